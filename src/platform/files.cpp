@@ -1,0 +1,224 @@
+// Case-insensitive names, DOS patterns and error numbers, and atomic replacement.
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+namespace zr {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (Lower(a[i]) != Lower(b[i])) return false;
+  return true;
+}
+
+std::string Join(const std::string& folder, std::string_view name) {
+  if (folder.empty() || folder == ".") return std::string(name);
+  std::string path = folder;
+  if (path.back() != '/') path += '/';
+  path += name;
+  return path;
+}
+
+// Names of the regular files of a folder, sorted so every search gives the same order.
+std::vector<std::string> RegularFileNames(const std::string& folder) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  fs::directory_iterator it(folder.empty() ? "." : folder, ec);
+  if (ec) return names;
+  for (const auto& entry : it) {
+    std::error_code typeError;
+    if (entry.is_regular_file(typeError)) names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+bool MatchFrom(std::string_view p, std::string_view n) {
+  // Iterative wildcard match with one backtrack point for the last '*'.
+  std::size_t pi = 0, ni = 0, starP = std::string_view::npos, starN = 0;
+  while (ni < n.size()) {
+    if (pi < p.size() && (p[pi] == '?' || Lower(p[pi]) == Lower(n[ni]))) {
+      ++pi;
+      ++ni;
+    } else if (pi < p.size() && p[pi] == '*') {
+      starP = pi++;
+      starN = ni;
+    } else if (starP != std::string_view::npos) {
+      pi = starP + 1;
+      ni = ++starN;
+    } else {
+      return false;
+    }
+  }
+  while (pi < p.size() && p[pi] == '*') ++pi;
+  return pi == p.size();
+}
+
+// A missing file in a missing folder is "path not found", as DOS tells the two apart.
+int OpenError(const std::string& path, int err) {
+  if (err == ENOENT) {
+    std::error_code ec;
+    fs::path parent = fs::path(path).parent_path();
+    if (!parent.empty() && !fs::is_directory(parent, ec)) return kDosPathNotFound;
+  }
+  return DosErrorFromErrno(err);
+}
+
+}  // namespace
+
+int DosErrorFromErrno(int err) {
+  switch (err) {
+    case 0: return kDosOk;
+    case ENOENT: return kDosFileNotFound;
+    case ENOTDIR: return kDosPathNotFound;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR: return kDosAccessDenied;
+    case EMFILE:
+    case ENFILE: return kDosTooManyOpenFiles;
+    case ENAMETOOLONG:
+    case EINVAL: return kDosInvalidName;
+    case ENOSPC:
+    case EDQUOT: return kDosDiskFull;
+    default: return kDosReadFault;
+  }
+}
+
+const char* DosErrorText(int dosError) {
+  switch (dosError) {
+    case kDosOk: return "no error";
+    case kDosFileNotFound: return "file not found";
+    case kDosPathNotFound: return "path not found";
+    case kDosTooManyOpenFiles: return "too many open files";
+    case kDosAccessDenied: return "access denied";
+    case kDosInvalidName: return "invalid file name";
+    case kDosDiskFull: return "disk full";
+    case kDosWriteFault: return "write fault";
+    default: return "read error";
+  }
+}
+
+std::string ResolveName(const std::string& folder, std::string_view name) {
+  if (name.find('/') != std::string_view::npos || name.find('\\') != std::string_view::npos)
+    return Join(folder, name);
+  std::string exact = Join(folder, name);
+  std::error_code ec;
+  if (fs::is_regular_file(exact, ec)) return exact;
+  for (const auto& stored : RegularFileNames(folder))
+    if (EqualsIgnoringCase(stored, name)) return Join(folder, stored);
+  return exact;
+}
+
+bool MatchesPattern(std::string_view pattern, std::string_view name) {
+  return MatchFrom(pattern, name);
+}
+
+std::vector<std::string> FindFiles(const std::string& folder, std::string_view pattern) {
+  std::vector<std::string> found;
+  for (auto& name : RegularFileNames(folder))
+    if (MatchesPattern(pattern, name)) found.push_back(std::move(name));
+  return found;
+}
+
+FileResult ReadFileBytes(const std::string& folder, std::string_view name) {
+  FileResult result;
+  if (name.empty()) {
+    result.error = kDosFileNotFound;
+    return result;
+  }
+  std::string path = ResolveName(folder, name);
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) {
+    result.error = OpenError(path, errno);
+    return result;
+  }
+  struct stat st {};
+  if (fstat(fileno(f), &st) == 0 && S_ISDIR(st.st_mode)) {
+    std::fclose(f);
+    result.error = kDosAccessDenied;
+    return result;
+  }
+  char buffer[8192];
+  std::size_t got = 0;
+  while ((got = std::fread(buffer, 1, sizeof buffer, f)) > 0) result.contents.append(buffer, got);
+  if (std::ferror(f)) result.error = kDosReadFault;
+  std::fclose(f);
+  return result;
+}
+
+bool FileCanBeRead(const std::string& folder, std::string_view name) {
+  if (name.empty()) return false;
+  std::string path = ResolveName(folder, name);
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return false;
+  struct stat st {};
+  bool ok = fstat(fileno(f), &st) == 0 && !S_ISDIR(st.st_mode);
+  std::fclose(f);
+  return ok;
+}
+
+int ReplaceFileAtomically(const std::string& folder, std::string_view name,
+                          std::string_view contents) {
+  if (name.empty()) return kDosFileNotFound;
+  std::string target = ResolveName(folder, name);
+  std::string temp = target + ".tmpXXXXXX";
+  int fd = mkstemp(temp.data());
+  if (fd < 0) return OpenError(target, errno);
+  // Keep the permissions a new file would get, not mkstemp's 0600.
+  mode_t mask = umask(0);
+  umask(mask);
+  fchmod(fd, static_cast<mode_t>(0666 & ~mask));
+  const char* data = contents.data();
+  std::size_t left = contents.size();
+  int error = kDosOk;
+  while (left > 0) {
+    ssize_t put = write(fd, data, left);
+    if (put < 0) {
+      if (errno == EINTR) continue;
+      error = errno == ENOSPC ? kDosDiskFull : kDosWriteFault;
+      break;
+    }
+    data += put;
+    left -= static_cast<std::size_t>(put);
+  }
+  if (error == kDosOk && fsync(fd) != 0) error = kDosWriteFault;
+  if (close(fd) != 0 && error == kDosOk) error = kDosWriteFault;
+  if (error == kDosOk && std::rename(temp.c_str(), target.c_str()) != 0)
+    error = DosErrorFromErrno(errno);
+  if (error != kDosOk) {
+    unlink(temp.c_str());
+    return error;
+  }
+  // Make the rename itself durable.
+  int dir = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (dir >= 0) {
+    fsync(dir);
+    close(dir);
+  }
+  return kDosOk;
+}
+
+int DeleteFileNamed(const std::string& folder, std::string_view name) {
+  if (name.empty()) return kDosFileNotFound;
+  std::string path = ResolveName(folder, name);
+  if (unlink(path.c_str()) != 0) return DosErrorFromErrno(errno);
+  return kDosOk;
+}
+
+}  // namespace zr

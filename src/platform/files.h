@@ -1,0 +1,65 @@
+// Files of the current directory as the programs see them: names matched case-insensitively,
+// pattern search, DOS error numbers, and an atomic replace for files that must never be half-written.
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zr {
+
+// DOS error numbers, the exit codes of a program that cannot read a required file.
+enum DosError : int {
+  kDosOk = 0,
+  kDosFileNotFound = 2,
+  kDosPathNotFound = 3,
+  kDosTooManyOpenFiles = 4,
+  kDosAccessDenied = 5,
+  kDosInvalidName = 123,
+  kDosDiskFull = 101,
+  kDosReadFault = 100,
+  kDosWriteFault = 29,
+};
+
+// Maps an errno value to the DOS error number a program reports for it.
+int DosErrorFromErrno(int err);
+
+// An English reason for stderr, e.g. "file not found".
+const char* DosErrorText(int dosError);
+
+// The path of `name` in `folder`, found case-insensitively: an exact match wins, otherwise the
+// first entry (in sorted order) whose name equals `name` ignoring ASCII case. When nothing matches,
+// the path as given (so that creating it makes the name as written). `name` may not contain a
+// directory part: a name with '/' or '\\' is looked up as written.
+std::string ResolveName(const std::string& folder, std::string_view name);
+
+// True when `pattern` (DOS wildcards * and ?, case-insensitive) matches `name`. A pattern without a
+// dot part matches names with or without an extension, as "*" does on DOS only with "*.*": here
+// "*" matches anything.
+bool MatchesPattern(std::string_view pattern, std::string_view name);
+
+// Regular files of `folder` matching `pattern`, names as stored, in sorted order.
+std::vector<std::string> FindFiles(const std::string& folder, std::string_view pattern);
+
+struct FileResult {
+  std::string contents;  // the bytes read
+  int error = kDosOk;    // DOS error number, 0 when read
+};
+
+// Reads the whole file `name` of `folder` (found case-insensitively).
+FileResult ReadFileBytes(const std::string& folder, std::string_view name);
+
+// True when the file can be opened for reading and `name` is not empty.
+bool FileCanBeRead(const std::string& folder, std::string_view name);
+
+// Replaces (or creates) the file `name` of `folder` with `contents`: written to a temporary file in
+// the same folder, flushed to disk, then renamed over the old one, so a reader sees the old file
+// or the new one, never a part. Returns a DOS error number, 0 on success; on failure the old file
+// is untouched and the temporary is removed.
+int ReplaceFileAtomically(const std::string& folder, std::string_view name,
+                          std::string_view contents);
+
+// Deletes the file `name` of `folder`; a DOS error number, 0 on success.
+int DeleteFileNamed(const std::string& folder, std::string_view name);
+
+}  // namespace zr

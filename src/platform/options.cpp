@@ -1,0 +1,80 @@
+// Parsing of the long options.
+#include "platform/options.h"
+
+#include <string_view>
+
+namespace zr {
+
+namespace {
+
+bool TakeValue(std::string_view arg, std::string_view name, int& i, int argc,
+               const char* const* argv, std::string& value, std::string& error) {
+  if (arg == name) {
+    if (i + 1 >= argc) {
+      error = std::string(name) + " needs a value";
+      return true;
+    }
+    value = argv[++i];
+    return true;
+  }
+  if (arg.size() > name.size() && arg.substr(0, name.size()) == name && arg[name.size()] == '=') {
+    value = std::string(arg.substr(name.size() + 1));
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+LaunchOptions ParseLaunchOptions(int argc, const char* const* argv) {
+  LaunchOptions o;
+  bool optionsDone = false;
+  for (int i = 1; i < argc; ++i) {
+    std::string_view arg = argv[i];
+    if (optionsDone || arg.size() < 2 || arg.substr(0, 2) != "--") {
+      o.rest.emplace_back(arg);
+      continue;
+    }
+    if (arg == "--") {
+      optionsDone = true;
+      continue;
+    }
+    std::string value;
+    if (TakeValue(arg, "--script", i, argc, argv, o.script, o.error) ||
+        TakeValue(arg, "--shots", i, argc, argv, o.shots, o.error)) {
+      if (!o.error.empty()) return o;
+      continue;
+    }
+    if (TakeValue(arg, "--scale", i, argc, argv, value, o.error)) {
+      if (!o.error.empty()) return o;
+      if (value.size() != 1 || value[0] < '1' || value[0] > '8') {
+        o.error = "--scale wants a whole number from 1 to 8";
+        return o;
+      }
+      o.scale = value[0] - '0';
+      continue;
+    }
+    if (arg == "--fullscreen") {
+      o.fullscreen = true;
+    } else if (arg == "--help") {
+      o.help = true;
+    } else if (arg == "--version") {
+      o.version = true;
+    } else {
+      o.error = "unknown option " + std::string(arg);
+      return o;
+    }
+  }
+  return o;
+}
+
+std::string LongOptionsHelp() {
+  return "  --script FILE   run without a window, input from FILE (see the README)\n"
+         "  --shots DIR     folder for the screens a script writes\n"
+         "  --scale N       window size: N window pixels per screen pixel\n"
+         "  --fullscreen    start in fullscreen (F11 or Alt+Enter toggles)\n"
+         "  --help          this text\n"
+         "  --version       the version\n";
+}
+
+}  // namespace zr

@@ -1,0 +1,79 @@
+// The platform services of one program: graphics, mouse, keyboard, clock, speaker, console and the
+// random generator over one backend, and the event pump that every poll goes through.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+#include "platform/mouse.h"
+#include "platform/random.h"
+
+namespace zr {
+
+struct TimeOfDay {
+  int hour = 0, minute = 0, second = 0, hundredths = 0;
+};
+
+struct CalendarDate {
+  int year = 0, month = 0, day = 0;
+  int weekday = 0;  // 0 = Sunday
+};
+
+class Platform {
+ public:
+  explicit Platform(Backend& backend);
+  Platform(const Platform&) = delete;
+  Platform& operator=(const Platform&) = delete;
+
+  Backend& backend;
+  Graphics graphics;
+  MouseDriver mouse{*this};
+  KeyboardDriver keyboard{*this};
+  Random random;
+
+  // One poll: takes the backend's events into the mouse and keyboard, presents the screen when it
+  // changed (at most every 16 ms), and lets an idle program rest.
+  void Service(PollKind kind);
+
+  // Clock.
+  TimeOfDay GetTime();
+  CalendarDate GetDate();
+  void Delay(int ms);   // presents first; input keeps arriving meanwhile
+  void WaitRetrace();   // the next 1/60 s boundary
+
+  // Speaker.
+  void Sound(int hertz);
+  void NoSound();
+
+  // Text console before graphics.
+  ConsoleDevice& Console() { return backend.Console(); }
+
+  // Moves the real pointer (the SDL window's) to a screen position.
+  void WarpPointer(int x, int y);
+
+  // The screen as presented: indices with the pointer drawn over them when it is visible.
+  Frame ComposeFrame() const;
+  // Writes ComposeFrame() as a PNG; 0 or a DOS error number.
+  int WriteScreenshot(const std::string& path) const;
+
+  // The window's close button was pressed; programs route it to their quit path.
+  bool quitRequested = false;
+
+ private:
+  void PresentIfDue(bool force);
+
+  std::vector<BackendEvent> events_;  // reused by every Service
+  uint64_t presentedGraphics_ = ~0ULL;  // graphics change count last presented
+  uint64_t presentedMouse_ = ~0ULL;     // mouse change count last presented
+  uint64_t lastPresentMs_ = 0;          // when the last frame went out
+  bool anyPresent_ = false;             // a first frame went out
+};
+
+// Ends the program because a required file cannot be read: leaves graphics mode, prints the file
+// and the reason on stderr, exits with the DOS error number.
+[[noreturn]] void EndWithFileError(Platform& platform, const std::string& file, int dosError);
+
+}  // namespace zr

@@ -1,0 +1,69 @@
+// The SDL2 backend: a real window scaled by a whole factor, keyboard and mouse, a square-wave
+// speaker, fullscreen on F11 or Alt+Enter, screenshots on F12.
+#pragma once
+#include <SDL.h>
+
+#include <atomic>
+#include <memory>
+#include <string>
+
+#include "platform/backend.h"
+#include "platform/terminal_console.h"
+
+namespace zr {
+
+struct SdlOptions {
+  std::string title = "ZERUROZOD";  // window title
+  std::string shotPrefix = "ecran";  // F12 writes <prefix>-<date>-<time>.png
+  int scale = 0;                    // 0 = the largest whole factor that fits the desktop
+  bool fullscreen = false;          // start in fullscreen
+};
+
+class SdlBackend final : public Backend {
+ public:
+  // Null when no window can be opened; `error` then says why.
+  static std::unique_ptr<SdlBackend> Open(const SdlOptions& options, std::string& error);
+  ~SdlBackend() override;
+
+  void Pump(std::vector<BackendEvent>& events, PollKind kind, bool keysWaiting) override;
+  bool ShowsFrames() const override { return true; }
+  void Present(const Frame& frame) override;
+  uint64_t TicksMs() override { return SDL_GetTicks64(); }
+  LocalDateTime Now() override;
+  void Sleep(int ms) override;
+  void Tone(int hertz) override;
+  void WarpPointer(int x, int y) override;
+  ConsoleDevice& Console() override { return console_; }
+
+  int Scale() const { return scale_; }
+
+ private:
+  SdlBackend() = default;
+  void OpenAudio();
+  void Translate(const SDL_Event& e, std::vector<BackendEvent>& events);
+  void ToggleFullscreen();
+  void Redraw();
+  static void SDLCALL AudioCallback(void* self, Uint8* stream, int len);
+
+  SdlOptions options_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  SDL_AudioDeviceID audio_ = 0;          // 0 = silent (no device)
+  int audioRate_ = 44100;                // samples a second
+  double phase_ = 0;                     // square wave phase, 0..1 (audio thread)
+  std::atomic<int> toneHertz_{0};        // 0 = silence
+  int scale_ = 1;                        // window pixels per screen pixel
+  bool fullscreen_ = false;              // fullscreen now
+  uint8_t shift_ = 0;                    // ShiftBits now
+  uint8_t textScan_ = 0;                 // scan code waiting for its SDL_TEXTINPUT
+  bool expectText_ = false;              // a key down will be followed by its text
+  bool swallowText_ = false;             // the next text belongs to a key already given
+  int lastX_ = 320, lastY_ = 240;        // last pointer position seen
+  uint64_t lastPumpMs_ = 0;              // when the previous Pump returned
+  Frame last_;                           // the frame on screen, for expose events
+  bool haveFrame_ = false;               // last_ holds a frame
+  TerminalConsole console_;
+};
+
+}  // namespace zr

@@ -1,0 +1,94 @@
+#include "platform/files.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+
+namespace zr {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("zr-files-" + std::to_string(getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  void Make(const std::string& name, const std::string& text) {
+    std::ofstream(dir_ / name, std::ios::binary) << text;
+  }
+  std::string Folder() const { return dir_.string(); }
+  fs::path dir_;
+};
+
+TEST_F(FilesTest, NamesAreFoundWhateverTheirCase) {
+  Make("PLANOVIA.usi", "decoys");
+  Make("planovia.apr", "texts");
+  EXPECT_EQ(ReadFileBytes(Folder(), "planovia.usi").contents, "decoys");
+  EXPECT_EQ(ReadFileBytes(Folder(), "Planovia.APR").contents, "texts");
+  EXPECT_TRUE(FileCanBeRead(Folder(), "PLANOVIA.USI"));
+  EXPECT_FALSE(FileCanBeRead(Folder(), ""));
+  // A name that is not there resolves to itself, so creating it keeps the name as written.
+  EXPECT_EQ(ResolveName(Folder(), "Nouveau.NOT"), Folder() + "/Nouveau.NOT");
+}
+
+TEST_F(FilesTest, PatternSearchIsCaseInsensitiveAndSkipsFolders) {
+  Make("F1.PLV", "");
+  Make("f2.plv", "");
+  Make("M1.PLV", "");
+  Make("F3.PLV.bak", "");
+  fs::create_directory(dir_ / "F9.PLV");
+  EXPECT_EQ(FindFiles(Folder(), "F*.PLV"), (std::vector<std::string>{"F1.PLV", "f2.plv"}));
+  EXPECT_EQ(FindFiles(Folder(), "?1.plv"), (std::vector<std::string>{"F1.PLV", "M1.PLV"}));
+  EXPECT_EQ(FindFiles(Folder(), "*.NOT"), std::vector<std::string>{});
+  EXPECT_TRUE(MatchesPattern("*.*", "a.b"));
+  EXPECT_FALSE(MatchesPattern("F*.PLV", "F1.PLVX"));
+}
+
+TEST_F(FilesTest, ErrorsBecomeDosNumbers) {
+  EXPECT_EQ(ReadFileBytes(Folder(), "absent.txt").error, kDosFileNotFound);
+  EXPECT_EQ(ReadFileBytes(Folder() + "/nofolder", "x.txt").error, kDosPathNotFound);
+  Make("plain", "x");
+  EXPECT_EQ(ReadFileBytes(Folder(), "plain/inside").error, kDosPathNotFound);
+  fs::create_directory(dir_ / "sub");
+  EXPECT_EQ(ReadFileBytes(Folder(), "sub").error, kDosAccessDenied);
+  struct Case {
+    int err, dos;
+  };
+  for (Case c : {Case{ENOENT, 2}, Case{ENOTDIR, 3}, Case{EACCES, 5}, Case{EIO, 100}})
+    EXPECT_EQ(DosErrorFromErrno(c.err), c.dos) << "errno " << c.err;
+}
+
+TEST_F(FilesTest, AtomicReplaceLeavesOldOrNewAndNoTemporary) {
+  Make("DUPONT01.NOT", "old line");
+  ASSERT_EQ(ReplaceFileAtomically(Folder(), "dupont01.not", "new line"), kDosOk);
+  // The file found case-insensitively is the one replaced; no second file appears.
+  EXPECT_EQ(ReadFileBytes(Folder(), "DUPONT01.NOT").contents, "new line");
+  EXPECT_EQ(FindFiles(Folder(), "*"), std::vector<std::string>{"DUPONT01.NOT"});
+  // A folder that cannot be written keeps the old file and reports the error.
+  if (geteuid() != 0) {
+    chmod(Folder().c_str(), 0500);
+    EXPECT_EQ(ReplaceFileAtomically(Folder(), "DUPONT01.NOT", "lost"), kDosAccessDenied);
+    chmod(Folder().c_str(), 0700);
+    EXPECT_EQ(ReadFileBytes(Folder(), "DUPONT01.NOT").contents, "new line");
+  }
+  EXPECT_EQ(ReplaceFileAtomically(Folder() + "/missing", "X.NOT", "x"), kDosPathNotFound);
+}
+
+TEST_F(FilesTest, DeleteReportsMissingFiles) {
+  Make("A.NOT", "x");
+  EXPECT_EQ(DeleteFileNamed(Folder(), "a.not"), kDosOk);
+  EXPECT_EQ(DeleteFileNamed(Folder(), "a.not"), kDosFileNotFound);
+}
+
+}  // namespace
+}  // namespace zr
