@@ -7,12 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/graphics.h"
 #include "platform/keyboard.h"
 
 namespace zr {
-
-inline constexpr int kScreenWidth = 640;
-inline constexpr int kScreenHeight = 480;
 
 // What the screen shows: palette indices with the pointer already drawn over them, and the colour
 // of each index.

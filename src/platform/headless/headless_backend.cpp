@@ -1,0 +1,291 @@
+// Scripted input on a virtual clock.
+#include "platform/headless/headless_backend.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/cp850.h"
+#include "platform/mouse.h"
+
+namespace zr {
+
+namespace {
+
+constexpr uint64_t kInputPollUs = 1000;  // an input poll lets a millisecond pass
+constexpr uint64_t kTimePollUs = 100;    // a clock read a tenth of one
+constexpr uint64_t kRepeatDelayUs = 500'000;
+constexpr uint64_t kRepeatIntervalUs = 33'000;
+// A step waits until the program has polled this often since the previous one, so that it has
+// taken in what came before (a shot waits longer: the program must be idle again).
+constexpr int kSettlePolls = 3;
+constexpr int kShotSettlePolls = 20;
+constexpr uint64_t kReleaseAfterPressUs = 60'000;
+
+// Days since 1970-01-01 of a civil date (proleptic Gregorian).
+int64_t DaysFromCivil(int y, int m, int d) {
+  y -= m <= 2;
+  const int64_t era = (y >= 0 ? y : y - 399) / 400;
+  const int64_t yoe = y - era * 400;
+  const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+  const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  return era * 146097 + doe - 719468;
+}
+
+void CivilFromDays(int64_t z, int& y, int& m, int& d) {
+  z += 719468;
+  const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+  const int64_t doe = z - era * 146097;
+  const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+  const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+  const int64_t mp = (5 * doy + 2) / 153;
+  d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+  m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+  y = static_cast<int>(yoe + era * 400 + (m <= 2));
+}
+
+uint64_t SecondsOf(int y, int mo, int d, int h, int mi, int s) {
+  return static_cast<uint64_t>(DaysFromCivil(y, mo, d)) * 86400 +
+         static_cast<uint64_t>(h * 3600 + mi * 60 + s);
+}
+
+uint8_t ModifierBit(const KeyInfo* key) {
+  if (key->name == "Ctrl") return kShiftCtrl;
+  if (key->name == "Alt") return kShiftAlt;
+  if (key->name == "Shift") return kShiftLeft;
+  return 0;
+}
+
+}  // namespace
+
+HeadlessBackend::HeadlessBackend(std::vector<ScriptStep> steps, std::string shotsFolder)
+    : steps_(std::move(steps)),
+      shotsFolder_(std::move(shotsFolder)),
+      clockBaseSeconds_(SecondsOf(2026, 1, 5, 9, 0, 0)) {}
+
+LocalDateTime HeadlessBackend::Now() {
+  const uint64_t totalMs = clockBaseSeconds_ * 1000 + nowUs_ / 1000;
+  const uint64_t seconds = totalMs / 1000;
+  const int64_t days = static_cast<int64_t>(seconds / 86400);
+  const int inDay = static_cast<int>(seconds % 86400);
+  LocalDateTime t;
+  CivilFromDays(days, t.year, t.month, t.day);
+  t.weekday = static_cast<int>((days + 4) % 7);  // 1970-01-01 was a Thursday
+  t.hour = inDay / 3600;
+  t.minute = inDay / 60 % 60;
+  t.second = inDay % 60;
+  t.hundredths = static_cast<int>(totalMs % 1000 / 10);
+  return t;
+}
+
+void HeadlessBackend::Sleep(int ms) {
+  if (ms > 0) nowUs_ += static_cast<uint64_t>(ms) * 1000;
+}
+
+void HeadlessBackend::Tone(int hertz) {
+  if (tones_.empty() ? hertz != 0 : tones_.back().second != hertz)
+    tones_.emplace_back(nowUs_ / 1000, hertz);
+}
+
+void HeadlessBackend::WarpPointer(int x, int y) {
+  pointerX_ = x;
+  pointerY_ = y;
+}
+
+void HeadlessBackend::ScriptEnded() {
+  std::fflush(stdout);
+  std::fprintf(stderr, "script ended\n");
+  std::fflush(stderr);
+  std::_Exit(124);
+}
+
+void HeadlessBackend::Repeat(std::vector<BackendEvent>& events) {
+  if (!held_ || nowUs_ < nextRepeatUs_) return;
+  BackendEvent e;
+  e.type = BackendEvent::Type::Key;
+  e.stroke = StrokeFor(*held_, shift_);
+  e.shift = shift_;
+  events.push_back(e);
+  nextRepeatUs_ += kRepeatIntervalUs;
+}
+
+void HeadlessBackend::Issue(const ScriptStep& step, std::vector<BackendEvent>& events) {
+  BackendEvent e;
+  switch (step.type) {
+    case ScriptStep::Type::Clock:
+      clockBaseSeconds_ =
+          SecondsOf(step.year, step.month, step.day, step.hour, step.minute, step.second) -
+          nowUs_ / 1'000'000;
+      return;
+    case ScriptStep::Type::Wait:
+      notBeforeUs_ = nowUs_ + static_cast<uint64_t>(step.ms) * 1000;
+      return;
+    case ScriptStep::Type::Key:
+      e.type = BackendEvent::Type::Key;
+      e.stroke = StrokeFor(*step.key, static_cast<uint8_t>(shift_ | step.shift));
+      e.shift = shift_;
+      events.push_back(e);
+      return;
+    case ScriptStep::Type::Char:
+      e.type = BackendEvent::Type::Key;
+      e.stroke = {step.character, 0};
+      e.shift = shift_;
+      events.push_back(e);
+      return;
+    case ScriptStep::Type::Down:
+      if (uint8_t bit = ModifierBit(step.key)) {
+        shift_ |= bit;
+        e.type = BackendEvent::Type::ShiftState;
+        e.shift = shift_;
+      } else {
+        held_ = step.key;
+        nextRepeatUs_ = nowUs_ + kRepeatDelayUs;
+        e.type = BackendEvent::Type::Key;
+        e.stroke = StrokeFor(*step.key, shift_);
+        e.shift = shift_;
+      }
+      events.push_back(e);
+      return;
+    case ScriptStep::Type::Up:
+      if (uint8_t bit = ModifierBit(step.key)) {
+        shift_ &= static_cast<uint8_t>(~bit);
+        e.type = BackendEvent::Type::ShiftState;
+        e.shift = shift_;
+        events.push_back(e);
+      } else if (held_ == step.key) {
+        held_ = nullptr;
+      }
+      return;
+    case ScriptStep::Type::NumLock:
+      shift_ = step.on ? (shift_ | kShiftNumLock) : (shift_ & ~kShiftNumLock);
+      e.type = BackendEvent::Type::ShiftState;
+      e.shift = shift_;
+      events.push_back(e);
+      return;
+    case ScriptStep::Type::Line:
+      std::fprintf(stderr, "script line %d: the program is not reading a console line here\n",
+                   step.line);
+      std::_Exit(2);
+    case ScriptStep::Type::Move:
+      e.type = BackendEvent::Type::MouseMoved;
+      e.x = step.x;
+      e.y = step.y;
+      e.dx = step.x - pointerX_;
+      e.dy = step.y - pointerY_;
+      pointerX_ = step.x;
+      pointerY_ = step.y;
+      events.push_back(e);
+      return;
+    case ScriptStep::Type::Press:
+    case ScriptStep::Type::Release:
+      e.type = BackendEvent::Type::MouseButton;
+      e.button = step.button;
+      e.down = step.type == ScriptStep::Type::Press;
+      events.push_back(e);
+      // The program must see the button held before it goes up again.
+      if (e.down) notBeforeUs_ = nowUs_ + kReleaseAfterPressUs;
+      return;
+    case ScriptStep::Type::Shot:
+      e.type = BackendEvent::Type::Shot;
+      e.text = shotsFolder_.empty() ? step.text : shotsFolder_ + "/" + step.text;
+      events.push_back(e);
+      return;
+  }
+}
+
+void HeadlessBackend::Pump(std::vector<BackendEvent>& events, PollKind kind, bool keysWaiting) {
+  nowUs_ += kind == PollKind::Input ? kInputPollUs : kTimePollUs;
+  Repeat(events);
+  if (kind != PollKind::Input) return;
+  ++pollsSinceStep_;
+  if (next_ >= steps_.size()) {
+    endedAtUs_ += kInputPollUs;
+    if (endedAtUs_ >= kEndGraceUs) ScriptEnded();
+    return;
+  }
+  const ScriptStep& step = steps_[next_];
+  const int settle = step.type == ScriptStep::Type::Shot ? kShotSettlePolls : kSettlePolls;
+  if (nowUs_ < notBeforeUs_ || pollsSinceStep_ < settle) return;
+  // Keys are given one at a time, once the program has taken the previous ones.
+  const bool givesKey = step.type == ScriptStep::Type::Key || step.type == ScriptStep::Type::Char;
+  if ((givesKey || step.type == ScriptStep::Type::Shot) && keysWaiting) return;
+  ++next_;
+  pollsSinceStep_ = 0;
+  Issue(step, events);
+}
+
+void HeadlessBackend::Write(const std::string& utf8) {
+  // Escape sequences (colours, cursor moves) are for terminals; the transcript keeps the text.
+  std::string plain;
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    if (utf8[i] == '\x1b' && i + 1 < utf8.size() && utf8[i + 1] == '[') {
+      i += 2;
+      while (i < utf8.size() && !(utf8[i] >= '@' && utf8[i] <= '~')) ++i;
+      continue;
+    }
+    plain += utf8[i];
+  }
+  std::fwrite(plain.data(), 1, plain.size(), stdout);
+  std::fflush(stdout);
+}
+
+bool HeadlessBackend::ReadLine(std::string& utf8) {
+  while (next_ < steps_.size()) {
+    const ScriptStep& step = steps_[next_++];
+    if (step.type == ScriptStep::Type::Line) {
+      utf8 = Cp850ToUtf8(step.text);
+      Write(utf8 + "\n");
+      return true;
+    }
+    if (step.type == ScriptStep::Type::Wait) {
+      nowUs_ += static_cast<uint64_t>(step.ms) * 1000;
+    } else if (step.type == ScriptStep::Type::Clock) {
+      std::vector<BackendEvent> none;
+      Issue(step, none);
+    } else {
+      std::fprintf(stderr, "script line %d: the program reads a console line here\n", step.line);
+      std::_Exit(2);
+    }
+  }
+  ScriptEnded();
+}
+
+bool HeadlessBackend::KeyPressed() {
+  nowUs_ += kInputPollUs;
+  if (pendingScan_ >= 0) return true;
+  while (next_ < steps_.size() && steps_[next_].type == ScriptStep::Type::Wait) {
+    nowUs_ += static_cast<uint64_t>(steps_[next_++].ms) * 1000;
+  }
+  if (next_ >= steps_.size()) {
+    endedAtUs_ += kInputPollUs;
+    if (endedAtUs_ >= kEndGraceUs) ScriptEnded();
+    return false;
+  }
+  auto t = steps_[next_].type;
+  return t == ScriptStep::Type::Key || t == ScriptStep::Type::Char;
+}
+
+int HeadlessBackend::ReadKey() {
+  if (pendingScan_ >= 0) {
+    int scan = pendingScan_;
+    pendingScan_ = -1;
+    return scan;
+  }
+  while (!KeyPressed()) {
+    if (next_ < steps_.size()) {
+      std::fprintf(stderr, "script line %d: the program waits for a console key here\n",
+                   steps_[next_].line);
+      std::_Exit(2);
+    }
+  }
+  const ScriptStep& step = steps_[next_++];
+  KeyStroke s = step.type == ScriptStep::Type::Char
+                    ? KeyStroke{step.character, 0}
+                    : StrokeFor(*step.key, static_cast<uint8_t>(shift_ | step.shift));
+  if (s.character == 0 || s.character == 0xE0) {
+    pendingScan_ = s.scan;
+    return 0;
+  }
+  return s.character;
+}
+
+}  // namespace zr

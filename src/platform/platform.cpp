@@ -1,0 +1,134 @@
+// The event pump, clock, speaker and screen composition of the platform services.
+#include "platform/platform.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/files.h"
+#include "platform/png_file.h"
+
+namespace zr {
+
+namespace {
+// Seed from the time of day, as the programs' one generator is seeded at start-up.
+uint64_t SeedFrom(const LocalDateTime& t) {
+  return static_cast<uint64_t>(((t.hour * 60 + t.minute) * 60 + t.second) * 100 + t.hundredths);
+}
+constexpr uint64_t kFrameIntervalMs = 16;  // at most 60 frames a second
+}  // namespace
+
+Platform::Platform(Backend& b) : backend(b), random(SeedFrom(b.Now())) {}
+
+void Platform::Service(PollKind kind) {
+  events_.clear();
+  backend.Pump(events_, kind, !keyboard.BufferEmpty());
+  for (const auto& e : events_) {
+    switch (e.type) {
+      case BackendEvent::Type::Key:
+        keyboard.SetShiftState(e.shift);
+        keyboard.Push(e.stroke);
+        break;
+      case BackendEvent::Type::ShiftState:
+        keyboard.SetShiftState(e.shift);
+        break;
+      case BackendEvent::Type::MouseMoved:
+        mouse.DeviceMoved(e.x, e.y, e.dx, e.dy);
+        break;
+      case BackendEvent::Type::MouseButton:
+        mouse.DeviceButton(e.button, e.down);
+        break;
+      case BackendEvent::Type::Quit:
+        quitRequested = true;
+        break;
+      case BackendEvent::Type::Shot:
+        if (int err = WriteScreenshot(e.text); err != kDosOk)
+          std::fprintf(stderr, "cannot write %s: %s\n", e.text.c_str(), DosErrorText(err));
+        break;
+    }
+  }
+  PresentIfDue(false);
+}
+
+void Platform::PresentIfDue(bool force) {
+  if (!backend.ShowsFrames()) return;
+  if (presentedGraphics_ == graphics.ChangeCount() && presentedMouse_ == mouse.ChangeCount())
+    return;
+  uint64_t now = backend.TicksMs();
+  if (!force && anyPresent_ && now - lastPresentMs_ < kFrameIntervalMs) return;
+  presentedGraphics_ = graphics.ChangeCount();
+  presentedMouse_ = mouse.ChangeCount();
+  lastPresentMs_ = now;
+  anyPresent_ = true;
+  backend.Present(ComposeFrame());
+}
+
+Frame Platform::ComposeFrame() const {
+  Frame frame;
+  const uint8_t* src = graphics.Pixels();
+  std::copy(src, src + kScreenWidth * kScreenHeight, frame.pixels.begin());
+  frame.colours = graphics.ShownColours();
+  if (!mouse.Visible()) return frame;
+  const PointerMasks& m = mouse.Masks();
+  const int left = mouse.X() - m.hotX, top = mouse.Y() - m.hotY;
+  for (int row = 0; row < 16; ++row) {
+    int y = top + row;
+    if (y < 0 || y >= kScreenHeight) continue;
+    for (int col = 0; col < 16; ++col) {
+      int x = left + col;
+      if (x < 0 || x >= kScreenWidth) continue;
+      const uint16_t bit = static_cast<uint16_t>(0x8000U >> col);
+      uint8_t& p = frame.pixels[static_cast<std::size_t>(y) * kScreenWidth + x];
+      if (!(m.screenMask[row] & bit)) p = 0;
+      if (m.cursorMask[row] & bit) p ^= 0x0F;
+    }
+  }
+  return frame;
+}
+
+int Platform::WriteScreenshot(const std::string& path) const {
+  return WritePng(path, ComposeFrame());
+}
+
+TimeOfDay Platform::GetTime() {
+  Service(PollKind::Time);
+  LocalDateTime t = backend.Now();
+  return {t.hour, t.minute, t.second, t.hundredths};
+}
+
+CalendarDate Platform::GetDate() {
+  Service(PollKind::Time);
+  LocalDateTime t = backend.Now();
+  return {t.year, t.month, t.day, t.weekday};
+}
+
+void Platform::Delay(int ms) {
+  PresentIfDue(true);
+  if (ms > 0) backend.Sleep(ms);
+  Service(PollKind::Time);
+}
+
+void Platform::WaitRetrace() {
+  PresentIfDue(true);
+  // The next 60 Hz boundary of the tick counter.
+  uint64_t now = backend.TicksMs();
+  uint64_t next = ((now * 60) / 1000 + 1) * 1000 / 60;
+  if (next <= now) next = now + 1;
+  backend.Sleep(static_cast<int>(next - now));
+  Service(PollKind::Time);
+}
+
+void Platform::Sound(int hertz) { backend.Tone(hertz > 0 ? hertz : 0); }
+
+void Platform::NoSound() { backend.Tone(0); }
+
+void Platform::WarpPointer(int x, int y) { backend.WarpPointer(x, y); }
+
+void EndWithFileError(Platform& platform, const std::string& file, int dosError) {
+  platform.graphics.CloseGraph();
+  platform.NoSound();
+  std::fprintf(stderr, "%s: %s\n", file.c_str(), DosErrorText(dosError));
+  std::fflush(stderr);
+  std::exit(dosError != 0 ? dosError : kDosReadFault);
+}
+
+}  // namespace zr

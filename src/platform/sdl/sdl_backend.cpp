@@ -1,0 +1,388 @@
+// SDL2 window, input, audio and screenshots.
+#include "platform/sdl/sdl_backend.h"
+
+#include <sys/stat.h>
+#include <algorithm>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+#include "platform/cp850.h"
+#include "platform/mouse.h"
+
+namespace zr {
+
+namespace {
+
+// The key of the standard layout at an SDL scan code position.
+const KeyInfo* KeyAt(SDL_Scancode sc) {
+  switch (sc) {
+    case SDL_SCANCODE_ESCAPE: return FindKeyByName("Esc");
+    case SDL_SCANCODE_RETURN: return FindKeyByName("Enter");
+    case SDL_SCANCODE_KP_ENTER: return FindKeyByName("KPEnter");
+    case SDL_SCANCODE_BACKSPACE: return FindKeyByName("Backspace");
+    case SDL_SCANCODE_TAB: return FindKeyByName("Tab");
+    case SDL_SCANCODE_SPACE: return FindKeyByName("Space");
+    case SDL_SCANCODE_MINUS: return FindKeyByName("-");
+    case SDL_SCANCODE_EQUALS: return FindKeyByName("=");
+    case SDL_SCANCODE_LEFTBRACKET: return FindKeyByName("[");
+    case SDL_SCANCODE_RIGHTBRACKET: return FindKeyByName("]");
+    case SDL_SCANCODE_BACKSLASH: return FindKeyByName("\\");
+    case SDL_SCANCODE_SEMICOLON: return FindKeyByName(";");
+    case SDL_SCANCODE_APOSTROPHE: return FindKeyByName("'");
+    case SDL_SCANCODE_GRAVE: return FindKeyByName("`");
+    case SDL_SCANCODE_COMMA: return FindKeyByName(",");
+    case SDL_SCANCODE_PERIOD: return FindKeyByName(".");
+    case SDL_SCANCODE_SLASH: return FindKeyByName("/");
+    case SDL_SCANCODE_HOME: return FindKeyByName("Home");
+    case SDL_SCANCODE_END: return FindKeyByName("End");
+    case SDL_SCANCODE_PAGEUP: return FindKeyByName("PgUp");
+    case SDL_SCANCODE_PAGEDOWN: return FindKeyByName("PgDn");
+    case SDL_SCANCODE_UP: return FindKeyByName("Up");
+    case SDL_SCANCODE_DOWN: return FindKeyByName("Down");
+    case SDL_SCANCODE_LEFT: return FindKeyByName("Left");
+    case SDL_SCANCODE_RIGHT: return FindKeyByName("Right");
+    case SDL_SCANCODE_INSERT: return FindKeyByName("Ins");
+    case SDL_SCANCODE_DELETE: return FindKeyByName("Del");
+    case SDL_SCANCODE_KP_0: return FindKeyByName("KP0");
+    case SDL_SCANCODE_KP_PERIOD: return FindKeyByName("KP.");
+    case SDL_SCANCODE_KP_PLUS: return FindKeyByName("KP+");
+    case SDL_SCANCODE_KP_MINUS: return FindKeyByName("KP-");
+    case SDL_SCANCODE_KP_MULTIPLY: return FindKeyByName("KP*");
+    case SDL_SCANCODE_KP_DIVIDE: return FindKeyByName("KP/");
+    default: break;
+  }
+  if (sc >= SDL_SCANCODE_A && sc <= SDL_SCANCODE_Z) {
+    const char name[2] = {static_cast<char>('a' + (sc - SDL_SCANCODE_A)), 0};
+    return FindKeyByName(name);
+  }
+  if (sc >= SDL_SCANCODE_1 && sc <= SDL_SCANCODE_0) {
+    const char name[2] = {sc == SDL_SCANCODE_0 ? '0' : static_cast<char>('1' + (sc - SDL_SCANCODE_1)),
+                          0};
+    return FindKeyByName(name);
+  }
+  if (sc >= SDL_SCANCODE_KP_1 && sc <= SDL_SCANCODE_KP_9) {
+    const char name[4] = {'K', 'P', static_cast<char>('1' + (sc - SDL_SCANCODE_KP_1)), 0};
+    return FindKeyByName(name);
+  }
+  if (sc >= SDL_SCANCODE_F1 && sc <= SDL_SCANCODE_F12) {
+    std::string name = "F" + std::to_string(1 + (sc - SDL_SCANCODE_F1));
+    return FindKeyByName(name);
+  }
+  return nullptr;
+}
+
+uint8_t ShiftFromMods(SDL_Keymod m) {
+  uint8_t s = 0;
+  if (m & KMOD_RSHIFT) s |= kShiftRight;
+  if (m & KMOD_LSHIFT) s |= kShiftLeft;
+  if (m & KMOD_CTRL) s |= kShiftCtrl;
+  if (m & KMOD_ALT) s |= kShiftAlt;
+  if (m & KMOD_NUM) s |= kShiftNumLock;
+  return s;
+}
+
+// Whether a sound server or card can be there at all; without one, opening audio only prints
+// library noise before it fails.
+bool SoundCanWork() {
+  if (std::getenv("SDL_AUDIODRIVER")) return true;
+  struct stat st {};
+  if (stat("/dev/snd", &st) == 0) return true;
+  if (std::getenv("PULSE_SERVER")) return true;
+  if (const char* runtime = std::getenv("XDG_RUNTIME_DIR")) {
+    std::string dir = runtime;
+    if (stat((dir + "/pulse/native").c_str(), &st) == 0) return true;
+    if (stat((dir + "/pipewire-0").c_str(), &st) == 0) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::unique_ptr<SdlBackend> SdlBackend::Open(const SdlOptions& options, std::string& error) {
+  std::unique_ptr<SdlBackend> b(new SdlBackend());
+  b->options_ = options;
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  int scale = options.scale;
+  if (scale <= 0) {
+    SDL_Rect usable{0, 0, 1280, 960};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 1280, 960};
+    scale = 1;
+    // Leave room for the window's frame.
+    while (kScreenWidth * (scale + 1) <= usable.w - 16 &&
+           kScreenHeight * (scale + 1) <= usable.h - 48)
+      ++scale;
+  }
+  b->scale_ = std::clamp(scale, 1, 8);
+  b->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                SDL_WINDOWPOS_CENTERED, kScreenWidth * b->scale_,
+                                kScreenHeight * b->scale_, SDL_WINDOW_RESIZABLE);
+  if (!b->window_) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  b->renderer_ = SDL_CreateRenderer(b->window_, -1, 0);
+  if (!b->renderer_) b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!b->renderer_) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  SDL_RenderSetLogicalSize(b->renderer_, kScreenWidth, kScreenHeight);
+  SDL_RenderSetIntegerScale(b->renderer_, SDL_TRUE);
+  b->texture_ = SDL_CreateTexture(b->renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                  SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight);
+  if (!b->texture_) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  SDL_ShowCursor(SDL_DISABLE);
+  SDL_StartTextInput();
+  if (options.fullscreen) b->ToggleFullscreen();
+  b->OpenAudio();
+  b->shift_ = ShiftFromMods(SDL_GetModState());
+  return b;
+}
+
+SdlBackend::~SdlBackend() {
+  if (audio_) SDL_CloseAudioDevice(audio_);
+  if (texture_) SDL_DestroyTexture(texture_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_Quit();
+}
+
+void SdlBackend::OpenAudio() {
+  if (!SoundCanWork() || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+  SDL_AudioSpec want{}, have{};
+  want.freq = 44100;
+  want.format = AUDIO_S16SYS;
+  want.channels = 1;
+  want.samples = 512;
+  want.callback = &SdlBackend::AudioCallback;
+  want.userdata = this;
+  audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+  if (audio_ == 0) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);  // no device: stay silent
+    return;
+  }
+  audioRate_ = have.freq > 0 ? have.freq : 44100;
+  SDL_PauseAudioDevice(audio_, 0);
+}
+
+void SDLCALL SdlBackend::AudioCallback(void* self, Uint8* stream, int len) {
+  auto* b = static_cast<SdlBackend*>(self);
+  auto* samples = reinterpret_cast<Sint16*>(stream);
+  const int n = len / 2;
+  const int hertz = b->toneHertz_.load();
+  for (int i = 0; i < n; ++i) {
+    if (hertz <= 0) {
+      samples[i] = 0;
+      continue;
+    }
+    b->phase_ += static_cast<double>(hertz) / b->audioRate_;
+    if (b->phase_ >= 1.0) b->phase_ -= 1.0;
+    samples[i] = b->phase_ < 0.5 ? 5000 : -5000;
+  }
+}
+
+void SdlBackend::Tone(int hertz) { toneHertz_.store(hertz > 0 && hertz < 20000 ? hertz : 0); }
+
+LocalDateTime SdlBackend::Now() {
+  timespec ts{};
+  clock_gettime(CLOCK_REALTIME, &ts);
+  std::tm tm{};
+  localtime_r(&ts.tv_sec, &tm);
+  LocalDateTime t;
+  t.year = tm.tm_year + 1900;
+  t.month = tm.tm_mon + 1;
+  t.day = tm.tm_mday;
+  t.weekday = tm.tm_wday;
+  t.hour = tm.tm_hour;
+  t.minute = tm.tm_min;
+  t.second = tm.tm_sec;
+  t.hundredths = static_cast<int>(ts.tv_nsec / 10'000'000);
+  return t;
+}
+
+void SdlBackend::Sleep(int ms) {
+  // In slices, so the window keeps answering its window manager during long waits.
+  while (ms > 0) {
+    int slice = ms > 50 ? 50 : ms;
+    SDL_Delay(static_cast<Uint32>(slice));
+    SDL_PumpEvents();
+    ms -= slice;
+  }
+}
+
+void SdlBackend::WarpPointer(int x, int y) {
+  lastX_ = x;
+  lastY_ = y;
+  if (SDL_GetMouseFocus() != window_) return;
+  int wx = 0, wy = 0;
+  SDL_RenderLogicalToWindow(renderer_, static_cast<float>(x) + 0.5f,
+                            static_cast<float>(y) + 0.5f, &wx, &wy);
+  SDL_WarpMouseInWindow(window_, wx, wy);
+}
+
+void SdlBackend::ToggleFullscreen() {
+  fullscreen_ = !fullscreen_;
+  SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  Redraw();
+}
+
+void SdlBackend::Present(const Frame& frame) {
+  last_ = frame;
+  haveFrame_ = true;
+  Redraw();
+}
+
+void SdlBackend::Redraw() {
+  if (!haveFrame_) return;
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) == 0) {
+    for (int y = 0; y < kScreenHeight; ++y) {
+      auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + y * pitch);
+      const uint8_t* src = last_.pixels.data() + static_cast<std::size_t>(y) * kScreenWidth;
+      for (int x = 0; x < kScreenWidth; ++x) row[x] = 0xFF000000U | last_.colours[src[x] & 15];
+    }
+    SDL_UnlockTexture(texture_);
+  }
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+  SDL_RenderPresent(renderer_);
+}
+
+void SdlBackend::Translate(const SDL_Event& e, std::vector<BackendEvent>& events) {
+  BackendEvent out;
+  switch (e.type) {
+    case SDL_QUIT:
+      out.type = BackendEvent::Type::Quit;
+      events.push_back(out);
+      return;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+          e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        Redraw();
+      return;
+    case SDL_KEYDOWN: {
+      shift_ = ShiftFromMods(static_cast<SDL_Keymod>(e.key.keysym.mod));
+      const SDL_Scancode sc = e.key.keysym.scancode;
+      const bool alt = shift_ & kShiftAlt;
+      expectText_ = false;
+      swallowText_ = false;
+      if (sc == SDL_SCANCODE_F11 || (alt && sc == SDL_SCANCODE_RETURN)) {
+        if (!e.key.repeat) ToggleFullscreen();
+        return;
+      }
+      if (sc == SDL_SCANCODE_F12) {
+        if (e.key.repeat) return;
+        std::time_t now = std::time(nullptr);
+        std::tm tm{};
+        localtime_r(&now, &tm);
+        char name[64];
+        std::strftime(name, sizeof name, "-%Y%m%d-%H%M%S.png", &tm);
+        out.type = BackendEvent::Type::Shot;
+        out.text = options_.shotPrefix + name;
+        events.push_back(out);
+        return;
+      }
+      const KeyInfo* key = KeyAt(sc);
+      if (!key) {
+        // Modifiers and keys of no meaning here only change the shift state.
+        out.type = BackendEvent::Type::ShiftState;
+        out.shift = shift_;
+        events.push_back(out);
+        return;
+      }
+      KeyStroke stroke = StrokeFor(*key, shift_);
+      const bool printable = stroke.character >= 32 && stroke.character != 0xE0;
+      if (printable && !(shift_ & (kShiftCtrl | kShiftAlt))) {
+        if (key->zone == KeyZone::Main) {
+          // The layout decides the character: it comes with SDL_TEXTINPUT.
+          expectText_ = true;
+          textScan_ = stroke.scan;
+          return;
+        }
+        swallowText_ = true;  // a keypad digit: its text event repeats what we give now
+      }
+      out.type = BackendEvent::Type::Key;
+      out.stroke = stroke;
+      out.shift = shift_;
+      events.push_back(out);
+      return;
+    }
+    case SDL_KEYUP:
+      shift_ = ShiftFromMods(static_cast<SDL_Keymod>(e.key.keysym.mod));
+      out.type = BackendEvent::Type::ShiftState;
+      out.shift = shift_;
+      events.push_back(out);
+      return;
+    case SDL_TEXTINPUT: {
+      if (swallowText_) {
+        swallowText_ = false;
+        return;
+      }
+      std::string cp = Utf8ToCp850(e.text.text);
+      for (char c : cp) {
+        out.type = BackendEvent::Type::Key;
+        out.stroke = {static_cast<uint8_t>(c), expectText_ ? textScan_ : uint8_t{0}};
+        out.shift = shift_;
+        events.push_back(out);
+      }
+      expectText_ = false;
+      return;
+    }
+    case SDL_MOUSEMOTION:
+      out.type = BackendEvent::Type::MouseMoved;
+      out.x = std::clamp(e.motion.x, 0, kScreenWidth - 1);
+      out.y = std::clamp(e.motion.y, 0, kScreenHeight - 1);
+      out.dx = out.x - lastX_;
+      out.dy = out.y - lastY_;
+      lastX_ = out.x;
+      lastY_ = out.y;
+      events.push_back(out);
+      return;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      out.type = BackendEvent::Type::MouseButton;
+      out.button = e.button.button == SDL_BUTTON_LEFT    ? kMouseLeft
+                   : e.button.button == SDL_BUTTON_RIGHT ? kMouseRight
+                                                         : kMouseMiddle;
+      out.down = e.type == SDL_MOUSEBUTTONDOWN;
+      events.push_back(out);
+      return;
+    default:
+      return;
+  }
+}
+
+void SdlBackend::Pump(std::vector<BackendEvent>& events, PollKind kind, bool) {
+  SDL_Event e;
+  bool any = false;
+  while (SDL_PollEvent(&e)) {
+    any = true;
+    Translate(e, events);
+  }
+  const uint64_t now = SDL_GetTicks64();
+  if (!any) {
+    // Nothing new: an input poll rests on the event queue for a few milliseconds, and a tight
+    // loop of clock reads for one, so an idle program costs almost nothing.
+    if (kind == PollKind::Input) {
+      if (SDL_WaitEventTimeout(&e, 5)) Translate(e, events);
+    } else if (now - lastPumpMs_ < 1) {
+      SDL_Delay(1);
+    }
+  }
+  lastPumpMs_ = SDL_GetTicks64();
+}
+
+}  // namespace zr

@@ -1,0 +1,135 @@
+// Mouse and keyboard driver models driven through the headless backend.
+#include <gtest/gtest.h>
+
+#include "platform/headless/headless_backend.h"
+#include "platform/platform.h"
+
+namespace zr {
+namespace {
+
+std::unique_ptr<HeadlessBackend> Scripted(const std::string& script) {
+  ScriptParse p = ParseScript(script);
+  EXPECT_EQ(p.error, "");
+  return std::make_unique<HeadlessBackend>(std::move(p.steps), "");
+}
+
+TEST(Keyboard, KeyCodesOfTheThreeRightArrows) {
+  auto backend = Scripted("key Right\nkey Right\nkey KP6\nkey Right\nkey a\nkey F1\nnumlock on\nkey KP6\n");
+  Platform p(*backend);
+  EXPECT_EQ(ReadKeyCode(p.keyboard), 1077);
+  EXPECT_EQ(ReadKeyEnhanced(p.keyboard), 2077);  // grey
+  EXPECT_EQ(ReadKeyEnhanced(p.keyboard), 3077);  // keypad, Num Lock off
+  EXPECT_EQ(ReadKeyEnhanced(p.keyboard), 2077);
+  EXPECT_EQ(ReadKeyCode(p.keyboard), 'a');
+  EXPECT_EQ(ReadKeyCode(p.keyboard), 1059);
+  EXPECT_EQ(ReadKeyEnhanced(p.keyboard), '6');  // Num Lock on: a digit
+}
+
+TEST(Keyboard, ModifiersFlushAndControlCharacters) {
+  auto backend = Scripted("down Ctrl\nkey x\nup Ctrl\nkey Alt+q\n");
+  Platform p(*backend);
+  EXPECT_EQ(ReadKeyCode(p.keyboard), 0x18);  // Ctrl+X
+  EXPECT_FALSE(p.keyboard.ShiftState() & kShiftAlt);
+  EXPECT_EQ(ReadKeyCode(p.keyboard), 1016);  // Alt+Q: scan 10h
+  // Strokes beyond the buffer's capacity are dropped; one flush drops all that wait.
+  for (int i = 0; i < 20; ++i) p.keyboard.Push({static_cast<uint8_t>('a' + i), 0x1E});
+  int waiting = 0;
+  for (; waiting < 20 && p.keyboard.KeyAvailable(); ++waiting) ReadKeyCode(p.keyboard);
+  EXPECT_EQ(waiting, KeyboardDriver::kCapacity);
+  for (int i = 0; i < 3; ++i) p.keyboard.Push({'z', 0x2C});
+  EXPECT_TRUE(p.keyboard.KeyAvailable());
+  p.keyboard.FlushBuffer();
+  EXPECT_FALSE(p.keyboard.KeyAvailable());
+}
+
+TEST(Keyboard, HeldKeyRepeats) {
+  auto backend = Scripted("down Down\nwait 1000\nup Down\n");
+  Platform p(*backend);
+  int strokes = 0;
+  for (int i = 0; i < 1500; ++i) {
+    p.Service(PollKind::Input);
+    while (p.keyboard.KeyAvailable()) {
+      EXPECT_EQ(ReadKeyEnhanced(p.keyboard), 2080);
+      ++strokes;
+    }
+  }
+  // One at the press, then about 30 a second after half a second.
+  EXPECT_GE(strokes, 12);
+  EXPECT_LE(strokes, 20);
+}
+
+TEST(Mouse, ShowCounterLimitsPinsAndMotion) {
+  auto backend = Scripted("move 100 100\nwait 10\nmove 600 470\nwait 10\nmove 200 50\n");
+  Platform p(*backend);
+  MouseDriver& m = p.mouse;
+  EXPECT_EQ(m.Reset(), 3);
+  EXPECT_FALSE(m.Visible());
+  m.Hide();
+  m.Show();
+  EXPECT_FALSE(m.Visible()) << "two hides need two shows";
+  m.Show();
+  EXPECT_TRUE(m.Visible());
+  m.Show();
+  m.Hide();
+  EXPECT_FALSE(m.Visible()) << "shows never count above visible";
+
+  m.SetHorizontalLimits(0, 631);
+  m.SetVerticalLimits(0, 463);
+  int x = 0, y = 0, b = 0;
+  while (x != 100) m.GetState(x, y, b);
+  EXPECT_EQ(y, 100);
+  int dx = 0, dy = 0;
+  m.ReadMotion(dx, dy);
+  EXPECT_NE(dx, 0);
+  while (x == 100) m.GetState(x, y, b);
+  EXPECT_EQ(x, 600);
+  EXPECT_EQ(y, 463) << "held inside the vertical limit";
+  // Pinned to a row, a move up and left keeps the row.
+  m.SetVerticalLimits(300, 300);
+  m.GetState(x, y, b);
+  EXPECT_EQ(y, 300);
+  while (x == 600) m.GetState(x, y, b);
+  EXPECT_EQ(x, 200);
+  EXPECT_EQ(y, 300);
+  m.ReadMotion(dx, dy);
+  m.ReadMotion(dx, dy);
+  EXPECT_EQ(dx, 0);
+  EXPECT_EQ(dy, 0);
+}
+
+TEST(Mouse, ClickIsSeenHeldThenReleased) {
+  auto backend = Scripted("click left 50 60\n");
+  Platform p(*backend);
+  p.mouse.Reset();
+  int x = 0, y = 0, b = 0;
+  while (b == 0) p.mouse.GetState(x, y, b);
+  EXPECT_EQ(b, kMouseLeft);
+  EXPECT_EQ(x, 50);
+  int polls = 0;
+  while (b != 0) {
+    p.mouse.GetState(x, y, b);
+    ++polls;
+  }
+  EXPECT_GT(polls, 10) << "the button stays down long enough to be seen";
+}
+
+TEST(Clock, VirtualTimeAdvancesExactlyWithDelays) {
+  auto backend = Scripted("clock 2026-12-22 23:59:59\n");
+  Platform p(*backend);
+  p.Service(PollKind::Input);
+  for (int i = 0; i < 5; ++i) p.Service(PollKind::Input);  // let the clock step be issued
+  TimeOfDay t0 = p.GetTime();
+  EXPECT_EQ(t0.hour, 23);
+  p.Delay(1500);
+  TimeOfDay t1 = p.GetTime();
+  CalendarDate d = p.GetDate();
+  EXPECT_EQ(t1.hour, 0) << "past midnight";
+  EXPECT_EQ(d.day, 23);
+  EXPECT_EQ(d.weekday, 3);  // a Wednesday
+  int before = t0.second * 100 + t0.hundredths;
+  int after = (t1.second + 60) * 100 + t1.hundredths;
+  EXPECT_NEAR(after - before, 150, 1);
+}
+
+}  // namespace
+}  // namespace zr

@@ -1,0 +1,54 @@
+#include "platform/headless/script.h"
+
+#include <gtest/gtest.h>
+
+namespace zr {
+namespace {
+
+using T = ScriptStep::Type;
+
+TEST(Script, CommandsAndExpansions) {
+  ScriptParse p = ParseScript(
+      "# a comment\n"
+      "clock 2026-03-02 08:30:00\n"
+      "wait 250\n"
+      "key Ctrl+Right\n"
+      "key é\n"
+      "type Ab\n"
+      "click left 10 20\n"
+      "line  Dupont Jean \n"
+      "shot start\n");
+  ASSERT_EQ(p.error, "");
+  std::vector<T> types;
+  for (const auto& s : p.steps) types.push_back(s.type);
+  EXPECT_EQ(types, (std::vector<T>{T::Clock, T::Wait, T::Key, T::Char, T::Key, T::Key, T::Move,
+                                   T::Press, T::Release, T::Line, T::Shot}));
+  EXPECT_EQ(p.steps[2].shift, kShiftCtrl);
+  EXPECT_EQ(p.steps[2].key->scan, 0x4D);
+  EXPECT_EQ(p.steps[3].character, 130);  // é in code page 850
+  EXPECT_EQ(p.steps[4].shift, kShiftLeft);  // "A" is typed with Shift
+  EXPECT_EQ(p.steps[6].x, 10);
+  EXPECT_EQ(p.steps[9].text, " Dupont Jean");  // inner blanks kept, the line end trimmed
+  EXPECT_EQ(p.steps[10].text, "start.png");
+}
+
+TEST(Script, BadLinesNameTheirNumber) {
+  struct Case {
+    const char* script;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"wait 10\nfly away\n", "line 2: unknown command 'fly'"},
+      {"key Hyper\n", "line 1: unknown key name 'Hyper'"},
+      {"\n\nmove 10\n", "line 3: move wants X Y"},
+      {"click middle\n", "line 1: click wants left or right, then optionally X Y"},
+      {"wait -5\n", "line 1: wait wants a number of milliseconds"},
+      {"clock 2026-13-01 00:00:00\n", "line 1: clock wants YYYY-MM-DD HH:MM:SS"},
+      {"shot ../x\n", "line 1: shot wants a plain file name"},
+      {"down Ctrl+a\n", "line 1: unknown key name 'Ctrl+a'"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ParseScript(c.script).error, c.error) << c.script;
+}
+
+}  // namespace
+}  // namespace zr
