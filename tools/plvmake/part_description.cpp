@@ -1,0 +1,301 @@
+// Reader of the part description format: one statement a line, words separated by blanks, '#'
+// starts a comment.
+#include "plvmake/part_description.h"
+
+#include <cstdlib>
+#include <map>
+#include <sstream>
+
+namespace zr::tools {
+namespace {
+
+struct KeywordInfo {
+  FeatureOp op;
+  int form;
+};
+
+// Every feature word with what it does and the form the pupil reads for it.
+const std::map<std::string, KeywordInfo>& Keywords() {
+  static const std::map<std::string, KeywordInfo> table = {
+      {"cut", {FeatureOp::Cut, 51}},        {"add", {FeatureOp::Add, 51}},
+      {"step", {FeatureOp::Cut, 13}},       {"notch", {FeatureOp::Cut, 27}},
+      {"slot", {FeatureOp::Cut, 24}},       {"keyway", {FeatureOp::Cut, 25}},
+      {"groove", {FeatureOp::Cut, 21}},     {"mortise", {FeatureOp::Cut, 29}},
+      {"vee", {FeatureOp::Cut, 28}},        {"dovetail", {FeatureOp::Cut, 45}},
+      {"incline", {FeatureOp::Cut, 3}},     {"pocket", {FeatureOp::Cut, 33}},
+      {"relief", {FeatureOp::Cut, 34}},     {"flat", {FeatureOp::Cut, 41}},
+      {"window", {FeatureOp::Cut, 32}},     {"obround", {FeatureOp::Cut, 31}},
+      {"recess", {FeatureOp::Cut, 12}},     {"slit", {FeatureOp::Cut, 26}},
+      {"boss", {FeatureOp::Add, 35}},       {"rib", {FeatureOp::Add, 40}},
+      {"tenon", {FeatureOp::Add, 30}},      {"collar", {FeatureOp::Add, 36}},
+      {"flange", {FeatureOp::Add, 46}},     {"base", {FeatureOp::Add, 42}},
+      {"sole", {FeatureOp::Add, 43}},       {"stud", {FeatureOp::Add, 39}},
+      {"hole", {FeatureOp::Hole, 4}},       {"counterbore", {FeatureOp::Hole, 16}},
+      {"countersink", {FeatureOp::Hole, 17}}, {"tapped", {FeatureOp::Hole, 6}},
+      {"chamfer", {FeatureOp::Chamfer, 19}}, {"fillet", {FeatureOp::Fillet, 20}},
+  };
+  return table;
+}
+
+// Words of one line with a cursor; numbers and names are taken in order.
+class Words {
+ public:
+  explicit Words(std::vector<std::string> w) : words_(std::move(w)) {}
+  bool More() const { return pos_ < words_.size(); }
+  const std::string& Peek() const { return words_[pos_]; }
+  std::string Take() { return More() ? words_[pos_++] : std::string(); }
+  bool PeekIsNumber() const {
+    if (!More()) return false;
+    char* end = nullptr;
+    std::strtod(words_[pos_].c_str(), &end);
+    return end && *end == 0 && end != words_[pos_].c_str();
+  }
+  bool Number(double& out) {
+    if (!PeekIsNumber()) return false;
+    out = std::strtod(words_[pos_++].c_str(), nullptr);
+    return true;
+  }
+
+ private:
+  std::vector<std::string> words_;
+  std::size_t pos_ = 0;
+};
+
+std::vector<std::string> SplitWords(const std::string& line, std::string& quoted) {
+  std::vector<std::string> out;
+  std::string cur;
+  bool inQuote = false;
+  for (char c : line) {
+    if (inQuote) {
+      if (c == '"') inQuote = false;
+      else quoted += c;
+      continue;
+    }
+    if (c == '#') break;
+    if (c == '"') {
+      inQuote = true;
+      continue;
+    }
+    if (c == ' ' || c == '\t' || c == '\r') {
+      if (!cur.empty()) out.push_back(cur);
+      cur.clear();
+    } else {
+      cur += c;
+    }
+  }
+  if (!cur.empty()) out.push_back(cur);
+  return out;
+}
+
+bool ParseAxis(const std::string& w, AxisDir& out) {
+  std::string s = w;
+  int sign = 1;
+  if (!s.empty() && (s[0] == '+' || s[0] == '-')) {
+    sign = s[0] == '-' ? -1 : 1;
+    s = s.substr(1);
+  }
+  if (s.size() != 1 || s[0] < 'x' || s[0] > 'z') return false;
+  out.axis = s[0] - 'x';
+  out.sign = sign;
+  return true;
+}
+
+bool Numbers(Words& w, double* out, int n) {
+  for (int i = 0; i < n; ++i)
+    if (!w.Number(out[i])) return false;
+  return true;
+}
+
+// Reads one shape word and its arguments; the word has already been taken.
+bool ParseShape(const std::string& word, Words& w, ShapeSpec& s, std::string& why) {
+  if (word == "box") {
+    double v[6];
+    if (!Numbers(w, v, 6)) return (why = "box needs x0 y0 z0 x1 y1 z1"), false;
+    s.kind = ShapeKind::Box;
+    for (int i = 0; i < 3; ++i) {
+      s.lo[i] = std::min(v[i], v[i + 3]);
+      s.hi[i] = std::max(v[i], v[i + 3]);
+    }
+    return true;
+  }
+  if (word == "cylinder" || word == "ring") {
+    double v[3];
+    if (!Numbers(w, v, 3) || !ParseAxis(w.Take(), s.dir))
+      return (why = word + " needs x y z axis"), false;
+    s.kind = word == "ring" ? ShapeKind::Ring : ShapeKind::Cylinder;
+    s.base = {v[0], v[1], v[2]};
+    if (!w.Number(s.diameter)) return (why = word + " needs a diameter"), false;
+    if (s.kind == ShapeKind::Ring && !w.Number(s.outerDiameter))
+      return (why = "ring needs an inner and an outer diameter"), false;
+    std::string t = w.Take();
+    if (t == "through") {
+      s.throughLength = true;
+    } else if (t != "length" || !w.Number(s.length)) {
+      return (why = word + " needs 'length L' or 'through'"), false;
+    }
+    return true;
+  }
+  if (word == "prism") {
+    s.kind = ShapeKind::Prism;
+    if (!ParseAxis(w.Take(), s.dir)) return (why = "prism needs an extrusion axis"), false;
+    if (w.More() && w.Peek() == "from") {
+      w.Take();
+      double v[2];
+      if (!w.Number(v[0]) || w.Take() != "to" || !w.Number(v[1]))
+        return (why = "prism needs 'from A to B'"), false;
+      s.from = std::min(v[0], v[1]);
+      s.to = std::max(v[0], v[1]);
+      s.prismThrough = false;
+    }
+    double u = 0, v = 0;
+    while (w.PeekIsNumber()) {
+      w.Number(u);
+      if (!w.Number(v)) return (why = "prism outline needs pairs of numbers"), false;
+      s.polygon.push_back({u, v});
+    }
+    if (s.polygon.size() < 3) return (why = "prism outline needs three points or more"), false;
+    return true;
+  }
+  why = "unknown shape '" + word + "'";
+  return false;
+}
+
+bool ParseHole(Feature& f, Words& w, std::string& why) {
+  HoleSpec& h = f.hole;
+  h.kind = f.keyword == "counterbore"   ? HoleKind::Counterbore
+           : f.keyword == "countersink" ? HoleKind::Countersink
+           : f.keyword == "tapped"      ? HoleKind::Tapped
+                                        : HoleKind::Plain;
+  bool haveAt = false, haveAxis = false, haveDepth = false;
+  while (w.More()) {
+    std::string k = w.Take();
+    double v[3];
+    if (k == "at" && Numbers(w, v, 3)) {
+      h.at = {v[0], v[1], v[2]};
+      haveAt = true;
+    } else if (k == "axis" && ParseAxis(w.Take(), h.dir)) {
+      haveAxis = true;
+    } else if ((k == "d" || k == "m") && w.Number(h.diameter)) {
+    } else if (k == "cd" && w.Number(h.outerDiameter)) {
+    } else if (k == "cdepth" && w.Number(h.outerDepth)) {
+    } else if (k == "thread" && w.Number(h.threadDepth)) {
+    } else if (k == "through") {
+      h.through = true;
+      haveDepth = true;
+    } else if (k == "depth" && w.Number(h.depth)) {
+      h.through = false;
+      haveDepth = true;
+    } else if (k == "form" && w.Number(v[0])) {
+      f.form = static_cast<int>(v[0]);
+    } else {
+      return (why = "unexpected '" + k + "' in " + f.keyword), false;
+    }
+  }
+  if (!haveAt || !haveAxis || h.diameter <= 0 || !haveDepth)
+    return (why = f.keyword + " needs at, axis, d (or m) and through or depth"), false;
+  if ((h.kind == HoleKind::Counterbore || h.kind == HoleKind::Countersink) &&
+      h.outerDiameter <= h.diameter)
+    return (why = f.keyword + " needs cd larger than d"), false;
+  if (h.kind == HoleKind::Counterbore && h.outerDepth <= 0)
+    return (why = "counterbore needs cdepth"), false;
+  return true;
+}
+
+}  // namespace
+
+int DefaultForm(const std::string& keyword) {
+  auto it = Keywords().find(keyword);
+  return it == Keywords().end() ? 0 : it->second.form;
+}
+
+std::optional<PartDescription> ParsePartDescription(const std::string& text, std::string& error) {
+  PartDescription part;
+  bool haveStock = false;
+  std::istringstream in(text);
+  std::string line;
+  int lineNo = 0;
+  auto fail = [&](const std::string& why) {
+    error = "line " + std::to_string(lineNo) + ": " + why;
+    return std::nullopt;
+  };
+  while (std::getline(in, line)) {
+    ++lineNo;
+    std::string quoted;
+    Words w(SplitWords(line, quoted));
+    if (!w.More()) continue;
+    std::string key = w.Take();
+    double v[3];
+    if (key == "title") {
+      part.title = quoted;
+    } else if (key == "units") {
+      if (w.Take() != "mm") return fail("only 'units mm' is known");
+    } else if (key == "scale") {
+      if (!w.Number(part.scale) || part.scale <= 0) return fail("scale needs pixels per mm");
+    } else if (key == "stock") {
+      std::string kind = w.Take();
+      if (kind == "box" && Numbers(w, v, 3)) {
+        part.stockSize = {v[0], v[1], v[2]};
+        part.stockForm = 1;
+      } else if (kind == "cylinder" && w.Number(part.stockDiameter) &&
+                 w.Number(part.stockLength) && ParseAxis(w.Take(), part.stockAxis)) {
+        part.stockIsCylinder = true;
+        part.stockForm = 2;
+      } else {
+        return fail("stock box X Y Z, or stock cylinder D L axis");
+      }
+      if (w.More() && w.Take() == "form" && w.Number(v[0])) part.stockForm = int(v[0]);
+      haveStock = true;
+    } else if (Keywords().count(key)) {
+      if (!haveStock) return fail("the stock comes before the features");
+      Feature f;
+      f.keyword = key;
+      f.op = Keywords().at(key).op;
+      f.form = Keywords().at(key).form;
+      f.line = lineNo;
+      std::string why;
+      if (f.op == FeatureOp::Hole) {
+        if (!ParseHole(f, w, why)) return fail(why);
+        if (!f.hole.through && (f.form == 4 || f.form == 6)) f.form += 1;  // blind variants
+      } else if (f.op == FeatureOp::Chamfer || f.op == FeatureOp::Fillet) {
+        while (w.More()) {
+          std::string k = w.Take();
+          if ((k == "size" || k == "radius") && w.Number(f.size)) continue;
+          if (k == "edge" && Numbers(w, v, 3)) {
+            f.edgePoints.push_back({v[0], v[1], v[2]});
+            continue;
+          }
+          if (k == "form" && w.Number(v[0])) {
+            f.form = int(v[0]);
+            continue;
+          }
+          return fail("unexpected '" + k + "' in " + key);
+        }
+        if (f.size <= 0 || f.edgePoints.empty()) return fail(key + " needs a size and edges");
+      } else {
+        while (w.More()) {
+          std::string k = w.Take();
+          if (k == "form") {
+            if (!w.Number(v[0])) return fail("form needs a code");
+            f.form = int(v[0]);
+            continue;
+          }
+          ShapeSpec s;
+          if (!ParseShape(k, w, s, why)) return fail(why);
+          f.shapes.push_back(s);
+        }
+        if (f.shapes.empty()) return fail(key + " needs a shape");
+      }
+      if (f.form < 1 || f.form > 52) return fail("form codes run from 1 to 52");
+      part.features.push_back(std::move(f));
+    } else {
+      return fail("unknown word '" + key + "'");
+    }
+  }
+  if (!haveStock) {
+    error = "no stock";
+    return std::nullopt;
+  }
+  return part;
+}
+
+}  // namespace zr::tools

@@ -1,0 +1,345 @@
+// Building the part: stock, then each feature as a boolean step or a dressing of edges, carrying
+// the face labels through the modelling history of every step.
+#include "plvmake/solid_model.h"
+
+#include <BRepAdaptor_Curve.hxx>
+#include <BRepAdaptor_Surface.hxx>
+#include <BRepAlgoAPI_Cut.hxx>
+#include <BRepAlgoAPI_Fuse.hxx>
+#include <BRepBndLib.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakePolygon.hxx>
+#include <BRepBuilderAPI_MakeVertex.hxx>
+#include <BRepExtrema_DistShapeShape.hxx>
+#include <BRepFilletAPI_MakeChamfer.hxx>
+#include <BRepFilletAPI_MakeFillet.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepPrimAPI_MakeCone.hxx>
+#include <BRepPrimAPI_MakeCylinder.hxx>
+#include <BRepPrimAPI_MakePrism.hxx>
+#include <Bnd_Box.hxx>
+#include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+
+#include <algorithm>
+#include <cmath>
+
+namespace zr::tools {
+namespace {
+
+gp_Dir ToDir(const AxisDir& a) {
+  double v[3] = {0, 0, 0};
+  v[a.axis] = a.sign;
+  return gp_Dir(v[0], v[1], v[2]);
+}
+gp_Pnt ToPnt(const Vec3& v) { return gp_Pnt(v[0], v[1], v[2]); }
+
+void LabelFaces(const TopoDS_Shape& s, int label, TopTools_DataMapOfShapeInteger& m) {
+  for (TopExp_Explorer e(s, TopAbs_FACE); e.More(); e.Next()) m.Bind(e.Current(), label);
+}
+
+// Carries the labels through one modelling step. Faces the history does not explain are new faces
+// of this step, so they take its label.
+TopTools_DataMapOfShapeInteger Propagate(BRepBuilderAPI_MakeShape& op,
+                                         const TopTools_DataMapOfShapeInteger& in,
+                                         const TopTools_ListOfShape& generatedFrom, int label) {
+  TopTools_IndexedMapOfShape result;
+  TopExp::MapShapes(op.Shape(), TopAbs_FACE, result);
+  TopTools_DataMapOfShapeInteger out;
+  for (TopTools_DataMapIteratorOfDataMapOfShapeInteger it(in); it.More(); it.Next()) {
+    if (op.IsDeleted(it.Key())) continue;
+    TopTools_ListOfShape mods = op.Modified(it.Key());  // a copy: the list is reused inside
+    if (mods.IsEmpty()) {
+      if (result.Contains(it.Key())) out.Bind(it.Key(), it.Value());
+    } else {
+      for (const TopoDS_Shape& m : mods)
+        if (result.Contains(m)) out.Bind(m, it.Value());
+    }
+  }
+  for (const TopoDS_Shape& s : generatedFrom) {
+    TopTools_ListOfShape gen = op.Generated(s);
+    for (const TopoDS_Shape& f : gen)
+      if (result.Contains(f)) out.Bind(f, label);
+  }
+  for (int i = 1; i <= result.Extent(); ++i)
+    if (!out.IsBound(result(i))) out.Bind(result(i), label);
+  return out;
+}
+
+// Bounds of the stock, used to make "through" tools long enough.
+struct Extent {
+  Vec3 lo{}, hi{};
+  double Diagonal() const {
+    double s = 0;
+    for (int i = 0; i < 3; ++i) s += (hi[i] - lo[i]) * (hi[i] - lo[i]);
+    return std::sqrt(s);
+  }
+};
+
+TopoDS_Shape MakeCylinder(const gp_Pnt& base, const gp_Dir& dir, double radius, double length) {
+  return BRepPrimAPI_MakeCylinder(gp_Ax2(base, dir), radius, length).Shape();
+}
+
+std::optional<TopoDS_Shape> MakeShape(const ShapeSpec& s, const Extent& ext, std::string& error) {
+  const double margin = 1.0;
+  const double through = ext.Diagonal() * 2 + 10;
+  switch (s.kind) {
+    case ShapeKind::Box:
+      return BRepPrimAPI_MakeBox(ToPnt(s.lo), ToPnt(s.hi)).Shape();
+    case ShapeKind::Cylinder:
+    case ShapeKind::Ring: {
+      gp_Dir d = ToDir(s.dir);
+      gp_Pnt base = ToPnt(s.base);
+      double length = s.throughLength ? through : s.length;
+      if (s.kind == ShapeKind::Cylinder) return MakeCylinder(base, d, s.diameter / 2, length);
+      TopoDS_Shape outer = MakeCylinder(base, d, s.outerDiameter / 2, length);
+      TopoDS_Shape inner = MakeCylinder(base.Translated(gp_Vec(d) * -margin), d, s.diameter / 2,
+                                        length + 2 * margin);
+      BRepAlgoAPI_Cut ring(outer, inner);
+      if (!ring.IsDone()) return (error = "ring could not be built"), std::nullopt;
+      return ring.Shape();
+    }
+    case ShapeKind::Prism: {
+      int a = s.dir.axis;
+      int u = a == 0 ? 1 : 0, v = a == 2 ? 1 : 2;  // plane axes: x->(y,z), y->(x,z), z->(x,y)
+      double from = s.prismThrough ? ext.lo[a] - margin : s.from;
+      double to = s.prismThrough ? ext.hi[a] + margin : s.to;
+      BRepBuilderAPI_MakePolygon poly;
+      for (const auto& p : s.polygon) {
+        double c[3];
+        c[a] = from;
+        c[u] = p[0];
+        c[v] = p[1];
+        poly.Add(gp_Pnt(c[0], c[1], c[2]));
+      }
+      poly.Close();
+      if (!poly.IsDone()) return (error = "prism outline is not a polygon"), std::nullopt;
+      BRepBuilderAPI_MakeFace face(poly.Wire(), Standard_True);
+      if (!face.IsDone()) return (error = "prism outline is not a flat face"), std::nullopt;
+      double dv[3] = {0, 0, 0};
+      dv[a] = to - from;
+      return BRepPrimAPI_MakePrism(face.Face(), gp_Vec(dv[0], dv[1], dv[2])).Shape();
+    }
+  }
+  return std::nullopt;
+}
+
+// Tools of a hole, started one millimetre outside the opening so that no face of the tool lies
+// on the part's surface.
+std::vector<TopoDS_Shape> MakeHoleTools(const HoleSpec& h, const Extent& ext) {
+  std::vector<TopoDS_Shape> tools;
+  const double outside = 1.0;
+  gp_Dir d = ToDir(h.dir);
+  gp_Pnt at = ToPnt(h.at);
+  gp_Pnt start = at.Translated(gp_Vec(d) * -outside);
+  double drill = h.kind == HoleKind::Tapped ? TapDrillDiameter(h.diameter) : h.diameter;
+  double r = drill / 2;
+  if (h.through) {
+    tools.push_back(MakeCylinder(start, d, r, ext.Diagonal() * 2 + 10));
+  } else {
+    tools.push_back(MakeCylinder(start, d, r, h.depth + outside));
+    // Drill point of 118 degrees: the cone's height is r / tan(59 deg).
+    double tip = r / std::tan(59.0 * M_PI / 180.0);
+    gp_Pnt bottom = at.Translated(gp_Vec(d) * h.depth);
+    tools.push_back(BRepPrimAPI_MakeCone(gp_Ax2(bottom, d), r, 0, tip).Shape());
+  }
+  if (h.kind == HoleKind::Counterbore) {
+    tools.push_back(MakeCylinder(start, d, h.outerDiameter / 2, h.outerDepth + outside));
+  } else if (h.kind == HoleKind::Countersink) {
+    // 90 degrees: the radius falls by one millimetre for each millimetre of depth.
+    double big = h.outerDiameter / 2 + outside;
+    tools.push_back(BRepPrimAPI_MakeCone(gp_Ax2(start, d), big, r, big - r).Shape());
+  }
+  return tools;
+}
+
+TopoDS_Edge NearestEdge(const TopoDS_Shape& shape, const Vec3& p, double& distance) {
+  TopoDS_Vertex v = BRepBuilderAPI_MakeVertex(ToPnt(p));
+  TopoDS_Edge best;
+  distance = 1e100;
+  TopTools_IndexedMapOfShape edges;
+  TopExp::MapShapes(shape, TopAbs_EDGE, edges);
+  for (int i = 1; i <= edges.Extent(); ++i) {
+    BRepExtrema_DistShapeShape dist(v, edges(i));
+    if (dist.IsDone() && dist.Value() < distance - 1e-9) {
+      distance = dist.Value();
+      best = TopoDS::Edge(edges(i));
+    }
+  }
+  return best;
+}
+
+// Extent along the axis and largest radius of the feature's turned faces lying on that axis.
+bool MeasureAxis(const SolidModel& m, FeatureAxis& axis) {
+  bool found = false;
+  double t0 = 1e100, t1 = -1e100, radius = 0;
+  gp_Lin line(axis.point, axis.dir);
+  for (TopExp_Explorer e(m.shape, TopAbs_FACE); e.More(); e.Next()) {
+    if (FeatureOfFace(m, e.Current()) != axis.feature) continue;
+    BRepAdaptor_Surface s(TopoDS::Face(e.Current()));
+    gp_Ax1 ax;
+    if (s.GetType() == GeomAbs_Cylinder) ax = s.Cylinder().Axis();
+    else if (s.GetType() == GeomAbs_Cone) ax = s.Cone().Axis();
+    else continue;
+    if (!ax.Direction().IsParallel(axis.dir, 1e-9) || line.Distance(ax.Location()) > 1e-6)
+      continue;
+    for (TopExp_Explorer ee(e.Current(), TopAbs_EDGE); ee.More(); ee.Next()) {
+      BRepAdaptor_Curve c(TopoDS::Edge(ee.Current()));
+      for (int k = 0; k <= 16; ++k) {
+        gp_Pnt p = c.Value(c.FirstParameter() + (c.LastParameter() - c.FirstParameter()) * k / 16);
+        double t = gp_Vec(axis.point, p).Dot(gp_Vec(axis.dir));
+        t0 = std::min(t0, t);
+        t1 = std::max(t1, t);
+        radius = std::max(radius, line.Distance(p));
+        found = true;
+      }
+    }
+  }
+  axis.t0 = t0;
+  axis.t1 = t1;
+  axis.radius = radius;
+  return found && t1 - t0 > 1e-6;
+}
+
+double Snap6(double v) { return std::round(v * 1e6) / 1e6; }
+
+}  // namespace
+
+double TapDrillDiameter(double nominal) { return std::round(nominal * 0.85 * 10) / 10; }
+
+int FeatureOfFace(const SolidModel& m, const TopoDS_Shape& face) {
+  return m.faceFeature.IsBound(face) ? m.faceFeature.Find(face) : -1;
+}
+
+int FeatureOfEdge(const SolidModel& m, const TopoDS_Shape& edge) {
+  int i = m.edgeFaces.FindIndex(edge);
+  if (i == 0) return -1;
+  int best = -1;
+  for (const TopoDS_Shape& f : m.edgeFaces(i)) best = std::max(best, FeatureOfFace(m, f));
+  return best;
+}
+
+std::optional<SolidModel> BuildSolid(const PartDescription& part, std::string& error) {
+  SolidModel m;
+  Extent ext;
+  TopoDS_Shape shape;
+  std::vector<FeatureAxis> axes;
+  if (part.stockIsCylinder) {
+    gp_Dir d = ToDir(part.stockAxis);
+    shape = MakeCylinder(gp::Origin(), d, part.stockDiameter / 2, part.stockLength);
+    for (int i = 0; i < 3; ++i) {
+      ext.lo[i] = -part.stockDiameter / 2;
+      ext.hi[i] = part.stockDiameter / 2;
+    }
+    ext.lo[part.stockAxis.axis] = std::min(0.0, part.stockLength * part.stockAxis.sign);
+    ext.hi[part.stockAxis.axis] = std::max(0.0, part.stockLength * part.stockAxis.sign);
+    axes.push_back({0, gp::Origin(), d});
+  } else {
+    shape = BRepPrimAPI_MakeBox(part.stockSize[0], part.stockSize[1], part.stockSize[2]).Shape();
+    ext.hi = part.stockSize;
+  }
+  TopTools_DataMapOfShapeInteger labels;
+  LabelFaces(shape, 0, labels);
+  m.forms.push_back(part.stockForm);
+
+  for (std::size_t k = 0; k < part.features.size(); ++k) {
+    const Feature& f = part.features[k];
+    const int label = static_cast<int>(k) + 1;
+    auto fail = [&](const std::string& why) {
+      error = "line " + std::to_string(f.line) + ": " + f.keyword + ": " + why;
+      return std::nullopt;
+    };
+    m.forms.push_back(f.form);
+    if (f.op == FeatureOp::Chamfer || f.op == FeatureOp::Fillet) {
+      BRepFilletAPI_MakeChamfer chamfer(shape);
+      BRepFilletAPI_MakeFillet fillet(shape);
+      TopTools_ListOfShape dressed;
+      for (const Vec3& p : f.edgePoints) {
+        double distance = 0;
+        TopoDS_Edge e = NearestEdge(shape, p, distance);
+        if (e.IsNull() || distance > 0.5) return fail("no edge near the point given");
+        dressed.Append(e);
+        if (f.op == FeatureOp::Chamfer) chamfer.Add(f.size, e);
+        else fillet.Add(f.size, e);
+      }
+      BRepBuilderAPI_MakeShape& op = f.op == FeatureOp::Chamfer
+                                         ? static_cast<BRepBuilderAPI_MakeShape&>(chamfer)
+                                         : static_cast<BRepBuilderAPI_MakeShape&>(fillet);
+      op.Build();
+      if (!op.IsDone()) return fail("the edges could not be dressed");
+      labels = Propagate(op, labels, dressed, label);
+      shape = op.Shape();
+      continue;
+    }
+    TopTools_ListOfShape tools;
+    if (f.op == FeatureOp::Hole) {
+      for (const TopoDS_Shape& t : MakeHoleTools(f.hole, ext)) tools.Append(t);
+      axes.push_back({label, ToPnt(f.hole.at), ToDir(f.hole.dir)});
+    } else {
+      for (const ShapeSpec& s : f.shapes) {
+        std::optional<TopoDS_Shape> t = MakeShape(s, ext, error);
+        if (!t) return fail(error);
+        tools.Append(*t);
+        if (s.kind == ShapeKind::Cylinder || s.kind == ShapeKind::Ring)
+          axes.push_back({label, ToPnt(s.base), ToDir(s.dir)});
+      }
+    }
+    for (const TopoDS_Shape& t : tools) LabelFaces(t, label, labels);
+    TopTools_ListOfShape args;
+    args.Append(shape);
+    BRepAlgoAPI_Cut cut;
+    BRepAlgoAPI_Fuse fuse;
+    BRepAlgoAPI_BooleanOperation& op = f.op == FeatureOp::Add
+                                           ? static_cast<BRepAlgoAPI_BooleanOperation&>(fuse)
+                                           : static_cast<BRepAlgoAPI_BooleanOperation&>(cut);
+    op.SetArguments(args);
+    op.SetTools(tools);
+    op.Build();
+    if (!op.IsDone() || op.HasErrors()) return fail("the boolean step failed");
+    labels = Propagate(op, labels, TopTools_ListOfShape(), label);
+    shape = op.Shape();
+    if (f.op == FeatureOp::Add) {
+      // Material added past the stock widens what a through tool must cross.
+      Bnd_Box b;
+      BRepBndLib::AddOptimal(shape, b, Standard_False, Standard_False);
+      double x0, y0, z0, x1, y1, z1;
+      b.Get(x0, y0, z0, x1, y1, z1);
+      ext.lo = {x0, y0, z0};
+      ext.hi = {x1, y1, z1};
+    }
+  }
+
+  m.shape = shape;
+  m.faceFeature = labels;
+  TopExp::MapShapes(shape, TopAbs_EDGE, m.edges);
+  TopExp::MapShapesAndUniqueAncestors(shape, TopAbs_EDGE, TopAbs_FACE, m.edgeFaces);
+  Bnd_Box box;
+  BRepBndLib::AddOptimal(shape, box, Standard_False, Standard_False);
+  double x0, y0, z0, x1, y1, z1;
+  box.Get(x0, y0, z0, x1, y1, z1);
+  double lo[3] = {Snap6(x0), Snap6(y0), Snap6(z0)}, hi[3] = {Snap6(x1), Snap6(y1), Snap6(z1)};
+  m.centre = gp_Pnt((lo[0] + hi[0]) / 2, (lo[1] + hi[1]) / 2, (lo[2] + hi[2]) / 2);
+  for (int i = 0; i < 3; ++i) m.size[i] = hi[i] - lo[i];
+
+  for (FeatureAxis& a : axes)
+    if (MeasureAxis(m, a)) m.axes.push_back(a);
+  for (std::size_t k = 0; k < part.features.size(); ++k) {
+    const Feature& f = part.features[k];
+    if (f.op != FeatureOp::Hole || f.hole.kind != HoleKind::Tapped) continue;
+    ThreadMark t;
+    t.feature = static_cast<int>(k) + 1;
+    t.opening = ToPnt(f.hole.at);
+    t.dir = ToDir(f.hole.dir);
+    t.nominalRadius = f.hole.diameter / 2;
+    t.drillRadius = TapDrillDiameter(f.hole.diameter) / 2;
+    t.through = f.hole.through;
+    t.length = f.hole.threadDepth > 0 ? f.hole.threadDepth : f.hole.depth;
+    for (const FeatureAxis& a : m.axes)
+      if (a.feature == t.feature && t.through) t.length = a.t1 - std::max(0.0, a.t0);
+    m.threads.push_back(t);
+  }
+  return m;
+}
+
+}  // namespace zr::tools

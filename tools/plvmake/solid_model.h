@@ -1,0 +1,62 @@
+// The part as an Open CASCADE solid, built feature by feature, with every face labelled by the
+// feature that made it and the axes and threads that the drawing adds by convention.
+#pragma once
+#include <TopTools_DataMapOfShapeInteger.hxx>
+#include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS_Shape.hxx>
+#include <gp_Dir.hxx>
+#include <gp_Pnt.hxx>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "plvmake/part_description.h"
+
+namespace zr::tools {
+
+// A centre line of a turned feature: the axis over the feature's length, and its largest radius.
+struct FeatureAxis {
+  int feature = 0;        // 0 stock, k the k-th feature (1-based)
+  gp_Pnt point;           // a point of the axis
+  gp_Dir dir;             // its direction
+  double t0 = 0, t1 = 0;  // extent of the feature's turned faces along dir, from point
+  double radius = 0;      // largest radius of those faces
+};
+
+// The conventional representation of a tapped hole, drawn over the drilled hole.
+struct ThreadMark {
+  int feature = 0;          // the tapped hole
+  gp_Pnt opening;           // centre of the opening
+  gp_Dir dir;               // into the material
+  double nominalRadius = 0;  // thread radius
+  double drillRadius = 0;    // tapping drill radius
+  double length = 0;         // useful thread length from the opening
+  bool through = true;       // threaded from end to end
+};
+
+struct SolidModel {
+  TopoDS_Shape shape;                          // the finished part
+  TopTools_DataMapOfShapeInteger faceFeature;  // face -> feature (0 stock)
+  TopTools_IndexedMapOfShape edges;            // every edge of the part
+  TopTools_IndexedDataMapOfShapeListOfShape edgeFaces;  // edge -> its faces
+  gp_Pnt centre;                               // centre of the part's bounding box
+  double size[3] = {0, 0, 0};                  // bounding box sizes
+  std::vector<FeatureAxis> axes;
+  std::vector<ThreadMark> threads;
+  std::vector<int> forms;                      // form of feature k at k (0: the stock)
+};
+
+// Builds the solid; on failure returns nullopt with the reason in error.
+std::optional<SolidModel> BuildSolid(const PartDescription& part, std::string& error);
+
+// Feature of an edge: the latest feature among its faces (a feature wins over the stock), -1 if
+// the edge is not one of the part's.
+int FeatureOfEdge(const SolidModel& m, const TopoDS_Shape& edge);
+int FeatureOfFace(const SolidModel& m, const TopoDS_Shape& face);
+
+// Diameter of the tapping drill drawn for a thread of the given nominal diameter.
+double TapDrillDiameter(double nominal);
+
+}  // namespace zr::tools

@@ -1,0 +1,308 @@
+// From hidden-line pieces to the strokes of a view.
+#include "plvmake/view_drawing.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "plvmake/hidden_lines.h"
+#include "plvmake/strokes.h"
+
+namespace zr::tools {
+namespace {
+
+// Centre lines run this far past the feature they mark.
+constexpr double kAxisOvershootPixels = 5;
+// The drawing stays within this distance of the view's origin, so every card fits its cell.
+constexpr int kBound = 90;
+
+struct Frame2d {
+  gp_Pnt o;
+  gp_Vec x, y, n;
+  double X(const gp_Pnt& p) const { return gp_Vec(o, p).Dot(x); }
+  double Y(const gp_Pnt& p) const { return gp_Vec(o, p).Dot(y); }
+};
+
+Frame2d MakeFrame2d(const gp_Ax2& ax) {
+  return {ax.Location(), gp_Vec(ax.XDirection()), gp_Vec(ax.YDirection()), gp_Vec(ax.Direction())};
+}
+
+RawStroke Line(LineClass cls, int feature, double x1, double y1, double x2, double y2) {
+  RawStroke s;
+  s.cls = cls;
+  s.feature = feature;
+  s.prim.x1 = x1, s.prim.y1 = y1, s.prim.x2 = x2, s.prim.y2 = y2;
+  return s;
+}
+
+RawStroke Arc(LineClass cls, int feature, double cx, double cy, double r, double a1, double a2) {
+  RawStroke s;
+  s.cls = cls;
+  s.feature = feature;
+  s.prim.isArc = true;
+  s.prim.cx = cx, s.prim.cy = cy, s.prim.r = r, s.prim.a1 = a1, s.prim.a2 = a2;
+  return s;
+}
+
+// Coaxial axes of several features become one centre line, owned by the first of them.
+std::vector<FeatureAxis> MergeCoaxial(const std::vector<FeatureAxis>& axes) {
+  std::vector<FeatureAxis> out;
+  for (const FeatureAxis& a : axes) {
+    bool merged = false;
+    for (FeatureAxis& b : out) {
+      gp_Lin lb(b.point, b.dir);
+      if (!a.dir.IsParallel(b.dir, 1e-9) || lb.Distance(a.point) > 1e-6) continue;
+      double sign = a.dir.Dot(b.dir) > 0 ? 1 : -1;
+      double base = gp_Vec(b.point, a.point).Dot(gp_Vec(b.dir));
+      double t0 = base + sign * a.t0, t1 = base + sign * a.t1;
+      b.t0 = std::min({b.t0, t0, t1});
+      b.t1 = std::max({b.t1, t0, t1});
+      b.radius = std::max(b.radius, a.radius);
+      merged = true;
+      break;
+    }
+    if (!merged) out.push_back(a);
+  }
+  return out;
+}
+
+void AddAxes(const SolidModel& m, const Frame2d& f, double overshoot, std::vector<RawStroke>& out) {
+  for (const FeatureAxis& a : MergeCoaxial(m.axes)) {
+    double along = gp_Vec(a.dir).Dot(f.n);
+    if (std::fabs(std::fabs(along) - 1) < 1e-9) {
+      double cx = f.X(a.point), cy = f.Y(a.point), h = a.radius + overshoot;
+      out.push_back(Line(LineClass::Axis, a.feature, cx - h, cy, cx + h, cy));
+      out.push_back(Line(LineClass::Axis, a.feature, cx, cy - h, cx, cy + h));
+    } else if (std::fabs(along) < 1e-9) {
+      gp_Pnt p0 = a.point.Translated(gp_Vec(a.dir) * (a.t0 - overshoot));
+      gp_Pnt p1 = a.point.Translated(gp_Vec(a.dir) * (a.t1 + overshoot));
+      out.push_back(Line(LineClass::Axis, a.feature, f.X(p0), f.Y(p0), f.X(p1), f.Y(p1)));
+    }
+  }
+}
+
+bool HasVisibleCircle(const std::vector<RawStroke>& raw, int feature, double cx, double cy,
+                      double r) {
+  for (const RawStroke& s : raw)
+    if (s.cls == LineClass::Contour && s.feature == feature && s.prim.isArc &&
+        std::fabs(s.prim.cx - cx) < 1e-5 && std::fabs(s.prim.cy - cy) < 1e-5 &&
+        std::fabs(s.prim.r - r) < 1e-5)
+      return true;
+  return false;
+}
+
+// Thread convention: seen along its axis, a three-quarter circle at the thread diameter, thin where
+// the opening is seen, hidden otherwise; seen from the side, the thread diameter over the threaded
+// length and the thread's end, hidden since the thread is inside the material.
+void AddThreads(const SolidModel& m, const Frame2d& f, std::vector<RawStroke>& out) {
+  for (const ThreadMark& t : m.threads) {
+    double along = gp_Vec(t.dir).Dot(f.n);
+    if (std::fabs(std::fabs(along) - 1) < 1e-9) {
+      gp_Pnt seen = along < 0 || !t.through ? t.opening
+                                            : t.opening.Translated(gp_Vec(t.dir) * t.length);
+      double cx = f.X(seen), cy = f.Y(seen);
+      bool open = (along < 0 || t.through) && HasVisibleCircle(out, t.feature, cx, cy, t.drillRadius);
+      out.push_back(Arc(open ? LineClass::Thin : LineClass::Hidden, t.feature, cx, cy,
+                        t.nominalRadius, 90, 360));
+    } else if (std::fabs(along) < 1e-9) {
+      gp_Vec side = gp_Vec(t.dir).Crossed(f.n).Normalized() * t.nominalRadius;
+      gp_Pnt end = t.opening.Translated(gp_Vec(t.dir) * t.length);
+      for (double s : {-1.0, 1.0}) {
+        gp_Pnt a = t.opening.Translated(side * s), b = end.Translated(side * s);
+        out.push_back(Line(LineClass::Hidden, t.feature, f.X(a), f.Y(a), f.X(b), f.Y(b)));
+      }
+      if (!t.through) {
+        gp_Pnt a = end.Translated(side), b = end.Translated(side * -1);
+        out.push_back(Line(LineClass::Hidden, t.feature, f.X(a), f.Y(a), f.X(b), f.Y(b)));
+      }
+    }
+  }
+}
+
+int16_t KindOf(LineClass cls, int shape) {  // shape 0 line, 1 circle, 2 arc
+  static const int16_t lines[] = {kLineContour, kLineHidden, kLineThin, kLineAxis};
+  static const int16_t circles[] = {kCircleContour, kCircleHidden, kCircleThin, kCircleAxis};
+  static const int16_t arcs[] = {kArcContour, kArcHidden, kArcThin, kArcAxis};
+  int c = static_cast<int>(cls);
+  return shape == 0 ? lines[c] : shape == 1 ? circles[c] : arcs[c];
+}
+
+int Norm360(int a) { return ((a % 360) + 360) % 360; }
+
+// Axis of the stock cylinder in this view: 0 none (box), 1 seen end-on, 2 across the view.
+int StockAxisInView(const SolidModel& m, const Frame2d& f, double& ax, double& ay) {
+  for (const FeatureAxis& a : m.axes) {
+    if (a.feature != 0) continue;
+    double along = gp_Vec(a.dir).Dot(f.n);
+    if (std::fabs(std::fabs(along) - 1) < 1e-9) return 1;
+    ax = gp_Vec(a.dir).Dot(f.x);
+    ay = gp_Vec(a.dir).Dot(f.y);
+    return 2;
+  }
+  return 0;
+}
+
+void GroupStock(PlvEntity& e, int axisInView, double ax, double ay, int stockForm) {
+  int group = kStockOtherGroup;
+  int form = stockForm;
+  if (e.IsLine()) {
+    bool horizontal = e.w[2] == e.w[4], vertical = e.w[1] == e.w[3];
+    if (axisInView == 2) {
+      bool along = std::fabs(ax) > 0.5 ? horizontal : vertical;
+      bool across = std::fabs(ax) > 0.5 ? vertical : horizontal;
+      group = along ? kStockSideGroup : across ? kStockEndGroup : kStockOtherGroup;
+      form = across ? 1 : stockForm;
+    } else if (axisInView == 1) {
+      group = e.kind() == kLineAxis ? kStockOtherGroup
+              : horizontal          ? kStockEndGroup
+              : vertical            ? kStockSideGroup
+                                    : kStockOtherGroup;
+      form = e.kind() == kLineAxis ? stockForm : 1;
+    } else {
+      group = horizontal ? kStockEndGroup : vertical ? kStockSideGroup : kStockOtherGroup;
+    }
+  }
+  (void)ay;
+  e.w[8] = static_cast<int16_t>(group);
+  e.w[9] = static_cast<int16_t>(form);
+}
+
+// Reference point of each group: the centre of its largest circle or arc, otherwise the lowest
+// then leftmost end of its lines (outlines and hidden lines before centre lines).
+void SetReferencePoints(std::vector<PlvEntity>& view) {
+  std::vector<int> groups;
+  for (const PlvEntity& e : view)
+    if (std::find(groups.begin(), groups.end(), e.group()) == groups.end())
+      groups.push_back(e.group());
+  for (int g : groups) {
+    int bestR = -1, rx = 0, ry = 0;
+    bool haveLine = false, lineIsAxis = true;
+    for (const PlvEntity& e : view) {
+      if (e.group() != g) continue;
+      if (!e.IsLine()) {
+        if (e.w[3] > bestR) bestR = e.w[3], rx = e.w[1], ry = e.w[2];
+        continue;
+      }
+      if (bestR >= 0) continue;
+      bool axis = e.kind() == kLineAxis;
+      if (haveLine && axis && !lineIsAxis) continue;
+      for (int k : {1, 3}) {
+        int x = e.w[k], y = e.w[k + 1];
+        bool better = !haveLine || (lineIsAxis && !axis) || y < ry || (y == ry && x < rx);
+        if (better) rx = x, ry = y, haveLine = true, lineIsAxis = axis;
+      }
+    }
+    for (PlvEntity& e : view)
+      if (e.group() == g) e.w[6] = static_cast<int16_t>(rx), e.w[7] = static_cast<int16_t>(ry);
+  }
+}
+
+bool SameGeometry(const PlvEntity& a, const PlvEntity& b) {
+  int shapeA = a.IsLine() ? 0 : a.IsCircle() ? 1 : 2, shapeB = b.IsLine() ? 0 : b.IsCircle() ? 1 : 2;
+  if (shapeA != shapeB) return false;
+  int words = shapeA == 0 ? 5 : shapeA == 1 ? 4 : 6;
+  for (int k = 1; k < words; ++k)
+    if (a.w[k] != b.w[k]) return false;
+  return true;
+}
+
+}  // namespace
+
+int RoundPixel(double v) { return static_cast<int>(std::lround(std::round(v * 1e6) / 1e6)); }
+
+gp_Ax2 ViewFrame(const SolidModel& m, int v) {
+  // Towards the viewer, and the drawing's x axis: each view as its viewer sees it, unmirrored.
+  static const double dirs[6][6] = {
+      {0, -1, 0, 1, 0, 0},   // F, from the front
+      {0, 0, 1, 1, 0, 0},    // O, from above
+      {-1, 0, 0, 0, -1, 0},  // G, from the left
+      {0, 0, -1, 1, 0, 0},   // U, from below
+      {1, 0, 0, 0, 1, 0},    // D, from the right
+      {0, 1, 0, -1, 0, 0},   // A, from the rear
+  };
+  const double* d = dirs[v];
+  return gp_Ax2(m.centre, gp_Dir(d[0], d[1], d[2]), gp_Dir(d[3], d[4], d[5]));
+}
+
+std::vector<PlvEntity> DrawView(const SolidModel& m, int v, double scale,
+                                std::vector<std::string>& errors) {
+  const std::string name(1, kViewLetters[v]);
+  gp_Ax2 ax = ViewFrame(m, v);
+  Frame2d f = MakeFrame2d(ax);
+  const double tolerance = 0.05 / scale;
+
+  std::vector<RawStroke> raw;
+  for (const HlrPiece& p : HiddenLinePieces(m, ax)) {
+    for (const Prim& prim : CurvePrims(p.edge, tolerance)) {
+      RawStroke s;
+      s.cls = p.visible ? LineClass::Contour : LineClass::Hidden;
+      s.feature = p.feature;
+      s.prim = prim;
+      raw.push_back(s);
+    }
+  }
+  AddThreads(m, f, raw);
+  AddAxes(m, f, kAxisOvershootPixels / scale, raw);
+  std::vector<RawStroke> clean = CleanStrokes(raw, 0.75 / scale);
+
+  double ax2 = 0, ay2 = 0;
+  int axisInView = StockAxisInView(m, f, ax2, ay2);
+  std::vector<PlvEntity> out;
+  auto px = [&](double mm) { return RoundPixel(mm * scale); };
+  for (const RawStroke& s : clean) {
+    PlvEntity e;
+    const Prim& p = s.prim;
+    if (!p.isArc) {
+      int x1 = px(p.x1), y1 = px(p.y1), x2 = px(p.x2), y2 = px(p.y2);
+      if (x1 == x2 && y1 == y2) continue;
+      if (s.cls == LineClass::Axis) {
+        x1 = std::clamp(x1, -kBound, kBound), x2 = std::clamp(x2, -kBound, kBound);
+        y1 = std::clamp(y1, -kBound, kBound), y2 = std::clamp(y2, -kBound, kBound);
+      }
+      e.w = {KindOf(s.cls, 0), int16_t(x1), int16_t(y1), int16_t(x2), int16_t(y2)};
+    } else {
+      int r = px(p.r);
+      if (r < 1) continue;
+      if (p.IsFullCircle()) {
+        e.w = {KindOf(s.cls, 1), int16_t(px(p.cx)), int16_t(px(p.cy)), int16_t(r)};
+      } else {
+        int a1 = Norm360(RoundPixel(p.a1)), a2 = Norm360(RoundPixel(p.a2));
+        if (a1 == a2) continue;
+        e.w = {KindOf(s.cls, 2), int16_t(px(p.cx)), int16_t(px(p.cy)), int16_t(r), int16_t(a1),
+               int16_t(a2)};
+      }
+    }
+    if (s.feature == 0) {
+      GroupStock(e, axisInView, ax2, ay2, m.forms[0]);
+    } else {
+      e.w[8] = static_cast<int16_t>(kFirstFeatureGroup - 1 + s.feature);
+      e.w[9] = static_cast<int16_t>(m.forms[s.feature]);
+    }
+    // A snap can make two strokes one; a hidden stroke under a visible one goes.
+    bool duplicate = false;
+    for (const PlvEntity& o : out)
+      if (SameGeometry(o, e) && (o.kind() == e.kind() || e.kind() == kLineHidden ||
+                                 e.kind() == kCircleHidden || e.kind() == kArcHidden))
+        duplicate = true;
+    if (!duplicate) out.push_back(e);
+  }
+  std::stable_sort(out.begin(), out.end(),
+                   [](const PlvEntity& a, const PlvEntity& b) { return a.group() < b.group(); });
+  SetReferencePoints(out);
+
+  for (const PlvEntity& e : out) {
+    int lo = e.IsLine() ? std::min({e.w[1], e.w[2], e.w[3], e.w[4]})
+                        : std::min(e.w[1], e.w[2]) - e.w[3];
+    int hi = e.IsLine() ? std::max({e.w[1], e.w[2], e.w[3], e.w[4]})
+                        : std::max(e.w[1], e.w[2]) + e.w[3];
+    if (lo < -kBound || hi > kBound) {
+      errors.push_back("view " + name + ": a stroke reaches " + std::to_string(lo < -kBound ? lo : hi) +
+                       ", beyond +-90: reduce the scale");
+      break;
+    }
+  }
+  if (out.size() > 150)
+    errors.push_back("view " + name + ": " + std::to_string(out.size()) + " strokes, more than 150");
+  return out;
+}
+
+}  // namespace zr::tools
