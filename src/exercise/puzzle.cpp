@@ -1,0 +1,314 @@
+// Preparation of the puzzle for the pupil's level.
+#include "exercise/puzzle.h"
+
+#include <algorithm>
+#include <cassert>
+#include <utility>
+#include <vector>
+
+#include "exercise/canonical_order.h"
+#include "exercise/proposed_list.h"
+
+namespace zr {
+
+namespace {
+
+// The pattern for the level; the higher levels favour the patterns of two or three views.
+int ChooseViewPickPattern(int level, Random& rnd) {
+  switch (level) {
+    case 1: return 1;
+    case 2:
+    case 6: {
+      int r = rnd.Next(3) + 1;
+      return r == 3 ? 4 : r;  // front, view 2 or view 3, equally likely
+    }
+    case 3: {
+      int r = rnd.Next(12) + 1;
+      if (r <= 7) return r;
+      static constexpr int kMore[] = {6, 5, 3, 7, 7};  // r = 8..12
+      return kMore[r - 8];
+    }
+    case 4: {
+      int r = rnd.Next(16) + 1;
+      if (r <= 7) return r;
+      static constexpr int kMore[] = {6, 6, 5, 5, 3, 3, 7, 7, 7};  // r = 8..16
+      return kMore[r - 8];
+    }
+    case 5: {
+      int r = rnd.Next(20) + 1;
+      if (r <= 7) return r;
+      static constexpr int kMore[] = {6, 6, 6, 5, 5, 5, 3, 3, 3, 7, 7, 7, 7};  // r = 8..20
+      return kMore[r - 8];
+    }
+    default: return 7;
+  }
+}
+
+bool ViewHoldsGroup(const View& view, int group) {
+  for (const Entity& e : view.slots)
+    if (!e.empty() && e.group() == group) return true;
+  return false;
+}
+
+bool PickedViewsHoldGroup(const Exercise& ex, int group) {
+  for (int v = 1; v <= 3; ++v)
+    if (ex.viewPick.Lists(v) && ViewHoldsGroup(ex.pupilDrawing.view(v), group)) return true;
+  return false;
+}
+
+// The distinct positive group numbers of the picked views, and the largest of them (0 if none).
+std::pair<int, int> CountPickedGroups(const Exercise& ex) {
+  std::vector<int16_t> groups;
+  for (int v = 1; v <= 3; ++v) {
+    if (!ex.viewPick.Lists(v)) continue;
+    for (const Entity& e : ex.pupilDrawing.view(v).slots)
+      if (!e.empty() && e.group() > 0) groups.push_back(e.group());
+  }
+  std::sort(groups.begin(), groups.end());
+  int largest = groups.empty() ? 0 : groups.back();
+  auto distinct = std::unique(groups.begin(), groups.end()) - groups.begin();
+  return {static_cast<int>(distinct), largest};
+}
+
+int GroupsWanted(int level, int s, Random& rnd) {
+  switch (level) {
+    case 1:
+    case 3: return s / 4 + rnd.Next(s / 2) + 1;
+    case 4: return s / 2 + rnd.Next(s / 2) + 1;
+    case 7: return s / 4 + rnd.Next(3 * (s / 4)) + 1;
+    default: return s;  // levels 2, 5 and 6
+  }
+}
+
+int SlotsOfGroup(const View& view, int group) {
+  int count = 0;
+  for (const Entity& e : view.slots)
+    if (!e.empty() && e.group() == group) ++count;
+  return count;
+}
+
+// Takes up to `wanted` groups away, highest numbers first, each from one picked view only.
+// `line` is the next free row of the list.
+void TakeGroupsAway(Exercise& ex, int wanted, int largest, int& line, PuzzleReport& report,
+                    Random& rnd) {
+  int n = largest;
+  while (report.groupsTaken < wanted) {
+    while (n >= 1 && !PickedViewsHoldGroup(ex, n)) --n;
+    if (n < 1) break;
+    int v = 0;
+    do {
+      v = ex.viewPick.at(rnd.Next(6) + 1);
+    } while (!ViewHoldsGroup(ex.pupilDrawing.view(v), n));
+    View& view = ex.pupilDrawing.view(v);
+    if (line - 1 + SlotsOfGroup(view, n) > kProposedRows) {
+      // A group that would not fit whole stays in the drawing; a smaller one may still fit.
+      ++report.groupsTooBig;
+      --n;
+      continue;
+    }
+    for (int j = 1; j <= kViewSlots; ++j) {
+      Entity& e = view.slot(j);
+      if (e.empty() || e.group() != n) continue;
+      ProposedEntity& row = ex.proposedEntities.row(line++);
+      row = ProposedEntity{};
+      for (int w = 1; w <= 10; ++w) row.word(w) = e.word(w);
+      e = Entity{};
+    }
+    ++report.groupsTaken;
+    --n;
+  }
+}
+
+int LastDecoyRecord(const DecoyTable& table) {
+  int rc = kDecoyRecords;
+  while (rc > 1 && table.record(rc).shapeKey() == 0) --rc;
+  return rc;
+}
+
+// A record that can start the choice of a shape imitating form d.
+bool IsShapeOfForm(const DecoyRecord& record, int d) {
+  return record.form() == d && record.shapeKey() != 0;
+}
+
+bool TableHoldsForm(const DecoyTable& table, int rc, int d) {
+  for (int i = 1; i <= rc; ++i)
+    if (IsShapeOfForm(table.record(i), d)) return true;
+  return false;
+}
+
+int16_t Scaled(int16_t value, int factor) { return Truncate16(value * factor); }
+
+}  // namespace
+
+ViewPick ViewPickPattern(int pattern) {
+  static constexpr uint8_t kPatterns[7][6] = {
+      {1, 1, 1, 1, 1, 1}, {2, 2, 2, 2, 2, 2}, {1, 2, 1, 2, 1, 2}, {3, 3, 3, 3, 3, 3},
+      {1, 3, 1, 3, 1, 3}, {3, 2, 3, 2, 3, 2}, {1, 2, 3, 1, 2, 3},
+  };
+  assert(pattern >= 1 && pattern <= 7 && "view pattern out of range");
+  ViewPick pick;
+  for (int i = 1; i <= 6; ++i) pick.at(i) = kPatterns[pattern - 1][i - 1];
+  return pick;
+}
+
+PuzzleReport PreparePuzzle(Exercise& ex, int level, Random& rnd) {
+  assert(level >= 1 && level <= 7 && "level out of range");
+  level = std::clamp(level, 1, 7);
+  PuzzleReport report;
+  ex.nextDecoyGroup = kFirstDecoyGroup;
+  if (level >= 6) SimplifyStrokes(ex);
+
+  report.viewPickPattern = ChooseViewPickPattern(level, rnd);
+  ex.viewPick = ViewPickPattern(report.viewPickPattern);
+
+  auto [s, largest] = CountPickedGroups(ex);
+  report.groupsCounted = s;
+  report.groupsWanted = GroupsWanted(level, s, rnd);
+
+  int line = 1;
+  TakeGroupsAway(ex, report.groupsWanted, largest, line, report, rnd);
+  for (View& view : ex.pupilDrawing.views) SortView(view);
+
+  if (level == 3 || level == 5) {
+    report.decoysWanted = rnd.Next(10) + 2;
+    for (int k = 0; k < report.decoysWanted; ++k) {
+      if (MakeDecoy(ex, line, ex.nextDecoyGroup, rnd)) ++report.decoysMade;
+      ++ex.nextDecoyGroup;
+    }
+  }
+  if (level == 4 || level == 5 || level == 7)
+    report.quarterTurns = TurnGroupsAtRandom(ex.proposedEntities, rnd);
+
+  NormaliseProposedEntities(ex.proposedEntities);
+  ShuffleProposals(ex.proposedEntities, rnd);
+  ex.groupCount = CountGroups(ex.proposedEntities);
+  return report;
+}
+
+void SimplifyStrokes(Exercise& ex) {
+  for (Drawing* drawing : {&ex.solution, &ex.pupilDrawing}) {
+    for (View& view : drawing->views) {
+      for (int j = 1; j <= kViewSlots; ++j) {
+        Entity& e = view.slot(j);
+        e.form() = kBlankForm;
+        bool axis = e.kind() == kArcAxis || e.kind() == kCircleAxis || e.kind() == kLineAxis;
+        e.group() = e.group() != 0 && !axis ? static_cast<int16_t>(j) : int16_t{0};
+        e.refX() = e.x();
+        e.refY() = e.y();
+      }
+    }
+  }
+  NormaliseLineEnds(ex.solution);
+  for (View& view : ex.solution.views) SortView(view);
+}
+
+bool MakeDecoy(Exercise& ex, int& line, int id, Random& rnd) {
+  const DecoyTable& table = ex.decoyTable;
+  const View& front = ex.solution.view(1);
+  int rc = LastDecoyRecord(table);
+
+  // The form to imitate: a feature of the front view for which the table has a shape. Without
+  // one the draws below would never end.
+  int f = kViewSlots;
+  while (f >= 1 && front.slot(f).form() == 0) --f;
+  auto usable = [&](int d) { return d >= 1 && d <= kLastFeatureForm && TableHoldsForm(table, rc, d); };
+  bool anyUsable = false;
+  for (int j = 1; j <= f && !anyUsable; ++j) anyUsable = usable(front.slot(j).form());
+  if (!anyUsable) return false;
+  int d = 0;
+  do {
+    d = front.slot(rnd.Next(f) + 1).form();
+  } while (!usable(d));
+
+  // The shape: a record of that form drawn at random, then the whole run of its shape key.
+  int last = 0;
+  do {
+    last = rnd.Next(rc) + 1;
+  } while (!IsShapeOfForm(table.record(last), d));
+  while (last < rc && table.record(last + 1).shapeKey() == table.record(last).shapeKey()) ++last;
+  int first = last;
+  while (first > 1 && table.record(first - 1).shapeKey() == table.record(first).shapeKey()) --first;
+  if (line - 1 + (last - first + 1) > kProposedRows) return false;
+
+  // Enlargement: one common factor above 100, three independent ones otherwise.
+  int limit = std::max<int>(table.record(last).scaleLimit(), 1);
+  int sx = 1, sy = 1, sr = 1;
+  if (limit > 100) {
+    sx = sy = sr = rnd.Next(limit - 100) + 1;
+  } else {
+    sx = rnd.Next(limit) + 1;
+    sy = rnd.Next(limit) + 1;
+    sr = rnd.Next(limit) + 1;
+  }
+  int q = rnd.Next(4) + 1;
+
+  for (int i = last; i >= first; --i) {
+    const DecoyRecord& record = table.record(i);
+    ProposedEntity& row = ex.proposedEntities.row(line);
+    row = ProposedEntity{};
+    for (int w = 1; w <= 10; ++w) row.word(w) = record.word(w);
+    row.group() = Truncate16(id);
+    row.x() = Scaled(row.x(), sx);
+    row.refX() = Scaled(row.refX(), sx);
+    row.y() = Scaled(row.y(), sy);
+    row.refY() = Scaled(row.refY(), sy);
+    row.word(4) = Scaled(row.word(4), IsSegmentKind(row.kind()) ? sx : sr);
+    if (row.kind() >= kCircleAxis) row.word(5) = Scaled(row.word(5), sy);
+    RotateProposedEntity(ex.proposedEntities, line, q);
+    ++line;
+  }
+  return true;
+}
+
+std::array<uint8_t, 256> TurnGroupsAtRandom(ProposedList& list, Random& rnd) {
+  std::array<uint8_t, 256> turns{};
+  for (int g = 255; g >= 0; --g) {
+    int q = rnd.Next(4) + 1;
+    turns[static_cast<std::size_t>(g)] = static_cast<uint8_t>(q);
+    for (ProposedEntity& row : list.rows)
+      if (row.group() == g) RotateQuarterTurns(row, q);
+  }
+  return turns;
+}
+
+void ShuffleProposals(ProposedList& list, Random& rnd) {
+  for (int k = 0; k < 300; ++k) {
+    int a = rnd.Next(kProposedRows) + 1;
+    int b = rnd.Next(kProposedRows) + 1;
+    std::swap(list.row(a), list.row(b));
+  }
+
+  // Groups in front, empty rows last.
+  bool exchanged = true;
+  while (exchanged) {
+    exchanged = false;
+    for (int j = 1; j < kProposedRows; ++j) {
+      if (list.row(j).group() == 0 && list.row(j + 1).group() != 0) {
+        std::swap(list.row(j), list.row(j + 1));
+        exchanged = true;
+      }
+    }
+  }
+
+  // Gather each group behind its first row.
+  int j = 1;
+  int g = 0;
+  do {
+    g = list.row(j).group();
+    while (list.row(j).group() == g && j < kProposedRows) ++j;
+    for (int i = j + 1; i <= kProposedRows; ++i) {
+      if (list.row(i).group() == g) std::swap(list.row(j++), list.row(i));
+    }
+  } while (g != 0 && j < kProposedRows);
+}
+
+uint8_t CountGroups(const ProposedList& list) {
+  int count = 0;
+  for (int r = 1; r <= kProposedRows; ++r) {
+    int g = list.row(r).group();
+    if (g != 0 && (r == 1 || g != list.row(r - 1).group())) ++count;
+  }
+  return static_cast<uint8_t>(count);
+}
+
+}  // namespace zr
