@@ -8,7 +8,9 @@ namespace zr {
 
 namespace {
 
-void Exchange(View& view, int i, int j) { std::swap(view.slot(i), view.slot(j)); }
+void Exchange(View& view, int i, int j) {
+  std::swap(view.slot(i), view.slot(j));
+}
 
 // A pass sort of slots first..last by a key, largest first: passes exchanging neighbours whose
 // keys are in the wrong order, repeated until one exchanges nothing. Its result is exactly that of

@@ -11,7 +11,9 @@ namespace zr {
 
 namespace {
 
-char UpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+char UpperAscii(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 // True for "<series>*.PLV", case aside.
 bool IsExerciseName(std::string_view name, char series) {

@@ -17,8 +17,8 @@ inline constexpr int kCatalogueSize = 99;
 struct Catalogue {
   std::array<std::string, kCatalogueSize + 1> names;  // names 1..count as stored; 0 unused
   uint8_t count = 0;                                  // names held
-  uint8_t taken = 0;                                  // names already given out since the last shuffle
-  char series = ' ';                                  // series letter the catalogue was built for
+  uint8_t taken = 0;  // names already given out since the last shuffle
+  char series = ' ';  // series letter the catalogue was built for
 };
 
 // Names of the regular files of `folder` that begin with the series letter and end with ".PLV",

@@ -11,11 +11,15 @@ namespace {
 // The DOS error number for an errno value, as far as the model needs one.
 int DosErrorOf(int err) {
   switch (err) {
-    case ENOENT: return 2;
-    case ENOTDIR: return 3;
+    case ENOENT:
+      return 2;
+    case ENOTDIR:
+      return 3;
     case EACCES:
-    case EPERM: return 5;
-    default: return 100;
+    case EPERM:
+      return 5;
+    default:
+      return 100;
   }
 }
 

@@ -12,7 +12,9 @@ namespace {
 constexpr int kFieldsPerRecord = 11;
 
 // The characters a field is made of: "+", ",", "-", ".", "/" and the digits.
-bool Accepted(char c) { return c >= '+' && c <= '9'; }
+bool Accepted(char c) {
+  return c >= '+' && c <= '9';
+}
 
 }  // namespace
 

@@ -33,7 +33,9 @@ class SectionCursor {
 };
 
 // Numbers of a section run until a character above "9" (any letter) or the end of the text.
-bool EndsSection(int c) { return c == kEndOfText || c > '9'; }
+bool EndsSection(int c) {
+  return c == kEndOfText || c > '9';
+}
 
 // Reads the numbers of section `letter`, handing number i (from 0) to store(i, value) for the
 // first `capacity` of them.
@@ -102,13 +104,14 @@ DataFileStatus ReadViewSection(const std::filesystem::path& path, char letter, V
 }
 
 std::array<SectionExtent, 2> ParsePerspectiveSections(std::string_view text,
-                                                     std::array<PerspectiveSet, 2>& sets) {
+                                                      std::array<PerspectiveSet, 2>& sets) {
   sets = {};
   std::array<SectionExtent, 2> extents;
   for (int s = 0; s < 2; ++s) {
     PerspectiveSet& set = sets[static_cast<std::size_t>(s)];
-    extents[static_cast<std::size_t>(s)] = ReadSectionNumbers(text, s == 0 ? 'P' : 'Q', 4 * kPerspectiveItems,
-                       [&set](int i, int16_t value) { set.item(i / 4 + 1).f(i % 4 + 1) = value; });
+    extents[static_cast<std::size_t>(s)] = ReadSectionNumbers(
+        text, s == 0 ? 'P' : 'Q', 4 * kPerspectiveItems,
+        [&set](int i, int16_t value) { set.item(i / 4 + 1).f(i % 4 + 1) = value; });
   }
   TurnPerspectiveSet(sets[1]);
   return extents;

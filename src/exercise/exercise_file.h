@@ -11,8 +11,8 @@ namespace zr {
 
 // What a reader found of one section, for tests and the content checker.
 struct SectionExtent {
-  bool found = false;      // the section letter occurs in the file
-  int fieldCount = 0;      // four-character numbers the section holds
+  bool found = false;       // the section letter occurs in the file
+  int fieldCount = 0;       // four-character numbers the section holds
   bool overflowed = false;  // it holds more than the records have room for; the rest was ignored
 };
 
@@ -31,7 +31,7 @@ DataFileStatus ReadViewSection(const std::filesystem::path& path, char letter, V
 // Reads section "P" into set 1 and "Q" into set 2 (both zeroed first; four numbers an item, at most
 // 100 items), then turns set 2 once, as the perspective window expects it.
 std::array<SectionExtent, 2> ParsePerspectiveSections(std::string_view text,
-                                                     std::array<PerspectiveSet, 2>& sets);
+                                                      std::array<PerspectiveSet, 2>& sets);
 
 // The same from the file at `path`; on a file error both sets are left empty.
 DataFileStatus ReadPerspectiveSections(const std::filesystem::path& path,

@@ -12,10 +12,20 @@ void TurnPoint(int16_t& x, int16_t& y, int digit) {
   int16_t ox = x;
   int16_t oy = y;
   switch (digit) {
-    case 2: x = Truncate16(-oy); y = ox; break;
-    case 3: x = Truncate16(-ox); y = Truncate16(-oy); break;
-    case 4: x = oy; y = Truncate16(-ox); break;
-    default: break;
+    case 2:
+      x = Truncate16(-oy);
+      y = ox;
+      break;
+    case 3:
+      x = Truncate16(-ox);
+      y = Truncate16(-oy);
+      break;
+    case 4:
+      x = oy;
+      y = Truncate16(-ox);
+      break;
+    default:
+      break;
   }
 }
 

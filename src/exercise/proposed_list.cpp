@@ -52,6 +52,8 @@ void RotateQuarterTurns(ProposedEntity& row, int q) {
   }
 }
 
-void RotateProposedEntity(ProposedList& list, int r, int q) { RotateQuarterTurns(list.row(r), q); }
+void RotateProposedEntity(ProposedList& list, int r, int q) {
+  RotateQuarterTurns(list.row(r), q);
+}
 
 }  // namespace zr

@@ -16,7 +16,8 @@ namespace {
 // The pattern for the level; the higher levels favour the patterns of two or three views.
 int ChooseViewPickPattern(int level, Random& rnd) {
   switch (level) {
-    case 1: return 1;
+    case 1:
+      return 1;
     case 2:
     case 6: {
       int r = rnd.Next(3) + 1;
@@ -40,7 +41,8 @@ int ChooseViewPickPattern(int level, Random& rnd) {
       static constexpr int kMore[] = {6, 6, 6, 5, 5, 5, 3, 3, 3, 7, 7, 7, 7};  // r = 8..20
       return kMore[r - 8];
     }
-    default: return 7;
+    default:
+      return 7;
   }
 }
 
@@ -73,10 +75,14 @@ std::pair<int, int> CountPickedGroups(const Exercise& ex) {
 int GroupsWanted(int level, int s, Random& rnd) {
   switch (level) {
     case 1:
-    case 3: return s / 4 + rnd.Next(s / 2) + 1;
-    case 4: return s / 2 + rnd.Next(s / 2) + 1;
-    case 7: return s / 4 + rnd.Next(3 * (s / 4)) + 1;
-    default: return s;  // levels 2, 5 and 6
+    case 3:
+      return s / 4 + rnd.Next(s / 2) + 1;
+    case 4:
+      return s / 2 + rnd.Next(s / 2) + 1;
+    case 7:
+      return s / 4 + rnd.Next(3 * (s / 4)) + 1;
+    default:
+      return s;  // levels 2, 5 and 6
   }
 }
 
@@ -136,7 +142,9 @@ bool TableHoldsForm(const DecoyTable& table, int rc, int d) {
   return false;
 }
 
-int16_t Scaled(int16_t value, int factor) { return Truncate16(value * factor); }
+int16_t Scaled(int16_t value, int factor) {
+  return Truncate16(value * factor);
+}
 
 }  // namespace
 
@@ -211,7 +219,9 @@ bool MakeDecoy(Exercise& ex, int& line, int id, Random& rnd) {
   // one the draws below would never end.
   int f = kViewSlots;
   while (f >= 1 && front.slot(f).form() == 0) --f;
-  auto usable = [&](int d) { return d >= 1 && d <= kLastFeatureForm && TableHoldsForm(table, rc, d); };
+  auto usable = [&](int d) {
+    return d >= 1 && d <= kLastFeatureForm && TableHoldsForm(table, rc, d);
+  };
   bool anyUsable = false;
   for (int j = 1; j <= f && !anyUsable; ++j) anyUsable = usable(front.slot(j).form());
   if (!anyUsable) return false;

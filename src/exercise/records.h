@@ -28,19 +28,29 @@ enum EntityKind : int16_t {
 };
 
 // A value cut to its low 16 bits, as the 16-bit arithmetic of the model wraps.
-constexpr int16_t Truncate16(int v) { return static_cast<int16_t>(static_cast<uint16_t>(v)); }
+constexpr int16_t Truncate16(int v) {
+  return static_cast<int16_t>(static_cast<uint16_t>(v));
+}
 
-constexpr bool IsSegmentKind(int kind) { return kind >= kLineAxis; }
-constexpr bool IsArcKind(int kind) { return kind <= kArcContour; }
-constexpr bool IsCircleKind(int kind) { return kind >= kCircleAxis && kind <= kCircleContour; }
+constexpr bool IsSegmentKind(int kind) {
+  return kind >= kLineAxis;
+}
+constexpr bool IsArcKind(int kind) {
+  return kind <= kArcContour;
+}
+constexpr bool IsCircleKind(int kind) {
+  return kind >= kCircleAxis && kind <= kCircleContour;
+}
 
 // Form codes with a meaning of their own to the model.
-inline constexpr int kLastFeatureForm = 46;  // 1..46 are machining features, the ones decoys imitate
-inline constexpr int kBlankForm = 52;        // no name shown (single strokes at levels 6 and 7)
+// Forms 1..46 are machining features, the ones decoys imitate; 52 shows no name (single strokes
+// at levels 6 and 7).
+inline constexpr int kLastFeatureForm = 46;
+inline constexpr int kBlankForm = 52;
 
-inline constexpr int kViewSlots = 150;       // slots of a view, numbered 1..150
-inline constexpr int kProposedRows = 150;    // rows of the proposed list, numbered 1..150
-inline constexpr int kDecoyRecords = 255;    // records of the decoy table, numbered 1..255
+inline constexpr int kViewSlots = 150;         // slots of a view, numbered 1..150
+inline constexpr int kProposedRows = 150;      // rows of the proposed list, numbered 1..150
+inline constexpr int kDecoyRecords = 255;      // records of the decoy table, numbered 1..255
 inline constexpr int kPerspectiveItems = 100;  // items of a perspective set, numbered 1..100
 inline constexpr int kFirstDecoyGroup = 201;   // group of the first decoy of a preparation
 
@@ -91,7 +101,8 @@ struct EntityWords {
 };
 
 // One stroke of a view: kind, first point or centre, second point or radius and angles, reference
-// point, group and form. Model coordinates: pixels at scale 1, x right, y up, degrees anticlockwise.
+// point, group and form. Model coordinates: pixels at scale 1, x right, y up, degrees
+// anticlockwise.
 struct Entity : EntityWords<10> {
   bool operator==(const Entity&) const = default;
 };
@@ -238,18 +249,18 @@ struct ViewPick {
 
 // The state of the exercise under way: one instance for the run of the program.
 struct Exercise {
-  std::string exerciseFileName;  // file to load (at most 12 characters); empty: next of the series
-  Drawing solution;              // the complete three views, canonical form and order
-  Drawing pupilDrawing;          // what the pupil has: the solution less the proposed groups
-  View readBuffer;               // one view section as read from the file
+  std::string exerciseFileName;   // file to load (at most 12 characters); empty: next of the series
+  Drawing solution;               // the complete three views, canonical form and order
+  Drawing pupilDrawing;           // what the pupil has: the solution less the proposed groups
+  View readBuffer;                // one view section as read from the file
   ProposedList proposedEntities;  // the strokes offered in the entity grid
-  uint8_t groupCount = 0;        // number of groups in the proposed list, i.e. of entity cards
-  uint8_t nextDecoyGroup = 0;    // group number of the next decoy; 201 at each preparation
-  uint8_t orientationIndex = 0;  // row 0..23 of the orientation table
-  uint8_t arrangement = 1;       // 1..4: which three views are shown, and where
-  std::string orientationCode;   // three pairs (section letter, turn digit) for views 1, 2, 3
-  ViewPick viewPick;             // the views groups are taken from at this level
-  DecoyTable decoyTable;         // contents of the decoy file, read once per run
+  uint8_t groupCount = 0;         // number of groups in the proposed list, i.e. of entity cards
+  uint8_t nextDecoyGroup = 0;     // group number of the next decoy; 201 at each preparation
+  uint8_t orientationIndex = 0;   // row 0..23 of the orientation table
+  uint8_t arrangement = 1;        // 1..4: which three views are shown, and where
+  std::string orientationCode;    // three pairs (section letter, turn digit) for views 1, 2, 3
+  ViewPick viewPick;              // the views groups are taken from at this level
+  DecoyTable decoyTable;          // contents of the decoy file, read once per run
   std::array<PerspectiveSet, 2> perspectiveData{};  // set 1 from section P, set 2 from section Q
 
   PerspectiveSet& perspectiveSet(int s) {

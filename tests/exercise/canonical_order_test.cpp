@@ -1,9 +1,10 @@
 // Canonical form and order of views, tidying of the proposed list, quarter turns.
+#include "exercise/canonical_order.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 
-#include "exercise/canonical_order.h"
 #include "exercise/proposed_list.h"
 #include "platform/random.h"
 #include "test_support.h"

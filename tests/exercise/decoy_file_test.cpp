@@ -1,10 +1,11 @@
 // Reading rules of the decoy file.
+#include "exercise/decoy_file.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
 
-#include "exercise/decoy_file.h"
 #include "test_support.h"
 
 namespace zr {

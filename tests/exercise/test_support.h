@@ -18,7 +18,9 @@ namespace zr::test {
 inline std::filesystem::path ExerciseFixtures() {
   return std::filesystem::path(ZR_FIXTURES) / "exercise";
 }
-inline std::filesystem::path DecoyFixtures() { return std::filesystem::path(ZR_FIXTURES) / "decoys"; }
+inline std::filesystem::path DecoyFixtures() {
+  return std::filesystem::path(ZR_FIXTURES) / "decoys";
+}
 
 // The bytes of a file, or "" (and a test failure) when it cannot be read.
 inline std::string FileText(const std::filesystem::path& path) {
@@ -59,15 +61,23 @@ inline int StrokeCount(const View& view) {
 }
 
 // The exercise state is large; tests keep it on the heap.
-inline std::unique_ptr<Exercise> NewExercise() { return std::make_unique<Exercise>(); }
+inline std::unique_ptr<Exercise> NewExercise() {
+  return std::make_unique<Exercise>();
+}
 
 }  // namespace zr::test
 
 namespace zr {
 // Readable failure messages: the words of a record rather than its bytes.
-inline void PrintTo(const Entity& e, std::ostream* os) { *os << test::WordsText(e); }
-inline void PrintTo(const ProposedEntity& e, std::ostream* os) { *os << test::WordsText(e); }
-inline void PrintTo(const DecoyRecord& e, std::ostream* os) { *os << test::WordsText(e); }
+inline void PrintTo(const Entity& e, std::ostream* os) {
+  *os << test::WordsText(e);
+}
+inline void PrintTo(const ProposedEntity& e, std::ostream* os) {
+  *os << test::WordsText(e);
+}
+inline void PrintTo(const DecoyRecord& e, std::ostream* os) {
+  *os << test::WordsText(e);
+}
 inline void PrintTo(const PerspectiveItem& it, std::ostream* os) {
   *os << "{" << it.f(1) << "," << it.f(2) << "," << it.f(3) << "," << it.f(4) << "}";
 }
