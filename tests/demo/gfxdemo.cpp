@@ -62,12 +62,12 @@ void DrawFonts(Graphics& g) {
   g.SetColor(15);
   g.SetTextJustify(HorizontalJustify::Left, VerticalJustify::Top);
   g.SetTextStyle(Font::Default8x8, TextDirection::Horizontal, 1);
-  // The 8x8 font's 256 characters, 32 a row.
+  // The 8x8 font's 256 characters, 16 a row.
   for (int c = 0; c < 256; ++c) {
     char ch = static_cast<char>(c);
-    g.OutTextXY(440 + (c % 32) * 6 - 10, 20 + (c / 32) * 10, std::string_view(&ch, 1));
+    g.OutTextXY(436 + (c % 16) * 12, 20 + (c / 16) * 11, std::string_view(&ch, 1));
   }
-  int y = 110;
+  int y = 160;
   for (int size : {4, 6, 7, 9}) {
     g.SetTextStyle(Font::Small, TextDirection::Horizontal, size);
     std::string text = Cp("Niveau 3/7 éèàç ½");
@@ -77,11 +77,11 @@ void DrawFonts(Graphics& g) {
   // Justification around one point: a cross marks it.
   g.SetTextStyle(Font::Small, TextDirection::Horizontal, 4);
   g.SetColor(4);
-  g.Line(530, 200, 550, 200);
-  g.Line(540, 190, 540, 210);
+  g.Line(520, 230, 560, 230);
+  g.Line(540, 220, 540, 240);
   g.SetColor(15);
   g.SetTextJustify(HorizontalJustify::Centre, VerticalJustify::Centre);
-  g.OutTextXY(540, 200, "Suite");
+  g.OutTextXY(540, 230, "Suite");
   g.SetTextJustify(HorizontalJustify::Left, VerticalJustify::Top);
 }
 

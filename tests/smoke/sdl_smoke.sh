@@ -22,7 +22,7 @@ SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 "$demo" --scale 1 2>"$
 demo_pid=$!
 window=""
 for _ in $(seq 100); do
-  window=$(xdotool search --name "test graphique" 2>/dev/null | head -n 1) && [ -n "$window" ] && break
+  window=$(xdotool search --onlyvisible --name "test graphique" 2>/dev/null | head -n 1) && [ -n "$window" ] && break
   sleep 0.1
 done
 [ -n "$window" ] || { echo "FAIL: no window"; exit 1; }
@@ -37,10 +37,11 @@ hz=$(getconf CLK_TCK)
 idle=$(awk -v a="$t0" -v b="$t1" -v hz="$hz" 'BEGIN { printf "%.1f", (b - a) * 100 / hz / 5 }')
 echo "idle cost: ${idle}% of one core"
 
-xdotool windowactivate --sync "$window" 2>/dev/null || true
+# No window manager runs: give the window the focus, then type and click as a user does.
+xdotool windowfocus --sync "$window"
 xdotool mousemove --window "$window" 300 200 click 1
-xdotool key --window "$window" F12
-xdotool key --window "$window" a
+xdotool key F12
+xdotool key a
 sleep 0.5
 shot=$(ls gfxdemo-*.png 2>/dev/null | head -n 1 || true)
 [ -n "$shot" ] || { echo "FAIL: F12 wrote no screenshot"; exit 1; }
@@ -48,7 +49,7 @@ size=$(identify -format '%wx%h' "$shot")
 [ "$size" = "640x480" ] || { echo "FAIL: screenshot is $size"; exit 1; }
 xwd -root -silent | convert xwd:- "$work/screen.png"
 
-xdotool key --window "$window" Escape
+xdotool key Escape
 for _ in $(seq 50); do kill -0 "$demo_pid" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$demo_pid" 2>/dev/null; then echo "FAIL: Esc did not end the program"; exit 1; fi
 wait "$demo_pid" && status=0 || status=$?
