@@ -21,10 +21,10 @@ struct Frame {
 
 // Local date and time with hundredths of a second.
 struct LocalDateTime {
-  int year = 2026, month = 1, day = 5;  // calendar date
-  int weekday = 1;                      // 0 = Sunday
+  int year = 2026, month = 1, day = 5;   // calendar date
+  int weekday = 1;                       // 0 = Sunday
   int hour = 9, minute = 0, second = 0;  // time of day
-  int hundredths = 0;                   // 0..99
+  int hundredths = 0;                    // 0..99
 };
 
 struct BackendEvent {
@@ -37,12 +37,12 @@ struct BackendEvent {
     Shot,         // write the screen to `text` (a file path)
   };
   Type type = Type::Key;
-  KeyStroke stroke;  // Key
-  uint8_t shift = 0;  // Key, ShiftState: ShiftBits now in force
+  KeyStroke stroke;                  // Key
+  uint8_t shift = 0;                 // Key, ShiftState: ShiftBits now in force
   int x = 0, y = 0, dx = 0, dy = 0;  // MouseMoved
-  int button = 0;     // MouseButton
-  bool down = false;  // MouseButton
-  std::string text;   // Shot
+  int button = 0;                    // MouseButton
+  bool down = false;                 // MouseButton
+  std::string text;                  // Shot
 };
 
 // Why the program polls: for input (the script may go on) or only for the time.

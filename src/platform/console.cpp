@@ -12,7 +12,9 @@ namespace {
 constexpr int kAnsiOf[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 }  // namespace
 
-void ConsoleClear(ConsoleDevice& console) { console.Write("\x1b[2J\x1b[H"); }
+void ConsoleClear(ConsoleDevice& console) {
+  console.Write("\x1b[2J\x1b[H");
+}
 
 void ConsoleGotoXY(ConsoleDevice& console, int column, int row) {
   column = std::clamp(column, 1, 80);
@@ -31,7 +33,9 @@ void ConsoleTextBackground(ConsoleDevice& console, int colour) {
   console.Write("\x1b[" + std::to_string(40 + kAnsiOf[colour]) + "m");
 }
 
-void ConsoleResetColours(ConsoleDevice& console) { console.Write("\x1b[0m"); }
+void ConsoleResetColours(ConsoleDevice& console) {
+  console.Write("\x1b[0m");
+}
 
 void ConsoleWrite(ConsoleDevice& console, std::string_view cp850) {
   console.Write(Cp850ToUtf8(cp850));
@@ -48,6 +52,8 @@ bool ConsoleReadLine(ConsoleDevice& console, std::string& cp850) {
   return true;
 }
 
-int ConsoleReadKey(ConsoleDevice& console) { return console.ReadKey(); }
+int ConsoleReadKey(ConsoleDevice& console) {
+  return console.ReadKey();
+}
 
 }  // namespace zr

@@ -17,7 +17,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
+char Lower(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+}
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -83,34 +85,51 @@ int OpenError(const std::string& path, int err) {
 
 int DosErrorFromErrno(int err) {
   switch (err) {
-    case 0: return kDosOk;
-    case ENOENT: return kDosFileNotFound;
-    case ENOTDIR: return kDosPathNotFound;
+    case 0:
+      return kDosOk;
+    case ENOENT:
+      return kDosFileNotFound;
+    case ENOTDIR:
+      return kDosPathNotFound;
     case EACCES:
     case EPERM:
     case EROFS:
-    case EISDIR: return kDosAccessDenied;
+    case EISDIR:
+      return kDosAccessDenied;
     case EMFILE:
-    case ENFILE: return kDosTooManyOpenFiles;
+    case ENFILE:
+      return kDosTooManyOpenFiles;
     case ENAMETOOLONG:
-    case EINVAL: return kDosInvalidName;
+    case EINVAL:
+      return kDosInvalidName;
     case ENOSPC:
-    case EDQUOT: return kDosDiskFull;
-    default: return kDosReadFault;
+    case EDQUOT:
+      return kDosDiskFull;
+    default:
+      return kDosReadFault;
   }
 }
 
 const char* DosErrorText(int dosError) {
   switch (dosError) {
-    case kDosOk: return "no error";
-    case kDosFileNotFound: return "file not found";
-    case kDosPathNotFound: return "path not found";
-    case kDosTooManyOpenFiles: return "too many open files";
-    case kDosAccessDenied: return "access denied";
-    case kDosInvalidName: return "invalid file name";
-    case kDosDiskFull: return "disk full";
-    case kDosWriteFault: return "write fault";
-    default: return "read error";
+    case kDosOk:
+      return "no error";
+    case kDosFileNotFound:
+      return "file not found";
+    case kDosPathNotFound:
+      return "path not found";
+    case kDosTooManyOpenFiles:
+      return "too many open files";
+    case kDosAccessDenied:
+      return "access denied";
+    case kDosInvalidName:
+      return "invalid file name";
+    case kDosDiskFull:
+      return "disk full";
+    case kDosWriteFault:
+      return "write fault";
+    default:
+      return "read error";
   }
 }
 

@@ -1,5 +1,6 @@
 // Files of the current directory as the programs see them: names matched case-insensitively,
-// pattern search, DOS error numbers, and an atomic replace for files that must never be half-written.
+// pattern search, DOS error numbers, and an atomic replace for files that must never be
+// half-written.
 #pragma once
 #include <optional>
 #include <string>

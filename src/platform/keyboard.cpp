@@ -177,9 +177,13 @@ constexpr KeyInfo kKeys[] = {
     {"Shift", 0x2A, 0, 0, 0, 0, 0, 0, Z::Main},
 };
 
-bool IsModifier(const KeyInfo& k) { return k.name == "Ctrl" || k.name == "Alt" || k.name == "Shift"; }
+bool IsModifier(const KeyInfo& k) {
+  return k.name == "Ctrl" || k.name == "Alt" || k.name == "Shift";
+}
 
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
+char Lower(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+}
 
 bool SameName(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;

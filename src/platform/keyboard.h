@@ -31,11 +31,11 @@ class KeyboardDriver {
   explicit KeyboardDriver(Platform& platform) : platform_(platform) {}
 
   // The BIOS services. The reads wait for a key.
-  bool KeyAvailable();         // a stroke is waiting
-  KeyStroke ReadEnhanced();    // grey keys keep character E0h
-  KeyStroke Read();            // grey keys come with character 0
-  uint8_t ShiftState();        // ShiftBits
-  void FlushBuffer();          // drops every waiting stroke at once
+  bool KeyAvailable();       // a stroke is waiting
+  KeyStroke ReadEnhanced();  // grey keys keep character E0h
+  KeyStroke Read();          // grey keys come with character 0
+  uint8_t ShiftState();      // ShiftBits
+  void FlushBuffer();        // drops every waiting stroke at once
 
   // The console run-time's view: a key without a character is read as 0, then its scan code.
   bool KeyPressed();

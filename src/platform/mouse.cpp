@@ -10,7 +10,8 @@ namespace zr {
 
 PointerMasks DefaultArrowMasks() {
   PointerMasks m;
-  // A plain arrow: white body edged in black, as a reset driver shows before a program sets its own.
+  // A plain arrow: white body edged in black, as a reset driver shows before a program sets its
+  // own.
   constexpr std::array<uint16_t, 16> kOutline = {0xC000, 0xE000, 0xF000, 0xF800, 0xFC00, 0xFE00,
                                                  0xFF00, 0xFF80, 0xFFC0, 0xFE00, 0xEF00, 0xCF00,
                                                  0x0780, 0x0780, 0x0380, 0x0000};

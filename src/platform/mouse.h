@@ -31,11 +31,11 @@ class MouseDriver {
   bool Visible() const { return showCounter_ == 0; }
   // Function 3: position and button bits (MouseButtonBits).
   void GetState(int& x, int& y, int& buttons);
-  void SetPosition(int x, int y);                   // function 4
-  void SetHorizontalLimits(int minX, int maxX);     // function 7
-  void SetVerticalLimits(int minY, int maxY);       // function 8
-  void SetGraphicsPointer(const PointerMasks& m);   // function 9
-  void ReadMotion(int& dx, int& dy);                // function 0Bh: mickeys since the last call
+  void SetPosition(int x, int y);                  // function 4
+  void SetHorizontalLimits(int minX, int maxX);    // function 7
+  void SetVerticalLimits(int minY, int maxY);      // function 8
+  void SetGraphicsPointer(const PointerMasks& m);  // function 9
+  void ReadMotion(int& dx, int& dy);               // function 0Bh: mickeys since the last call
 
   // Fed by the event pump: the device's position in screen pixels and its raw movement.
   void DeviceMoved(int x, int y, int dx, int dy);
@@ -52,14 +52,14 @@ class MouseDriver {
   void Clamp();
 
   Platform& platform_;
-  int x_ = 320, y_ = 240;          // position, inside the limits
-  int buttons_ = 0;                // MouseButtonBits held
-  int showCounter_ = -1;           // visible when 0
-  int minX_ = 0, maxX_ = 639;      // horizontal limits
-  int minY_ = 0, maxY_ = 479;      // vertical limits
+  int x_ = 320, y_ = 240;            // position, inside the limits
+  int buttons_ = 0;                  // MouseButtonBits held
+  int showCounter_ = -1;             // visible when 0
+  int minX_ = 0, maxX_ = 639;        // horizontal limits
+  int minY_ = 0, maxY_ = 479;        // vertical limits
   int mickeysX_ = 0, mickeysY_ = 0;  // motion since the last ReadMotion
-  PointerMasks masks_{};           // current pointer
-  uint64_t changes_ = 0;           // see ChangeCount
+  PointerMasks masks_{};             // current pointer
+  uint64_t changes_ = 0;             // see ChangeCount
 };
 
 // The default pointer of a reset driver: an arrow.

@@ -117,11 +117,17 @@ void Platform::WaitRetrace() {
   Service(PollKind::Time);
 }
 
-void Platform::Sound(int hertz) { backend.Tone(hertz > 0 ? hertz : 0); }
+void Platform::Sound(int hertz) {
+  backend.Tone(hertz > 0 ? hertz : 0);
+}
 
-void Platform::NoSound() { backend.Tone(0); }
+void Platform::NoSound() {
+  backend.Tone(0);
+}
 
-void Platform::WarpPointer(int x, int y) { backend.WarpPointer(x, y); }
+void Platform::WarpPointer(int x, int y) {
+  backend.WarpPointer(x, y);
+}
 
 void EndWithFileError(Platform& platform, const std::string& file, int dosError) {
   platform.graphics.CloseGraph();

@@ -41,8 +41,8 @@ class Platform {
   // Clock.
   TimeOfDay GetTime();
   CalendarDate GetDate();
-  void Delay(int ms);   // presents first; input keeps arriving meanwhile
-  void WaitRetrace();   // the next 1/60 s boundary
+  void Delay(int ms);  // presents first; input keeps arriving meanwhile
+  void WaitRetrace();  // the next 1/60 s boundary
 
   // Speaker.
   void Sound(int hertz);
@@ -65,7 +65,7 @@ class Platform {
  private:
   void PresentIfDue(bool force);
 
-  std::vector<BackendEvent> events_;  // reused by every Service
+  std::vector<BackendEvent> events_;    // reused by every Service
   uint64_t presentedGraphics_ = ~0ULL;  // graphics change count last presented
   uint64_t presentedMouse_ = ~0ULL;     // mouse change count last presented
   uint64_t lastPresentMs_ = 0;          // when the last frame went out

@@ -16,7 +16,9 @@ namespace {
 termios savedTermios;  // NOTE: the terminal is one per process, so its saved mode is too.
 }
 
-TerminalConsole::~TerminalConsole() { LeaveRawMode(); }
+TerminalConsole::~TerminalConsole() {
+  LeaveRawMode();
+}
 
 void TerminalConsole::Write(const std::string& utf8) {
   std::fwrite(utf8.data(), 1, utf8.size(), stdout);
@@ -86,8 +88,13 @@ int TerminalConsole::ReadKey() {
     int b = ReadByte(30);
     if (b != '[' && b != 'O') return 0x1B;
     int k = ReadByte(30);
-    int scan = k == 'A' ? 0x48 : k == 'B' ? 0x50 : k == 'C' ? 0x4D : k == 'D' ? 0x4B
-             : k == 'H' ? 0x47 : k == 'F' ? 0x4F : 0;
+    int scan = k == 'A'   ? 0x48
+               : k == 'B' ? 0x50
+               : k == 'C' ? 0x4D
+               : k == 'D' ? 0x4B
+               : k == 'H' ? 0x47
+               : k == 'F' ? 0x4F
+                          : 0;
     if (scan == 0) return 0x1B;
     pendingScan_ = scan;
     return 0;

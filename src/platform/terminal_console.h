@@ -20,9 +20,9 @@ class TerminalConsole final : public ConsoleDevice {
   void LeaveRawMode();
   int ReadByte(int timeoutMs);
 
-  bool raw_ = false;       // the terminal is in single-key mode
-  int pendingScan_ = -1;   // scan code that follows a 0 from ReadKey
-  int peeked_ = -1;        // a byte read by KeyPressed, not yet taken
+  bool raw_ = false;      // the terminal is in single-key mode
+  int pendingScan_ = -1;  // scan code that follows a 0 from ReadKey
+  int peeked_ = -1;       // a byte read by KeyPressed, not yet taken
 };
 
 }  // namespace zr

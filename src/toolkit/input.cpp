@@ -47,21 +47,35 @@ int Buttons(Ui& ui) {
 }
 }  // namespace
 
-bool MouseLeftDown(Ui& ui) { return (Buttons(ui) & 1) != 0; }
-bool MouseRightDown(Ui& ui) { return (Buttons(ui) & 2) != 0; }
-bool MouseAnyDown(Ui& ui) { return (Buttons(ui) & 7) != 0; }
+bool MouseLeftDown(Ui& ui) {
+  return (Buttons(ui) & 1) != 0;
+}
+bool MouseRightDown(Ui& ui) {
+  return (Buttons(ui) & 2) != 0;
+}
+bool MouseAnyDown(Ui& ui) {
+  return (Buttons(ui) & 7) != 0;
+}
 
-void MouseSetPos(Ui& ui, int x, int y) { ui.platform.mouse.SetPosition(x, y); }
+void MouseSetPos(Ui& ui, int x, int y) {
+  ui.platform.mouse.SetPosition(x, y);
+}
 
 void MouseSetLimits(Ui& ui, int x1, int y1, int x2, int y2) {
   ui.platform.mouse.SetHorizontalLimits(x1, x2);
   ui.platform.mouse.SetVerticalLimits(y1, y2);
 }
 
-void MousePinY(Ui& ui, int y) { ui.platform.mouse.SetVerticalLimits(y, y); }
-void MousePinX(Ui& ui, int x) { ui.platform.mouse.SetHorizontalLimits(x, x); }
+void MousePinY(Ui& ui, int y) {
+  ui.platform.mouse.SetVerticalLimits(y, y);
+}
+void MousePinX(Ui& ui, int x) {
+  ui.platform.mouse.SetHorizontalLimits(x, x);
+}
 
-void MouseMotion(Ui& ui, int& dx, int& dy) { ui.platform.mouse.ReadMotion(dx, dy); }
+void MouseMotion(Ui& ui, int& dx, int& dy) {
+  ui.platform.mouse.ReadMotion(dx, dy);
+}
 
 PointerMasks MasksOf(const CursorShape& shape, CursorMode mode) {
   PointerMasks m;
@@ -91,19 +105,33 @@ void StartMouse(Ui& ui) {
   MouseSetPos(ui, maxX / 2, maxY / 2);
 }
 
-int ReadKeyCode(Ui& ui) { return ReadKeyCode(ui.platform.keyboard); }
-int ReadKeyEnhanced(Ui& ui) { return ReadKeyEnhanced(ui.platform.keyboard); }
-bool KeyPressed(Ui& ui) { return ui.platform.keyboard.KeyPressed(); }
-bool AltDown(Ui& ui) { return (ui.platform.keyboard.ShiftState() & kShiftAlt) != 0; }
-bool CtrlDown(Ui& ui) { return (ui.platform.keyboard.ShiftState() & kShiftCtrl) != 0; }
+int ReadKeyCode(Ui& ui) {
+  return ReadKeyCode(ui.platform.keyboard);
+}
+int ReadKeyEnhanced(Ui& ui) {
+  return ReadKeyEnhanced(ui.platform.keyboard);
+}
+bool KeyPressed(Ui& ui) {
+  return ui.platform.keyboard.KeyPressed();
+}
+bool AltDown(Ui& ui) {
+  return (ui.platform.keyboard.ShiftState() & kShiftAlt) != 0;
+}
+bool CtrlDown(Ui& ui) {
+  return (ui.platform.keyboard.ShiftState() & kShiftCtrl) != 0;
+}
 
 void FlushKeyboard(Ui& ui) {
   while (ui.platform.keyboard.KeyPressed()) ui.platform.keyboard.ReadChar();
 }
 
-void FlushBiosKeyboard(Ui& ui) { ui.platform.keyboard.FlushBuffer(); }
+void FlushBiosKeyboard(Ui& ui) {
+  ui.platform.keyboard.FlushBuffer();
+}
 
-bool BiosKeyAvailable(Ui& ui) { return ui.platform.keyboard.KeyAvailable(); }
+bool BiosKeyAvailable(Ui& ui) {
+  return ui.platform.keyboard.KeyAvailable();
+}
 
 void BiosReadKey(Ui& ui, uint8_t& scan, uint8_t& ch) {
   KeyStroke s = ui.platform.keyboard.Read();
@@ -133,9 +161,13 @@ void UpperCase(std::string& s) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
 }
 
-void InitGraphics(Ui& ui) { ui.g.InitGraph(); }
+void InitGraphics(Ui& ui) {
+  ui.g.InitGraph();
+}
 
-bool FileExists(std::string_view name) { return FileCanBeRead("", name); }
+bool FileExists(std::string_view name) {
+  return FileCanBeRead("", name);
+}
 
 void OutCharAt(Ui& ui, int col, int row, char ch) {
   Graphics& g = ui.g;

@@ -50,7 +50,7 @@ void BiosReadKey(Ui& ui, uint8_t& scan, uint8_t& ch);
 // Utilities.
 enum class StartedFrom : uint8_t { Mouse, Keyboard };
 void WaitRelease(Ui& ui, StartedFrom from);
-void Beep(Ui& ui);  // 600 Hz for 100 ms
+void Beep(Ui& ui);               // 600 Hz for 100 ms
 void UpperCase(std::string& s);  // a..z only; accented letters stay as they are
 void InitGraphics(Ui& ui);
 bool FileExists(std::string_view name);  // in the current folder, case-insensitive

@@ -14,8 +14,8 @@ struct MouseState {
 };
 
 struct ToolkitState {
-  MouseState mouse;      // see MouseState
-  CursorShapes shapes;   // the thirteen pointer shapes
+  MouseState mouse;     // see MouseState
+  CursorShapes shapes;  // the thirteen pointer shapes
 };
 
 // What every toolkit operation works on.

@@ -102,8 +102,8 @@ void ShowStatus(Graphics& g, int key, int x, int y, int buttons) {
   g.SetTextStyle(Font::Default8x8, TextDirection::Horizontal, 1);
   g.SetTextJustify(HorizontalJustify::Left, VerticalJustify::Top);
   char line[96];
-  std::snprintf(line, sizeof line, "touche %4d   souris %3d,%3d   boutons %d   Esc: fin", key, x,
-                y, buttons);
+  std::snprintf(line, sizeof line, "touche %4d   souris %3d,%3d   boutons %d   Esc: fin", key, x, y,
+                buttons);
   g.OutTextXY(8, 460, line);
 }
 
@@ -114,8 +114,7 @@ int Main(int argc, char** argv) {
     return 2;
   }
   if (options.help) {
-    std::printf("zr_gfxdemo: test program of the graphics library\n%s",
-                LongOptionsHelp().c_str());
+    std::printf("zr_gfxdemo: test program of the graphics library\n%s", LongOptionsHelp().c_str());
     return 0;
   }
   if (options.version) {
@@ -169,4 +168,6 @@ int Main(int argc, char** argv) {
 }  // namespace
 }  // namespace zr
 
-int main(int argc, char** argv) { return zr::Main(argc, argv); }
+int main(int argc, char** argv) {
+  return zr::Main(argc, argv);
+}

@@ -14,7 +14,8 @@ std::unique_ptr<HeadlessBackend> Scripted(const std::string& script) {
 }
 
 TEST(Keyboard, KeyCodesOfTheThreeRightArrows) {
-  auto backend = Scripted("key Right\nkey Right\nkey KP6\nkey Right\nkey a\nkey F1\nnumlock on\nkey KP6\n");
+  auto backend =
+      Scripted("key Right\nkey Right\nkey KP6\nkey Right\nkey a\nkey F1\nnumlock on\nkey KP6\n");
   Platform p(*backend);
   EXPECT_EQ(ReadKeyCode(p.keyboard), 1077);
   EXPECT_EQ(ReadKeyEnhanced(p.keyboard), 2077);  // grey
@@ -129,6 +130,26 @@ TEST(Clock, VirtualTimeAdvancesExactlyWithDelays) {
   int before = t0.second * 100 + t0.hundredths;
   int after = (t1.second + 60) * 100 + t1.hundredths;
   EXPECT_NEAR(after - before, 150, 1);
+}
+
+}  // namespace
+}  // namespace zr
+
+namespace zr {
+namespace {
+
+TEST(Speaker, TonesFollowTheVirtualClock) {
+  auto backend = std::make_unique<HeadlessBackend>(std::vector<ScriptStep>{}, "");
+  Platform p(*backend);
+  const uint64_t start = backend->TicksMs();
+  p.Sound(600);
+  p.Delay(100);
+  p.NoSound();
+  ASSERT_EQ(backend->Tones().size(), 2u);
+  EXPECT_EQ(backend->Tones()[0].second, 600);
+  EXPECT_EQ(backend->Tones()[1].second, 0);
+  EXPECT_NEAR(static_cast<double>(backend->Tones()[1].first - backend->Tones()[0].first), 100, 1);
+  EXPECT_GE(backend->Tones()[0].first, start);
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ TEST(Script, CommandsAndExpansions) {
                                    T::Press, T::Release, T::Line, T::Shot}));
   EXPECT_EQ(p.steps[2].shift, kShiftCtrl);
   EXPECT_EQ(p.steps[2].key->scan, 0x4D);
-  EXPECT_EQ(p.steps[3].character, 130);  // é in code page 850
+  EXPECT_EQ(p.steps[3].character, 130);     // é in code page 850
   EXPECT_EQ(p.steps[4].shift, kShiftLeft);  // "A" is typed with Shift
   EXPECT_EQ(p.steps[6].x, 10);
   EXPECT_EQ(p.steps[9].text, " Dupont Jean");  // inner blanks kept, the line end trimmed

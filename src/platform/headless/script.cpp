@@ -13,7 +13,8 @@ namespace {
 
 std::string_view Trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+    s.remove_suffix(1);
   return s;
 }
 
@@ -113,8 +114,7 @@ ScriptParse ParseScript(const std::string& text) {
     std::string_view command = line.substr(0, space);
     std::string_view arg = space == std::string_view::npos ? "" : Trim(line.substr(space + 1));
     // Text arguments keep their inner blanks exactly: only the one separating blank is dropped.
-    std::string_view rawArg =
-        space == std::string_view::npos ? "" : line.substr(space + 1);
+    std::string_view rawArg = space == std::string_view::npos ? "" : line.substr(space + 1);
     ScriptStep step;
     step.line = lineNo;
     if (command == "clock") {
@@ -146,8 +146,8 @@ ScriptParse ParseScript(const std::string& text) {
       step.character = character;
       step.type = command == "down" ? ScriptStep::Type::Down
                   : command == "up" ? ScriptStep::Type::Up
-                  : key            ? ScriptStep::Type::Key
-                                   : ScriptStep::Type::Char;
+                  : key             ? ScriptStep::Type::Key
+                                    : ScriptStep::Type::Char;
     } else if (command == "type") {
       std::string converted = Utf8ToCp850(rawArg);
       for (char c : converted) {

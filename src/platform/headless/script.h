@@ -11,18 +11,18 @@ namespace zr {
 
 struct ScriptStep {
   enum class Type : uint8_t {
-    Clock,     // set the wall clock: `dateTime`
-    Wait,      // let `ms` milliseconds pass
-    Key,       // press and release `key` with `shift` held (ShiftBits)
-    Char,      // a typed character `character` (from `type`, or `key` with a character of no key)
-    Down,      // hold `key` (modifiers included)
-    Up,        // release `key`
-    Line,      // a console line `text` (code page 850)
-    Move,      // pointer to (x, y)
-    Press,     // `button` (MouseButtonBits) down
-    Release,   // `button` up
-    Shot,      // PNG of the screen named `text`
-    NumLock,   // Num Lock `on`
+    Clock,    // set the wall clock: `dateTime`
+    Wait,     // let `ms` milliseconds pass
+    Key,      // press and release `key` with `shift` held (ShiftBits)
+    Char,     // a typed character `character` (from `type`, or `key` with a character of no key)
+    Down,     // hold `key` (modifiers included)
+    Up,       // release `key`
+    Line,     // a console line `text` (code page 850)
+    Move,     // pointer to (x, y)
+    Press,    // `button` (MouseButtonBits) down
+    Release,  // `button` up
+    Shot,     // PNG of the screen named `text`
+    NumLock,  // Num Lock `on`
   };
   Type type = Type::Wait;
   int line = 0;                  // line of the script, for messages

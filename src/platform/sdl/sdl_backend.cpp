@@ -2,9 +2,9 @@
 #include "platform/sdl/sdl_backend.h"
 
 #include <sys/stat.h>
-#include <algorithm>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -19,48 +19,82 @@ namespace {
 // The key of the standard layout at an SDL scan code position.
 const KeyInfo* KeyAt(SDL_Scancode sc) {
   switch (sc) {
-    case SDL_SCANCODE_ESCAPE: return FindKeyByName("Esc");
-    case SDL_SCANCODE_RETURN: return FindKeyByName("Enter");
-    case SDL_SCANCODE_KP_ENTER: return FindKeyByName("KPEnter");
-    case SDL_SCANCODE_BACKSPACE: return FindKeyByName("Backspace");
-    case SDL_SCANCODE_TAB: return FindKeyByName("Tab");
-    case SDL_SCANCODE_SPACE: return FindKeyByName("Space");
-    case SDL_SCANCODE_MINUS: return FindKeyByName("-");
-    case SDL_SCANCODE_EQUALS: return FindKeyByName("=");
-    case SDL_SCANCODE_LEFTBRACKET: return FindKeyByName("[");
-    case SDL_SCANCODE_RIGHTBRACKET: return FindKeyByName("]");
-    case SDL_SCANCODE_BACKSLASH: return FindKeyByName("\\");
-    case SDL_SCANCODE_SEMICOLON: return FindKeyByName(";");
-    case SDL_SCANCODE_APOSTROPHE: return FindKeyByName("'");
-    case SDL_SCANCODE_GRAVE: return FindKeyByName("`");
-    case SDL_SCANCODE_COMMA: return FindKeyByName(",");
-    case SDL_SCANCODE_PERIOD: return FindKeyByName(".");
-    case SDL_SCANCODE_SLASH: return FindKeyByName("/");
-    case SDL_SCANCODE_HOME: return FindKeyByName("Home");
-    case SDL_SCANCODE_END: return FindKeyByName("End");
-    case SDL_SCANCODE_PAGEUP: return FindKeyByName("PgUp");
-    case SDL_SCANCODE_PAGEDOWN: return FindKeyByName("PgDn");
-    case SDL_SCANCODE_UP: return FindKeyByName("Up");
-    case SDL_SCANCODE_DOWN: return FindKeyByName("Down");
-    case SDL_SCANCODE_LEFT: return FindKeyByName("Left");
-    case SDL_SCANCODE_RIGHT: return FindKeyByName("Right");
-    case SDL_SCANCODE_INSERT: return FindKeyByName("Ins");
-    case SDL_SCANCODE_DELETE: return FindKeyByName("Del");
-    case SDL_SCANCODE_KP_0: return FindKeyByName("KP0");
-    case SDL_SCANCODE_KP_PERIOD: return FindKeyByName("KP.");
-    case SDL_SCANCODE_KP_PLUS: return FindKeyByName("KP+");
-    case SDL_SCANCODE_KP_MINUS: return FindKeyByName("KP-");
-    case SDL_SCANCODE_KP_MULTIPLY: return FindKeyByName("KP*");
-    case SDL_SCANCODE_KP_DIVIDE: return FindKeyByName("KP/");
-    default: break;
+    case SDL_SCANCODE_ESCAPE:
+      return FindKeyByName("Esc");
+    case SDL_SCANCODE_RETURN:
+      return FindKeyByName("Enter");
+    case SDL_SCANCODE_KP_ENTER:
+      return FindKeyByName("KPEnter");
+    case SDL_SCANCODE_BACKSPACE:
+      return FindKeyByName("Backspace");
+    case SDL_SCANCODE_TAB:
+      return FindKeyByName("Tab");
+    case SDL_SCANCODE_SPACE:
+      return FindKeyByName("Space");
+    case SDL_SCANCODE_MINUS:
+      return FindKeyByName("-");
+    case SDL_SCANCODE_EQUALS:
+      return FindKeyByName("=");
+    case SDL_SCANCODE_LEFTBRACKET:
+      return FindKeyByName("[");
+    case SDL_SCANCODE_RIGHTBRACKET:
+      return FindKeyByName("]");
+    case SDL_SCANCODE_BACKSLASH:
+      return FindKeyByName("\\");
+    case SDL_SCANCODE_SEMICOLON:
+      return FindKeyByName(";");
+    case SDL_SCANCODE_APOSTROPHE:
+      return FindKeyByName("'");
+    case SDL_SCANCODE_GRAVE:
+      return FindKeyByName("`");
+    case SDL_SCANCODE_COMMA:
+      return FindKeyByName(",");
+    case SDL_SCANCODE_PERIOD:
+      return FindKeyByName(".");
+    case SDL_SCANCODE_SLASH:
+      return FindKeyByName("/");
+    case SDL_SCANCODE_HOME:
+      return FindKeyByName("Home");
+    case SDL_SCANCODE_END:
+      return FindKeyByName("End");
+    case SDL_SCANCODE_PAGEUP:
+      return FindKeyByName("PgUp");
+    case SDL_SCANCODE_PAGEDOWN:
+      return FindKeyByName("PgDn");
+    case SDL_SCANCODE_UP:
+      return FindKeyByName("Up");
+    case SDL_SCANCODE_DOWN:
+      return FindKeyByName("Down");
+    case SDL_SCANCODE_LEFT:
+      return FindKeyByName("Left");
+    case SDL_SCANCODE_RIGHT:
+      return FindKeyByName("Right");
+    case SDL_SCANCODE_INSERT:
+      return FindKeyByName("Ins");
+    case SDL_SCANCODE_DELETE:
+      return FindKeyByName("Del");
+    case SDL_SCANCODE_KP_0:
+      return FindKeyByName("KP0");
+    case SDL_SCANCODE_KP_PERIOD:
+      return FindKeyByName("KP.");
+    case SDL_SCANCODE_KP_PLUS:
+      return FindKeyByName("KP+");
+    case SDL_SCANCODE_KP_MINUS:
+      return FindKeyByName("KP-");
+    case SDL_SCANCODE_KP_MULTIPLY:
+      return FindKeyByName("KP*");
+    case SDL_SCANCODE_KP_DIVIDE:
+      return FindKeyByName("KP/");
+    default:
+      break;
   }
   if (sc >= SDL_SCANCODE_A && sc <= SDL_SCANCODE_Z) {
     const char name[2] = {static_cast<char>('a' + (sc - SDL_SCANCODE_A)), 0};
     return FindKeyByName(name);
   }
   if (sc >= SDL_SCANCODE_1 && sc <= SDL_SCANCODE_0) {
-    const char name[2] = {sc == SDL_SCANCODE_0 ? '0' : static_cast<char>('1' + (sc - SDL_SCANCODE_1)),
-                          0};
+    const char name[2] = {
+        sc == SDL_SCANCODE_0 ? '0' : static_cast<char>('1' + (sc - SDL_SCANCODE_1)), 0};
     return FindKeyByName(name);
   }
   if (sc >= SDL_SCANCODE_KP_1 && sc <= SDL_SCANCODE_KP_9) {
@@ -121,9 +155,9 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const SdlOptions& options, std::str
       ++scale;
   }
   b->scale_ = std::clamp(scale, 1, 8);
-  b->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                SDL_WINDOWPOS_CENTERED, kScreenWidth * b->scale_,
-                                kScreenHeight * b->scale_, SDL_WINDOW_RESIZABLE);
+  b->window_ =
+      SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                       kScreenWidth * b->scale_, kScreenHeight * b->scale_, SDL_WINDOW_RESIZABLE);
   if (!b->window_) {
     error = SDL_GetError();
     return nullptr;
@@ -192,7 +226,9 @@ void SDLCALL SdlBackend::AudioCallback(void* self, Uint8* stream, int len) {
   }
 }
 
-void SdlBackend::Tone(int hertz) { toneHertz_.store(hertz > 0 && hertz < 20000 ? hertz : 0); }
+void SdlBackend::Tone(int hertz) {
+  toneHertz_.store(hertz > 0 && hertz < 20000 ? hertz : 0);
+}
 
 LocalDateTime SdlBackend::Now() {
   timespec ts{};
@@ -226,8 +262,8 @@ void SdlBackend::WarpPointer(int x, int y) {
   lastY_ = y;
   if (SDL_GetMouseFocus() != window_) return;
   int wx = 0, wy = 0;
-  SDL_RenderLogicalToWindow(renderer_, static_cast<float>(x) + 0.5f,
-                            static_cast<float>(y) + 0.5f, &wx, &wy);
+  SDL_RenderLogicalToWindow(renderer_, static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f,
+                            &wx, &wy);
   SDL_WarpMouseInWindow(window_, wx, wy);
 }
 

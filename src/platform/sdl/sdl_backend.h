@@ -13,10 +13,10 @@
 namespace zr {
 
 struct SdlOptions {
-  std::string title = "ZERUROZOD";  // window title
+  std::string title = "ZERUROZOD";   // window title
   std::string shotPrefix = "ecran";  // F12 writes <prefix>-<date>-<time>.png
-  int scale = 0;                    // 0 = the largest whole factor that fits the desktop
-  bool fullscreen = false;          // start in fullscreen
+  int scale = 0;                     // 0 = the largest whole factor that fits the desktop
+  bool fullscreen = false;           // start in fullscreen
 };
 
 class SdlBackend final : public Backend {
@@ -49,20 +49,20 @@ class SdlBackend final : public Backend {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
-  SDL_AudioDeviceID audio_ = 0;          // 0 = silent (no device)
-  int audioRate_ = 44100;                // samples a second
-  double phase_ = 0;                     // square wave phase, 0..1 (audio thread)
-  std::atomic<int> toneHertz_{0};        // 0 = silence
-  int scale_ = 1;                        // window pixels per screen pixel
-  bool fullscreen_ = false;              // fullscreen now
-  uint8_t shift_ = 0;                    // ShiftBits now
-  uint8_t textScan_ = 0;                 // scan code waiting for its SDL_TEXTINPUT
-  bool expectText_ = false;              // a key down will be followed by its text
-  bool swallowText_ = false;             // the next text belongs to a key already given
-  int lastX_ = 320, lastY_ = 240;        // last pointer position seen
-  uint64_t lastPumpMs_ = 0;              // when the previous Pump returned
-  Frame last_;                           // the frame on screen, for expose events
-  bool haveFrame_ = false;               // last_ holds a frame
+  SDL_AudioDeviceID audio_ = 0;    // 0 = silent (no device)
+  int audioRate_ = 44100;          // samples a second
+  double phase_ = 0;               // square wave phase, 0..1 (audio thread)
+  std::atomic<int> toneHertz_{0};  // 0 = silence
+  int scale_ = 1;                  // window pixels per screen pixel
+  bool fullscreen_ = false;        // fullscreen now
+  uint8_t shift_ = 0;              // ShiftBits now
+  uint8_t textScan_ = 0;           // scan code waiting for its SDL_TEXTINPUT
+  bool expectText_ = false;        // a key down will be followed by its text
+  bool swallowText_ = false;       // the next text belongs to a key already given
+  int lastX_ = 320, lastY_ = 240;  // last pointer position seen
+  uint64_t lastPumpMs_ = 0;        // when the previous Pump returned
+  Frame last_;                     // the frame on screen, for expose events
+  bool haveFrame_ = false;         // last_ holds a frame
   TerminalConsole console_;
 };
 
