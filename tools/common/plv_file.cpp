@@ -8,7 +8,7 @@ namespace zr::tools {
 namespace {
 
 void Field(std::string& out, int v) {
-  char buf[8];
+  char buf[16];
   std::snprintf(buf, sizeof buf, "%4d", v);
   out += buf;
 }

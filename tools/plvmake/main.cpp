@@ -8,6 +8,8 @@
 #include <sstream>
 #include <string>
 
+#include <Standard_Failure.hxx>
+
 #include "common/plv_file.h"
 #include "common/preview.h"
 #include "plvmake/part_description.h"
@@ -43,7 +45,19 @@ bool CheckEvenSizes(const zr::tools::SolidModel& m, double scale, std::string& e
 
 }  // namespace
 
+int Run(int argc, char** argv);
+
+// Open CASCADE reports a failed construction by throwing; it ends the run as a bad description.
 int main(int argc, char** argv) {
+  try {
+    return Run(argc, argv);
+  } catch (const Standard_Failure& failure) {
+    std::fprintf(stderr, "%s: modelling failed: %s\n", argc > 1 ? argv[1] : "", failure.GetMessageString());
+    return 1;
+  }
+}
+
+int Run(int argc, char** argv) {
   using namespace zr::tools;
   if (argc < 3) {
     std::fprintf(stderr, "usage: plvmake PART.part OUT.PLV [--preview OUT.png]\n");

@@ -108,7 +108,7 @@ std::vector<PlvItem> DrawPerspective(const SolidModel& m, int set, double viewSc
       arcs[{e.cx, e.cy, e.radius, e.plane}].push_back({e.a1, e.a2});
       continue;
     }
-    for (const Prim& prim : CurvePrims(p.edge, 0.3 / scale)) {
+    for (const Prim& prim : CurvePrims(p.edge, 0.05 / scale)) {
       RawStroke s;
       if (prim.isArc) {  // not a circle of a principal plane: chords of about 4 pixels
         int n = std::max(2, int(std::ceil((prim.a2 - prim.a1) * M_PI / 180 * prim.r * scale / 4)));

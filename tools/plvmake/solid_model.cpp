@@ -17,6 +17,7 @@
 #include <BRepPrimAPI_MakeCone.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
+#include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
@@ -158,13 +159,18 @@ TopoDS_Edge NearestEdge(const TopoDS_Shape& shape, const Vec3& p, double& distan
   TopoDS_Vertex v = BRepBuilderAPI_MakeVertex(ToPnt(p));
   TopoDS_Edge best;
   distance = 1e100;
-  TopTools_IndexedMapOfShape edges;
-  TopExp::MapShapes(shape, TopAbs_EDGE, edges);
-  for (int i = 1; i <= edges.Extent(); ++i) {
-    BRepExtrema_DistShapeShape dist(v, edges(i));
+  TopTools_IndexedDataMapOfShapeListOfShape edgeFaces;
+  TopExp::MapShapesAndUniqueAncestors(shape, TopAbs_EDGE, TopAbs_FACE, edgeFaces);
+  for (int i = 1; i <= edgeFaces.Extent(); ++i) {
+    // A seam is no edge of the part's form and cannot be dressed.
+    const TopTools_ListOfShape& faces = edgeFaces(i);
+    if (faces.Extent() == 1 &&
+        BRep_Tool::IsClosed(TopoDS::Edge(edgeFaces.FindKey(i)), TopoDS::Face(faces.First())))
+      continue;
+    BRepExtrema_DistShapeShape dist(v, edgeFaces.FindKey(i));
     if (dist.IsDone() && dist.Value() < distance - 1e-9) {
       distance = dist.Value();
-      best = TopoDS::Edge(edges(i));
+      best = TopoDS::Edge(edgeFaces.FindKey(i));
     }
   }
   return best;

@@ -85,11 +85,13 @@ bool FitArc(const std::vector<P2>& pts, double tol, Prim& out) {
   return true;
 }
 
+// A curve that strays from its chord by at most a pixel and a half is drawn straight (the
+// meeting of a small hole with a large cylinder, for instance), as drawings simplify it.
 void FitPiece(const BRepAdaptor_Curve& c, double f, double l, double tol, int depth,
               std::vector<Prim>& out) {
   std::vector<P2> pts = Sample(c, f, l, 32);
   Prim p;
-  if (FitLine(pts, tol, p) || FitArc(pts, tol, p) || depth >= 6) {
+  if (FitLine(pts, tol * 30, p) || FitArc(pts, tol, p) || depth >= 6) {
     if (depth >= 6 && !FitLine(pts, tol, p)) {
       p = Prim{};
       p.x1 = pts.front().x, p.y1 = pts.front().y, p.x2 = pts.back().x, p.y2 = pts.back().y;

@@ -295,8 +295,10 @@ std::vector<PlvEntity> DrawView(const SolidModel& m, int v, double scale,
     int hi = e.IsLine() ? std::max({e.w[1], e.w[2], e.w[3], e.w[4]})
                         : std::max(e.w[1], e.w[2]) + e.w[3];
     if (lo < -kBound || hi > kBound) {
+      std::string words;
+      for (int16_t w : e.w) words += " " + std::to_string(w);
       errors.push_back("view " + name + ": a stroke reaches " + std::to_string(lo < -kBound ? lo : hi) +
-                       ", beyond +-90: reduce the scale");
+                       ", beyond +-90 (reduce the scale):" + words);
       break;
     }
   }

@@ -1,0 +1,40 @@
+// The content checker's tests of one exercise file and of the shared data files, each returning
+// the problems it found as sentences (empty when all is well).
+#pragma once
+#include <string>
+#include <vector>
+
+#include "exercise/records.h"
+
+namespace zr::tools {
+
+using Problems = std::vector<std::string>;
+
+// Checks on the file as written: stroke counts and bounds, duplicates, groups, reference points
+// and forms (every section can become the front view, so every section's forms must be decoyable).
+Problems CheckSections(const std::string& text, const DecoyTable& decoys);
+
+// In all 24 orientations and 4 arrangements: the three views correspond (front and side share the
+// vertical extent, front and plan the horizontal one, the side's width is the plan's height).
+Problems CheckCorrespondence(const std::string& text);
+
+// At every level, for seeds 1..seedCount in every orientation and arrangement: the puzzle takes
+// every group it asks for, and putting back each proposed group of the exercise, turned back, at
+// its reference point gives the solution exactly. worstRows receives the most rows used.
+Problems CheckPuzzles(const std::string& text, const DecoyTable& decoys, int seedCount,
+                      int& worstRows);
+
+// Both perspective sets: non-empty, read in full by the program's item count, radii 4..90, and in
+// each of the three turns inside the window (-130..128 across, -110..128 down).
+Problems CheckPerspectives(const std::string& text);
+
+// The decoy file: shapes of eleven words, forms 1..46, enlargements that stay within +-90.
+Problems CheckDecoys(const DecoyTable& decoys);
+
+// The appreciation texts: 81 lines ended by CR LF, at most 60 characters after the three dropped.
+Problems CheckAppreciations(const std::string& bytes);
+
+// The title picture's header: 640 x 480, 4 planes of 1 bit, 80 bytes a line, run-length encoded.
+Problems CheckTitlePicture(const std::string& bytes);
+
+}  // namespace zr::tools

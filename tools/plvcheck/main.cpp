@@ -1,0 +1,94 @@
+// plvcheck: the content checker. Checks every exercise file of a data folder and the decoy,
+// appreciation and title files beside them; prints each problem and a closing count.
+//   plvcheck DATA_DIR [--seeds N]
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "exercise/decoy_file.h"
+#include "plvcheck/content_checks.h"
+
+namespace {
+
+bool ReadBytes(const std::filesystem::path& p, std::string& out) {
+  std::ifstream in(p, std::ios::binary);
+  if (!in) return false;
+  std::stringstream ss;
+  ss << in.rdbuf();
+  out = ss.str();
+  return true;
+}
+
+bool IsExerciseName(const std::string& name) {
+  if (name.size() < 5 || name.size() > 12) return false;
+  char s = name[0];
+  return (s == 'F' || s == 'M' || s == 'D') && name.substr(name.size() - 4) == ".PLV";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace zr::tools;
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: plvcheck DATA_DIR [--seeds N]\n");
+    return 2;
+  }
+  std::filesystem::path dir = argv[1];
+  int seeds = 2;
+  for (int i = 2; i + 1 < argc; ++i)
+    if (std::string(argv[i]) == "--seeds") seeds = std::atoi(argv[i + 1]);
+  int passed = 0, failed = 0;
+  auto report = [&](const std::string& what, const Problems& problems) {
+    for (const std::string& p : problems) std::printf("%s: %s\n", what.c_str(), p.c_str());
+    problems.empty() ? ++passed : ++failed;
+  };
+
+  std::string usi, apr, pcx;
+  zr::DecoyTable decoys;
+  if (!ReadBytes(dir / "planovia.usi", usi)) {
+    report("planovia.usi", {"missing"});
+  } else {
+    zr::ParseDecoyTable(usi, decoys);
+    report("planovia.usi", CheckDecoys(decoys));
+  }
+  report("Planovia.APR", ReadBytes(dir / "Planovia.APR", apr) ? CheckAppreciations(apr)
+                                                              : Problems{"missing"});
+  report("planovia.pcx", ReadBytes(dir / "planovia.pcx", pcx) ? CheckTitlePicture(pcx)
+                                                              : Problems{"missing"});
+
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(dir))
+    if (IsExerciseName(entry.path().filename().string())) files.push_back(entry.path());
+  std::sort(files.begin(), files.end());
+  int series[3] = {0, 0, 0};
+  for (const auto& path : files) {
+    std::string name = path.filename().string(), text;
+    ++series[name[0] == 'F' ? 0 : name[0] == 'M' ? 1 : 2];
+    if (!ReadBytes(path, text)) {
+      report(name, {"cannot be read"});
+      continue;
+    }
+    auto start = std::chrono::steady_clock::now();
+    Problems all = CheckSections(text, decoys);
+    for (const Problems& more : {CheckCorrespondence(text), CheckPerspectives(text)})
+      all.insert(all.end(), more.begin(), more.end());
+    int worstRows = 0;
+    Problems puzzles = CheckPuzzles(text, decoys, seeds, worstRows);
+    all.insert(all.end(), puzzles.begin(), puzzles.end());
+    report(name, all);
+    double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    if (std::getenv("PLVCHECK_VERBOSE"))
+      std::printf("%s: at most %d proposed rows, %.0f ms\n", name.c_str(), worstRows, ms);
+  }
+  const char* letters = "FMD";
+  for (int s = 0; s < 3; ++s)
+    report(std::string("series ") + letters[s],
+           series[s] >= 12 ? Problems{} : Problems{std::to_string(series[s]) + " exercises, fewer than 12"});
+  std::printf("%d passed, %d failed\n", passed, failed);
+  return failed == 0 ? 0 : 1;
+}
