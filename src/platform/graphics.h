@@ -155,8 +155,8 @@ struct Rgb6 {
 // The standard contents of the 64 colour registers (two bits a component: 42 and 21).
 std::array<Rgb6, 64> StandardColourRegisters();
 // The standard palette entries of the 16-colour mode.
-inline constexpr std::array<uint8_t, 16> kStandardPaletteEntries = {
-    0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63};
+inline constexpr std::array<uint8_t, 16> kStandardPaletteEntries = {0,  1,  2,  3,  4,  5,  20, 7,
+                                                                    56, 57, 58, 59, 60, 61, 62, 63};
 
 class Graphics {
  public:
@@ -180,7 +180,9 @@ class Graphics {
 
   // Lines.
   void SetLineStyle(LineStyle style, uint16_t pattern = kSolidPattern);
-  void SetLineStyle(const LineSettings& settings) { SetLineStyle(settings.style, settings.pattern); }
+  void SetLineStyle(const LineSettings& settings) {
+    SetLineStyle(settings.style, settings.pattern);
+  }
   LineSettings GetLineSettings() const { return line_; }
   void Line(int x1, int y1, int x2, int y2);
   void MoveTo(int x, int y);
@@ -256,28 +258,27 @@ class Graphics {
   // [firstK, lastK] (0 is the first end) whose pattern bit is set.
   void DrawLine(int64_t x1, int64_t y1, int64_t x2, int64_t y2, uint16_t pattern, int64_t firstK,
                 int64_t lastK);
-  void DrawCircle(int64_t cx, int64_t cy, int64_t radius, int startAngle, int endAngle,
-                  bool full);
+  void DrawCircle(int64_t cx, int64_t cy, int64_t radius, int startAngle, int endAngle, bool full);
   void DrawText8x8(int64_t x, int64_t y, std::string_view text);
   void DrawTextSmall(int64_t x, int64_t y, std::string_view text);
   int64_t AbsX(int x) const { return int64_t{view_.x1} + x; }
   int64_t AbsY(int y) const { return int64_t{view_.y1} + y; }
   void Touch() { ++changeCount_; }
 
-  std::vector<uint8_t> pixels_;                 // 640×480 indices, row major
-  bool graphicsMode_ = false;                   // between InitGraph and CloseGraph
-  uint8_t colour_ = 15;                         // drawing colour
-  uint8_t bkColour_ = 0;                        // remembered background index
-  WriteMode writeMode_ = WriteMode::Copy;       // for lines and curves
-  LineSettings line_;                           // line style and mask
-  FillSettings fill_;                           // Bar and FloodFill
-  ViewSettings view_;                           // viewport and clip
-  int64_t cpX_ = 0;                             // current position, viewport-relative
+  std::vector<uint8_t> pixels_;            // 640×480 indices, row major
+  bool graphicsMode_ = false;              // between InitGraph and CloseGraph
+  uint8_t colour_ = 15;                    // drawing colour
+  uint8_t bkColour_ = 0;                   // remembered background index
+  WriteMode writeMode_ = WriteMode::Copy;  // for lines and curves
+  LineSettings line_;                      // line style and mask
+  FillSettings fill_;                      // Bar and FloodFill
+  ViewSettings view_;                      // viewport and clip
+  int64_t cpX_ = 0;                        // current position, viewport-relative
   int64_t cpY_ = 0;
-  TextSettings text_;                           // font, size, justification
-  std::array<uint8_t, 16> entries_{};           // palette entry → colour register
-  std::array<Rgb6, 64> registers_{};            // colour registers
-  uint64_t changeCount_ = 0;                    // grows with every drawing or palette call
+  TextSettings text_;                  // font, size, justification
+  std::array<uint8_t, 16> entries_{};  // palette entry → colour register
+  std::array<Rgb6, 64> registers_{};   // colour registers
+  uint64_t changeCount_ = 0;           // grows with every drawing or palette call
 };
 
 }  // namespace zr
