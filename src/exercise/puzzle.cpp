@@ -46,18 +46,6 @@ int ChooseViewPickPattern(int level, Random& rnd) {
   }
 }
 
-bool ViewHoldsGroup(const View& view, int group) {
-  for (const Entity& e : view.slots)
-    if (!e.empty() && e.group() == group) return true;
-  return false;
-}
-
-bool PickedViewsHoldGroup(const Exercise& ex, int group) {
-  for (int v = 1; v <= 3; ++v)
-    if (ex.viewPick.Lists(v) && ViewHoldsGroup(ex.pupilDrawing.view(v), group)) return true;
-  return false;
-}
-
 // The distinct positive group numbers of the picked views, and the largest of them (0 if none).
 std::pair<int, int> CountPickedGroups(const Exercise& ex) {
   std::vector<int16_t> groups;
@@ -86,32 +74,45 @@ int GroupsWanted(int level, int s, Random& rnd) {
   }
 }
 
-int SlotsOfGroup(const View& view, int group) {
-  int count = 0;
-  for (const Entity& e : view.slots)
-    if (!e.empty() && e.group() == group) ++count;
-  return count;
+// Strokes of each group number 1..largest in each picked view (none in the others).
+using GroupCounts = std::array<std::vector<uint8_t>, 3>;
+
+GroupCounts CountStrokesByGroup(const Exercise& ex, int largest) {
+  GroupCounts counts;
+  for (int v = 1; v <= 3; ++v) {
+    std::vector<uint8_t>& c = counts[static_cast<std::size_t>(v - 1)];
+    c.assign(static_cast<std::size_t>(largest) + 1, 0);
+    if (!ex.viewPick.Lists(v)) continue;
+    for (const Entity& e : ex.pupilDrawing.view(v).slots)
+      if (!e.empty() && e.group() > 0) ++c[static_cast<std::size_t>(e.group())];
+  }
+  return counts;
 }
 
 // Takes up to `wanted` groups away, highest numbers first, each from one picked view only.
 // `line` is the next free row of the list.
 void TakeGroupsAway(Exercise& ex, int wanted, int largest, int& line, PuzzleReport& report,
                     Random& rnd) {
+  // Taking group n away changes no count of a lower number, so the counts are made once.
+  GroupCounts counts = CountStrokesByGroup(ex, largest);
+  auto strokes = [&counts](int v, int n) {
+    return counts[static_cast<std::size_t>(v - 1)][static_cast<std::size_t>(n)];
+  };
   int n = largest;
   while (report.groupsTaken < wanted) {
-    while (n >= 1 && !PickedViewsHoldGroup(ex, n)) --n;
+    while (n >= 1 && strokes(1, n) + strokes(2, n) + strokes(3, n) == 0) --n;
     if (n < 1) break;
     int v = 0;
     do {
       v = ex.viewPick.at(rnd.Next(6) + 1);
-    } while (!ViewHoldsGroup(ex.pupilDrawing.view(v), n));
-    View& view = ex.pupilDrawing.view(v);
-    if (line - 1 + SlotsOfGroup(view, n) > kProposedRows) {
+    } while (strokes(v, n) == 0);
+    if (line - 1 + strokes(v, n) > kProposedRows) {
       // A group that would not fit whole stays in the drawing; a smaller one may still fit.
       ++report.groupsTooBig;
       --n;
       continue;
     }
+    View& view = ex.pupilDrawing.view(v);
     for (int j = 1; j <= kViewSlots; ++j) {
       Entity& e = view.slot(j);
       if (e.empty() || e.group() != n) continue;
@@ -272,12 +273,11 @@ bool MakeDecoy(Exercise& ex, int& line, int id, Random& rnd) {
 
 std::array<uint8_t, 256> TurnGroupsAtRandom(ProposedList& list, Random& rnd) {
   std::array<uint8_t, 256> turns{};
-  for (int g = 255; g >= 0; --g) {
-    int q = rnd.Next(4) + 1;
-    turns[static_cast<std::size_t>(g)] = static_cast<uint8_t>(q);
-    for (ProposedEntity& row : list.rows)
-      if (row.group() == g) RotateQuarterTurns(row, q);
-  }
+  for (int g = 255; g >= 0; --g)
+    turns[static_cast<std::size_t>(g)] = static_cast<uint8_t>(rnd.Next(4) + 1);
+  for (ProposedEntity& row : list.rows)
+    if (row.group() >= 0 && row.group() <= 255)
+      RotateQuarterTurns(row, turns[static_cast<std::size_t>(row.group())]);
   return turns;
 }
 
@@ -288,17 +288,10 @@ void ShuffleProposals(ProposedList& list, Random& rnd) {
     std::swap(list.row(a), list.row(b));
   }
 
-  // Groups in front, empty rows last.
-  bool exchanged = true;
-  while (exchanged) {
-    exchanged = false;
-    for (int j = 1; j < kProposedRows; ++j) {
-      if (list.row(j).group() == 0 && list.row(j + 1).group() != 0) {
-        std::swap(list.row(j), list.row(j + 1));
-        exchanged = true;
-      }
-    }
-  }
+  // Groups in front, empty rows last: passes exchanging an empty row with the filled one after
+  // it, which is a stable partition.
+  std::stable_partition(list.rows.begin(), list.rows.end(),
+                        [](const ProposedEntity& row) { return row.group() != 0; });
 
   // Gather each group behind its first row.
   int j = 1;

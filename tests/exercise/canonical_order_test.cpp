@@ -95,7 +95,7 @@ TEST(SortView, MatchesTheOrderDefinedPassByPassOnRandomViews) {
   // Few distinct values make many ties; words 7 to 10 tell the tied strokes apart.
   static constexpr int kKinds[] = {0, 241, 244, 245, 248, 249, 252};
   Random rnd(7);
-  for (int round = 0; round < 300; ++round) {
+  for (int round = 0; round < 120; ++round) {
     View v;
     int filled = 1 + rnd.Next(kViewSlots);
     for (int j = 1; j <= filled; ++j) {

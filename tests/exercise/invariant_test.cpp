@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,10 +21,12 @@ namespace {
 const char* const kFixtures[] = {"FBLOC.PLV", "FSPLIT.PLV", "FADJAC.PLV",
                                  "F150.PLV",  "FSIGNS.PLV", "FMISSING.PLV"};
 
-bool ViewHoldsGroup(const View& view, int group) {
+// The group numbers a view holds.
+std::set<int> GroupsOf(const View& view) {
+  std::set<int> groups;
   for (const Entity& e : view.slots)
-    if (!e.empty() && e.group() == group) return true;
-  return false;
+    if (!e.empty()) groups.insert(e.group());
+  return groups;
 }
 
 // The reference point of group g in a view: that of its first stroke.
@@ -64,6 +67,7 @@ void ExpectSameDrawing(const Drawing& restored, const Drawing& solution, const s
     for (int j = 1; j <= kViewSlots; ++j) {
       const Entity& got = restored.view(v).slot(j);
       const Entity& want = solution.view(v).slot(j);
+      if (got == want) continue;
       bool same = true;
       int lastWord = want.empty() ? 6 : 10;
       for (int w = 1; w <= lastWord; ++w) {
@@ -79,13 +83,16 @@ void ExpectSameDrawing(const Drawing& restored, const Drawing& solution, const s
   }
 }
 
-TEST(PuzzleInvariant, ProposedGroupsPutBackGiveTheSolution) {
+class PuzzleInvariant : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(PuzzleInvariant, ProposedGroupsPutBackGiveTheSolution) {
   DecoyTable decoys;
   ASSERT_TRUE(LoadDecoyTable(test::ExerciseFixtures() / "planovia.usi", decoys).ok());
   auto loaded = test::NewExercise();
   auto ex = test::NewExercise();
   int puzzles = 0, groupsPutBack = 0, decoysSeen = 0, turnedGroups = 0;
-  for (const char* fixture : kFixtures) {
+  const char* fixture = GetParam();
+  {
     std::string text = test::FileText(test::ExerciseFixtures() / fixture);
     for (int index = 0; index < 24; ++index) {
       for (int arrangement = 1; arrangement <= 4; ++arrangement) {
@@ -115,6 +122,11 @@ TEST(PuzzleInvariant, ProposedGroupsPutBackGiveTheSolution) {
           ASSERT_EQ(ex->groupCount, runs) << where;
 
           Drawing restored = ex->pupilDrawing;
+          std::set<int> solutionGroups[3], pupilGroups[3];
+          for (int v = 1; v <= 3; ++v) {
+            solutionGroups[v - 1] = GroupsOf(ex->solution.view(v));
+            pupilGroups[v - 1] = GroupsOf(ex->pupilDrawing.view(v));
+          }
           for (auto& [group, rows] : groups) {
             if (group >= kFirstDecoyGroup) {
               ++decoysSeen;
@@ -123,8 +135,7 @@ TEST(PuzzleInvariant, ProposedGroupsPutBackGiveTheSolution) {
             // The view the group came from: the one that lost it.
             int from = 0;
             for (int v = 1; v <= 3; ++v) {
-              if (ViewHoldsGroup(ex->solution.view(v), group) &&
-                  !ViewHoldsGroup(ex->pupilDrawing.view(v), group)) {
+              if (solutionGroups[v - 1].count(group) && !pupilGroups[v - 1].count(group)) {
                 ASSERT_EQ(from, 0) << where << ": group " << group << " left two views";
                 from = v;
               }
@@ -146,11 +157,18 @@ TEST(PuzzleInvariant, ProposedGroupsPutBackGiveTheSolution) {
     }
   }
   // The fixtures do exercise what the invariant is about.
-  EXPECT_EQ(puzzles, 6 * 24 * 4 * 7);
+  EXPECT_EQ(puzzles, 24 * 4 * 7);
   EXPECT_GT(groupsPutBack, puzzles);
   EXPECT_GT(decoysSeen, 0);
   EXPECT_GT(turnedGroups, 0);
 }
+
+// One test per fixture, so that they can run side by side.
+INSTANTIATE_TEST_SUITE_P(Fixtures, PuzzleInvariant, ::testing::ValuesIn(kFixtures),
+                         [](const ::testing::TestParamInfo<const char*>& param) {
+                           std::string name = param.param;
+                           return name.substr(0, name.find('.'));
+                         });
 
 }  // namespace
 }  // namespace zr
