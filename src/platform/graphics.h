@@ -23,7 +23,8 @@
 //                        order, corners off the screen are clamped onto it; moves the current
 //                        position to (0, 0). GetViewSettings() returns what is in force.
 //   ClearViewPort()      fills the viewport with index 0 and moves the current position to (0, 0).
-//   SetColor/GetColor    the drawing colour of lines, curves, text and PutPixel-free drawing.
+//   SetColor/GetColor    the colour of lines, rectangles, circles, arcs and text (Bar and
+//                        FloodFill use the fill colour, PutPixel its own argument).
 //   SetBkColor/GetBkColor  a remembered background index; the background pixel value itself is
 //                        always 0 (ClearViewPort and the Empty fill write 0), as on the adapter,
 //                        so it does not touch the palette.
@@ -70,8 +71,9 @@
 //                        column at x, Right its right column at x - 1, Centre its left column at
 //                        x - width/2; Top puts its top row at y, Bottom its bottom row at y,
 //                        Centre its top row at y - height/2. The box of the default font is the
-//                        8n×8n cell; that of the small font runs from the capitals' top to the
-//                        baseline (descenders hang below it).
+//                        8n×8n cell (its last row is the descender row: capitals end one row
+//                        above); that of the small font runs from the capitals' top to the
+//                        baseline, 7 rows at size 4 (descenders hang below it).
 //   OutText(text)        at the current position; advances it by TextWidth when justified Left.
 //   TextWidth(text), TextHeight(text)  in pixels for the current style (TextHeight is the same for
 //                        every text: 8 × size, or the small font's capital height).
@@ -88,6 +90,9 @@
 //   SetPalette(entry 0..15, register 0..63), SetRGBPalette(register, r, g, b) with r, g, b 0..63
 //                        (larger values clamped), SetAllColourRegisters(all 64), GetPaletteEntry,
 //                        GetColourRegister. Out-of-range entries or registers are ignored.
+//
+// Fonts: the glyph tables are in font8x8.h and font_stroked.h; graphics_charset.h lists the
+// accented letters and box-drawing characters both fonts build from parts.
 //
 // For the backends
 //   Pixels()             640×480 bytes, row major, values 0..15.
@@ -229,7 +234,10 @@ class Graphics {
   int GetPaletteEntry(int entry) const;
   Rgb6 GetColourRegister(int colourRegister) const;
 
-  // For the backends.
+  // Fonts: the glyph tables are in font8x8.h and font_stroked.h; graphics_charset.h lists the
+// accented letters and box-drawing characters both fonts build from parts.
+//
+// For the backends.
   const uint8_t* Pixels() const { return pixels_.data(); }
   std::array<uint32_t, 16> ShownColours() const;
   uint64_t ChangeCount() const { return changeCount_; }

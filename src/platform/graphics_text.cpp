@@ -134,10 +134,11 @@ void Graphics::DrawTextSmall(int64_t x, int64_t y, std::string_view text) {
     double originX = static_cast<double>(pen - glyph.left);
     auto px = [&](double u) { return x + Round((originX + u) * sx); };
     auto py = [&](double v) { return baseline + Round((v - kStrokedBaseline) * sy); };
-    int64_t glyphLeft = px(glyph.left);
-    int64_t glyphRight = px(glyph.right);
-    if (glyphLeft > clip.right) break;
-    if (glyphRight + 1 < clip.left) {
+    // Glyphs wholly outside the clip are skipped; a few units of margin cover strokes that
+    // reach past their bounds.
+    constexpr int kMargin = 8;
+    if (px(glyph.left - kMargin) > clip.right) break;
+    if (px(glyph.right + kMargin) < clip.left) {
       pen += glyph.Advance();
       continue;
     }
