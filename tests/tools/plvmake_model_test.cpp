@@ -1,0 +1,181 @@
+// The authoring tool: reading descriptions, cleaning strokes, and whole views of small parts.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "plvmake/part_description.h"
+#include "plvmake/solid_model.h"
+#include "plvmake/strokes.h"
+#include "plvmake/view_drawing.h"
+
+namespace zr::tools {
+namespace {
+
+TEST(PartDescription, ReadsStockFeaturesAndTheirForms) {
+  std::string error;
+  auto part = ParsePartDescription(
+      "title \"Bloc\"  # comment\nunits mm\nscale 2\nstock box 80 40 50\n"
+      "step box 0 0 30 30 40 50\n"
+      "hole at 55 20 50 axis -z d 12 depth 20\n"
+      "tapped at 10 10 50 axis -z m 8 through\n"
+      "tapped at 20 10 50 axis -z m 8 depth 12 thread 9\n"
+      "cut form 33 prism y 0 0 10 0 0 10\n"
+      "fillet radius 4 edge 0 20 0 edge 80 20 0\n",
+      error);
+  ASSERT_TRUE(part) << error;
+  EXPECT_EQ(part->title, "Bloc");
+  EXPECT_EQ(part->stockSize, (Vec3{80, 40, 50}));
+  ASSERT_EQ(part->features.size(), 6u);
+  EXPECT_EQ(part->features[0].form, 13);
+  EXPECT_EQ(part->features[1].form, 5);  // a blind hole
+  EXPECT_EQ(part->features[2].form, 6);  // tapped through
+  EXPECT_EQ(part->features[3].form, 7);  // tapped blind
+  EXPECT_EQ(part->features[3].hole.threadDepth, 9);
+  EXPECT_EQ(part->features[4].shapes[0].polygon.size(), 3u);
+  EXPECT_EQ(part->features[5].edgePoints.size(), 2u);
+}
+
+TEST(PartDescription, RejectsBadLinesWithTheirNumber) {
+  struct Case {
+    const char* text;
+    const char* error;
+  } cases[] = {
+      {"stock box 1 2\n", "line 1: stock box"},
+      {"step box 0 0 0 1 1 1\n", "line 1: the stock comes before"},
+      {"stock box 10 10 10\nwiggle box 0 0 0 1 1 1\n", "line 2: unknown word 'wiggle'"},
+      {"stock box 10 10 10\nhole at 5 5 10 axis -z d 3\n", "line 2: hole needs"},
+      {"stock box 10 10 10\nstep form 99 box 0 0 0 1 1 1\n", "line 2: form codes"},
+      {"stock box 10 10 10\nincline prism y 0 0 1 1\n", "line 2: prism outline needs three"},
+      {"stock box 10 10 10\ncounterbore at 5 5 10 axis -z d 6 cd 4 cdepth 2 through\n",
+       "line 2: counterbore needs cd larger"},
+      {"units inch\n", "line 1: only 'units mm'"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(ParsePartDescription(c.text, error)) << c.text;
+    EXPECT_EQ(error.rfind(c.error, 0), 0u) << c.text << " gave " << error;
+  }
+}
+
+RawStroke Seg(LineClass cls, int feature, double x1, double y1, double x2, double y2) {
+  RawStroke s;
+  s.cls = cls;
+  s.feature = feature;
+  s.prim.x1 = x1, s.prim.y1 = y1, s.prim.x2 = x2, s.prim.y2 = y2;
+  return s;
+}
+
+RawStroke ArcOf(int feature, double a1, double a2) {
+  RawStroke s;
+  s.feature = feature;
+  s.prim.isArc = true;
+  s.prim.cx = 1, s.prim.cy = 2, s.prim.r = 5, s.prim.a1 = a1, s.prim.a2 = a2;
+  return s;
+}
+
+std::vector<std::array<double, 4>> Ends(const std::vector<RawStroke>& v, LineClass cls, int feature) {
+  std::vector<std::array<double, 4>> out;
+  for (const RawStroke& s : v)
+    if (s.cls == cls && s.feature == feature && !s.prim.isArc) {
+      std::array<double, 4> e{s.prim.x1, s.prim.y1, s.prim.x2, s.prim.y2};
+      if (e[0] > e[2] || (e[0] == e[2] && e[1] > e[3])) e = {e[2], e[3], e[0], e[1]};
+      out.push_back(e);
+    }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+TEST(CleanStrokes, TakesHiddenPiecesAwayUnderVisibleOnes) {
+  auto out = CleanStrokes({Seg(LineClass::Hidden, 0, 0, 0, 10, 0), Seg(LineClass::Contour, 0, 5, 0, 2, 0)}, 0.1);
+  using E = std::vector<std::array<double, 4>>;
+  EXPECT_EQ(Ends(out, LineClass::Hidden, 0), (E{{0, 0, 2, 0}, {5, 0, 10, 0}}));
+  EXPECT_EQ(Ends(out, LineClass::Contour, 0), (E{{2, 0, 5, 0}}));
+}
+
+TEST(CleanStrokes, MergesPiecesOfOneLineAndGivesSharedPiecesToTheLaterFeature) {
+  auto out = CleanStrokes({Seg(LineClass::Contour, 1, 0, 0, 0, 4), Seg(LineClass::Contour, 1, 0, 4, 0, 9),
+                           Seg(LineClass::Contour, 2, 0, 6, 0, 12)},
+                          0.1);
+  using E = std::vector<std::array<double, 4>>;
+  EXPECT_EQ(Ends(out, LineClass::Contour, 1), (E{{0, 0, 0, 6}}));
+  EXPECT_EQ(Ends(out, LineClass::Contour, 2), (E{{0, 6, 0, 12}}));
+  // Pieces shorter than the limit go.
+  EXPECT_TRUE(CleanStrokes({Seg(LineClass::Contour, 0, 0, 0, 0.05, 0)}, 0.1).empty());
+}
+
+TEST(CleanStrokes, JoinsArcsIntoACircleAndAcrossZeroDegrees) {
+  auto full = CleanStrokes({ArcOf(3, 0, 180), ArcOf(3, 180, 360)}, 0.1);
+  ASSERT_EQ(full.size(), 1u);
+  EXPECT_TRUE(full[0].prim.IsFullCircle());
+  auto across = CleanStrokes({ArcOf(3, 300, 360), ArcOf(3, 0, 40)}, 0.1);
+  ASSERT_EQ(across.size(), 1u);
+  EXPECT_DOUBLE_EQ(across[0].prim.a1, 300);
+  EXPECT_DOUBLE_EQ(across[0].prim.a2, 400);
+}
+
+bool Has(const std::vector<PlvEntity>& v, std::array<int16_t, 10> w) {
+  return std::any_of(v.begin(), v.end(), [&](const PlvEntity& e) {
+    PlvEntity a = e;
+    // Segments compare whichever way round they were written.
+    if (a.IsLine() && (a.w[1] > a.w[3] || (a.w[1] == a.w[3] && a.w[2] > a.w[4])))
+      std::swap(a.w[1], a.w[3]), std::swap(a.w[2], a.w[4]);
+    return a.w == w;
+  });
+}
+
+TEST(DrawView, BlockWithAThroughHole) {
+  std::string error;
+  auto part = ParsePartDescription(
+      "scale 2\nstock box 80 40 50\nhole at 40 20 50 axis -z d 12 through\n", error);
+  ASSERT_TRUE(part) << error;
+  auto model = BuildSolid(*part, error);
+  ASSERT_TRUE(model) << error;
+  std::vector<std::string> problems;
+  std::vector<PlvEntity> front = DrawView(*model, 0, 2, problems);
+  std::vector<PlvEntity> top = DrawView(*model, 1, 2, problems);
+  EXPECT_TRUE(problems.empty());
+  ASSERT_EQ(front.size(), 7u);  // four outline lines, two hidden lines, the axis
+  EXPECT_TRUE(Has(front, {252, -80, -50, 80, -50, 0, -80, -50, 1, 1}));
+  EXPECT_TRUE(Has(front, {252, -80, 50, 80, 50, 0, -80, -50, 1, 1}));
+  EXPECT_TRUE(Has(front, {252, -80, -50, -80, 50, 0, -80, -50, 2, 1}));
+  EXPECT_TRUE(Has(front, {250, -12, -50, -12, 50, 0, -12, -50, 4, 4}));
+  EXPECT_TRUE(Has(front, {250, 12, -50, 12, 50, 0, -12, -50, 4, 4}));
+  EXPECT_TRUE(Has(front, {249, 0, -55, 0, 55, 0, -12, -50, 4, 4}));
+  ASSERT_EQ(top.size(), 7u);  // the outline, the hole and its two centre lines
+  EXPECT_TRUE(Has(top, {248, 0, 0, 12, 0, 0, 0, 0, 4, 4}));
+  EXPECT_TRUE(Has(top, {249, -17, 0, 17, 0, 0, 0, 0, 4, 4}));
+  EXPECT_TRUE(Has(top, {249, 0, -17, 0, 17, 0, 0, 0, 4, 4}));
+  EXPECT_TRUE(Has(top, {252, -80, 40, 80, 40, 0, -80, -40, 1, 1}));
+}
+
+TEST(DrawView, TappedBlindHoleGetsItsThreadMarks) {
+  std::string error;
+  auto part = ParsePartDescription(
+      "scale 2\nstock box 40 40 40\ntapped at 20 20 40 axis -z m 10 depth 20 thread 15\n", error);
+  ASSERT_TRUE(part) << error;
+  auto model = BuildSolid(*part, error);
+  ASSERT_TRUE(model) << error;
+  std::vector<std::string> problems;
+  std::vector<PlvEntity> top = DrawView(*model, 1, 2, problems);
+  std::vector<PlvEntity> front = DrawView(*model, 0, 2, problems);
+  // From above: the drill seen (8.5 mm), the thread as a thin three-quarter circle of 10 mm.
+  EXPECT_TRUE(Has(top, {248, 0, 0, 9, 0, 0, 0, 0, 4, 7}));
+  EXPECT_TRUE(Has(top, {243, 0, 0, 10, 90, 0, 0, 0, 4, 7}));
+  // From the front: the thread's diameter over 15 mm from the top (y 40 down to 10) and its end;
+  // the group's reference point is its lowest point, the tip of the drill point.
+  EXPECT_TRUE(Has(front, {250, -10, 10, -10, 40, 0, 0, -5, 4, 7}));
+  EXPECT_TRUE(Has(front, {250, 10, 10, 10, 40, 0, 0, -5, 4, 7}));
+  EXPECT_TRUE(Has(front, {250, -10, 10, 10, 10, 0, 0, -5, 4, 7}));
+  EXPECT_TRUE(Has(front, {250, -9, 0, 0, -5, 0, 0, -5, 4, 7}));
+}
+
+TEST(BuildSolid, ReportsAnEdgeThatIsNotThere) {
+  std::string error;
+  auto part = ParsePartDescription("stock box 40 40 40\nchamfer size 2 edge 20 20 20\n", error);
+  ASSERT_TRUE(part) << error;
+  EXPECT_FALSE(BuildSolid(*part, error));
+  EXPECT_EQ(error, "line 2: chamfer: no edge near the point given");
+}
+
+}  // namespace
+}  // namespace zr::tools
