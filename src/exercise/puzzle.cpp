@@ -137,10 +137,15 @@ bool IsShapeOfForm(const DecoyRecord& record, int d) {
   return record.form() == d && record.shapeKey() != 0;
 }
 
-bool TableHoldsForm(const DecoyTable& table, int rc, int d) {
-  for (int i = 1; i <= rc; ++i)
-    if (IsShapeOfForm(table.record(i), d)) return true;
-  return false;
+// The feature forms 1..46 for which records 1..rc hold a shape.
+std::array<bool, kLastFeatureForm + 1> FormsWithShapes(const DecoyTable& table, int rc) {
+  std::array<bool, kLastFeatureForm + 1> forms{};
+  for (int i = 1; i <= rc; ++i) {
+    const DecoyRecord& record = table.record(i);
+    if (record.shapeKey() != 0 && record.form() >= 1 && record.form() <= kLastFeatureForm)
+      forms[static_cast<std::size_t>(record.form())] = true;
+  }
+  return forms;
 }
 
 int16_t Scaled(int16_t value, int factor) {
@@ -220,8 +225,9 @@ bool MakeDecoy(Exercise& ex, int& line, int id, Random& rnd) {
   // one the draws below would never end.
   int f = kViewSlots;
   while (f >= 1 && front.slot(f).form() == 0) --f;
-  auto usable = [&](int d) {
-    return d >= 1 && d <= kLastFeatureForm && TableHoldsForm(table, rc, d);
+  std::array<bool, kLastFeatureForm + 1> withShapes = FormsWithShapes(table, rc);
+  auto usable = [&withShapes](int d) {
+    return d >= 1 && d <= kLastFeatureForm && withShapes[static_cast<std::size_t>(d)];
   };
   bool anyUsable = false;
   for (int j = 1; j <= f && !anyUsable; ++j) anyUsable = usable(front.slot(j).form());

@@ -1,0 +1,25 @@
+#!/bin/sh
+# Builds the fuzz targets of the exercise model (preset "fuzz") and runs each for a bounded time,
+# seeded from the test fixtures. Usage: fuzz/run.sh [seconds per target, default 30]
+# A crash leaves its input under build/fuzz/artifacts/ and makes the script fail.
+set -eu
+seconds="${1:-30}"
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="$root/build/fuzz"
+cd "$root"
+cmake --preset fuzz >/dev/null
+cmake --build "$build" -j6 --target fuzz_view_section fuzz_perspective_sections fuzz_decoy_table
+
+run() {
+  target="$1"
+  shift
+  corpus="$build/corpus/$target"
+  mkdir -p "$corpus" "$build/artifacts"
+  echo "== $target for ${seconds}s"
+  "$build/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    -print_final_stats=1 -artifact_prefix="$build/artifacts/$target-" "$corpus" "$@"
+}
+
+run fuzz_view_section "$root/tests/fixtures/exercise"
+run fuzz_perspective_sections "$root/tests/fixtures/exercise"
+run fuzz_decoy_table "$root/tests/fixtures/decoys" "$root/tests/fixtures/exercise"
