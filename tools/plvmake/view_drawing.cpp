@@ -129,19 +129,18 @@ int16_t KindOf(LineClass cls, int shape) {  // shape 0 line, 1 circle, 2 arc
 int Norm360(int a) { return ((a % 360) + 360) % 360; }
 
 // Axis of the stock cylinder in this view: 0 none (box), 1 seen end-on, 2 across the view.
-int StockAxisInView(const SolidModel& m, const Frame2d& f, double& ax, double& ay) {
+int StockAxisInView(const SolidModel& m, const Frame2d& f, double& ax) {
   for (const FeatureAxis& a : m.axes) {
     if (a.feature != 0) continue;
     double along = gp_Vec(a.dir).Dot(f.n);
     if (std::fabs(std::fabs(along) - 1) < 1e-9) return 1;
     ax = gp_Vec(a.dir).Dot(f.x);
-    ay = gp_Vec(a.dir).Dot(f.y);
     return 2;
   }
   return 0;
 }
 
-void GroupStock(PlvEntity& e, int axisInView, double ax, double ay, int stockForm) {
+void GroupStock(PlvEntity& e, int axisInView, double ax, int stockForm) {
   int group = kStockOtherGroup;
   int form = stockForm;
   if (e.IsLine()) {
@@ -161,7 +160,6 @@ void GroupStock(PlvEntity& e, int axisInView, double ax, double ay, int stockFor
       group = horizontal ? kStockEndGroup : vertical ? kStockSideGroup : kStockOtherGroup;
     }
   }
-  (void)ay;
   e.w[8] = static_cast<int16_t>(group);
   e.w[9] = static_cast<int16_t>(form);
 }
@@ -244,8 +242,8 @@ std::vector<PlvEntity> DrawView(const SolidModel& m, int v, double scale,
   AddAxes(m, f, kAxisOvershootPixels / scale, raw);
   std::vector<RawStroke> clean = CleanStrokes(raw, 0.75 / scale);
 
-  double ax2 = 0, ay2 = 0;
-  int axisInView = StockAxisInView(m, f, ax2, ay2);
+  double axisX = 0;
+  int axisInView = StockAxisInView(m, f, axisX);
   std::vector<PlvEntity> out;
   auto px = [&](double mm) { return RoundPixel(mm * scale); };
   for (const RawStroke& s : clean) {
@@ -272,17 +270,21 @@ std::vector<PlvEntity> DrawView(const SolidModel& m, int v, double scale,
       }
     }
     if (s.feature == 0) {
-      GroupStock(e, axisInView, ax2, ay2, m.forms[0]);
+      GroupStock(e, axisInView, axisX, m.forms[0]);
     } else {
       e.w[8] = static_cast<int16_t>(kFirstFeatureGroup - 1 + s.feature);
       e.w[9] = static_cast<int16_t>(m.forms[s.feature]);
     }
     // A snap can make two strokes one; a hidden stroke under a visible one goes.
+    auto hidden = [](const PlvEntity& h) {
+      return h.kind() == kLineHidden || h.kind() == kCircleHidden || h.kind() == kArcHidden;
+    };
     bool duplicate = false;
-    for (const PlvEntity& o : out)
-      if (SameGeometry(o, e) && (o.kind() == e.kind() || e.kind() == kLineHidden ||
-                                 e.kind() == kCircleHidden || e.kind() == kArcHidden))
-        duplicate = true;
+    for (PlvEntity& o : out) {
+      if (!SameGeometry(o, e)) continue;
+      if (o.kind() == e.kind() || hidden(e)) duplicate = true;
+      else if (hidden(o) && !hidden(e)) o = e, duplicate = true;
+    }
     if (!duplicate) out.push_back(e);
   }
   std::stable_sort(out.begin(), out.end(),
