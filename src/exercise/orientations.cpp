@@ -45,6 +45,8 @@ int16_t StepAngle(int16_t angle, int steps) {
 std::string OrientationCode(int orientationIndex, int arrangement) {
   assert(orientationIndex >= 0 && orientationIndex < 24 && "orientation out of range");
   assert(arrangement >= 1 && arrangement <= 4 && "arrangement out of range");
+  if (orientationIndex < 0 || orientationIndex >= 24) orientationIndex = 0;
+  if (arrangement < 1 || arrangement > 4) arrangement = 1;
   std::string_view row = kOrientationTable[static_cast<std::size_t>(orientationIndex)];
   bool left = arrangement == 1 || arrangement == 3;
   bool above = arrangement == 1 || arrangement == 2;

@@ -43,6 +43,14 @@ TEST(LoadDecoyTable, BlanksLettersAndLineEndsInsideFieldsAreSkipped) {
   EXPECT_FALSE(extent.endedInField);
 }
 
+TEST(LoadDecoyTable, DigitsSeparatedByBlanksFormOneField) {
+  DecoyTable table;
+  ParseDecoyTable("0 0 1 2 +0 0 1 -0 0 1", table);
+  EXPECT_EQ(table.record(1).word(1), 12);
+  EXPECT_EQ(table.record(1).word(2), 1);
+  EXPECT_EQ(table.record(1).word(3), -1);
+}
+
 TEST(LoadDecoyTable, FileEndingInsideAFieldDropsThatRecord) {
   DecoyTable table;
   DecoyFileExtent extent = ParseDecoyTable(FileText(DecoyFixtures() / "DCUT.USI"), table);
