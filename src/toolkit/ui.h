@@ -3,6 +3,9 @@
 #pragma once
 #include "platform/platform.h"
 #include "toolkit/cursor_shapes.h"
+#include "toolkit/pictures.h"
+#include "toolkit/regions.h"
+#include "toolkit/sprites.h"
 
 namespace zr {
 
@@ -14,8 +17,13 @@ struct MouseState {
 };
 
 struct ToolkitState {
-  MouseState mouse;     // see MouseState
-  CursorShapes shapes;  // the thirteen pointer shapes
+  MouseState mouse;               // see MouseState
+  CursorShapes shapes;            // the thirteen pointer shapes
+  Pictures pictures;              // tool-button icons and balance pictures, built at start-up
+  ToolButtonRecords toolButtons;  // the eight tool buttons of the title band
+  SpriteState sprites;            // taquets, crosses and lines with their saved backgrounds
+  RegionTable regions;            // the numbered screen regions of the working screen
+  uint8_t trackedRegion = 0;      // region whose pointer shape was set last; 0 = set it again
 };
 
 // What every toolkit operation works on.

@@ -1,0 +1,83 @@
+// The message box and its balance animation.
+#include "toolkit/message_box.h"
+
+#include "toolkit/input.h"
+#include "toolkit/ui.h"
+#include "toolkit/widgets.h"
+
+namespace zr {
+
+namespace {
+
+constexpr int kBalanceX = 301, kBalanceY = 235;  // where the balance rocks, on the screen
+constexpr int kBalanceStepMs = 300;
+constexpr int kOkWidth = 60, kOkHeight = 18;
+
+// Reads a waiting key, if any: true when it is Esc. Other keys are dropped.
+bool EscapeWaiting(Ui& ui) {
+  return KeyPressed(ui) && ReadKeyCode(ui) == 27;
+}
+
+void RockBalance(Ui& ui) {
+  const Pictures& p = ui.toolkit.pictures;
+  for (int cycle = 0; cycle < 2; ++cycle) {
+    MouseShow(ui, false);
+    if (EscapeWaiting(ui)) return;
+    ui.g.PutImage(kBalanceX, kBalanceY, p.balanceLeft, WriteMode::Copy);
+    ui.platform.Delay(kBalanceStepMs);
+    if (EscapeWaiting(ui)) return;
+    ui.g.PutImage(kBalanceX, kBalanceY, p.balanceRight, WriteMode::Copy);
+    ui.platform.Delay(kBalanceStepMs);
+    if (EscapeWaiting(ui)) return;
+  }
+}
+
+bool StrictlyInside(int x, int y, int left, int top, int w, int h) {
+  return left < x && x < left + w && top < y && y < top + h;
+}
+
+}  // namespace
+
+void MessageBox(Ui& ui, int cx, int cy, std::string_view title, int colour,
+                const MessageLines& lines, MessageAlign align) {
+  Graphics& g = ui.g;
+  const FillSettings fill = g.GetFillSettings();
+  const TextSettings text = g.GetTextSettings();
+  MouseShow(ui, false);
+  FlushKeyboard(ui);
+
+  // The width is reckoned with the "$" of a verdict included.
+  const BoxGeometry box = BoxGeometryOf(lines, BoxKind::Message, cx, cy);
+  std::vector<uint8_t> saved = OpenBox(ui, box, title, colour);
+  MessageLines shown = lines;
+  if (!shown[1].empty() && shown[1][0] == '$') {
+    RockBalance(ui);
+    shown[1].erase(0, 1);
+    g.SetFillStyle(FillStyle::Solid, 7);
+    g.Bar(kBalanceX, kBalanceY, kBalanceX + 34, kBalanceY + 26);
+  }
+  WriteBoxLines(ui, box, shown, colour, align);
+
+  const int okX = box.left + box.width / 2 - 30, okY = box.top + box.height - 24;
+  DrawButton(ui, okX, okY, kOkWidth, kOkHeight, "OK", ButtonState::Raised);
+  for (;;) {
+    MouseShow(ui, true);
+    int x = 0, y = 0;
+    MouseGetPos(ui, x, y);
+    if (MouseAnyDown(ui) && StrictlyInside(x, y, okX, okY, kOkWidth, kOkHeight)) break;
+    if (KeyPressed(ui)) break;  // left waiting for the caller
+  }
+  MouseShow(ui, false);
+  DrawButton(ui, okX, okY, kOkWidth, kOkHeight, "OK", ButtonState::Pressed);
+  MouseShow(ui, true);
+  while (MouseAnyDown(ui)) {
+  }
+  MouseShow(ui, false);
+  DrawButton(ui, okX, okY, kOkWidth, kOkHeight, "OK", ButtonState::Raised);
+
+  CloseBox(ui, box, saved);
+  g.SetFillStyle(fill);
+  g.SetTextSettings(text);
+}
+
+}  // namespace zr

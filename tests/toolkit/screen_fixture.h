@@ -1,0 +1,115 @@
+// A headless screen for the toolkit's tests: a scripted backend whose `shot` commands keep a copy
+// of the framebuffer (so a test can look inside a modal box), the platform and the toolkit over
+// it, in the white-paper palette of the working screens.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/headless/headless_backend.h"
+#include "platform/platform.h"
+#include "toolkit/input.h"
+#include "toolkit/ui.h"
+
+namespace zr::test {
+
+using Pixels = std::vector<uint8_t>;
+
+// Forwards to a headless backend; a `shot` keeps the screen under the shot's name. With the
+// environment variable ZR_TEST_SHOTS naming a folder, the shots are also written there as PNGs.
+class SnapshotBackend final : public Backend {
+ public:
+  explicit SnapshotBackend(const std::string& script) {
+    ScriptParse parsed = ParseScript(script);
+    EXPECT_EQ(parsed.error, "");
+    inner_ = std::make_unique<HeadlessBackend>(std::move(parsed.steps), "");
+  }
+  void Watch(const Graphics& g) { graphics_ = &g; }
+  const Pixels& Snapshot(const std::string& name) const {
+    static const Pixels kNone;
+    auto it = snapshots_.find(name + ".png");
+    EXPECT_TRUE(it != snapshots_.end()) << "no shot " << name;
+    return it == snapshots_.end() ? kNone : it->second;
+  }
+
+  void Pump(std::vector<BackendEvent>& events, PollKind kind, bool keysWaiting) override {
+    inner_->Pump(events, kind, keysWaiting);
+    for (auto it = events.begin(); it != events.end();) {
+      if (it->type != BackendEvent::Type::Shot) {
+        ++it;
+        continue;
+      }
+      snapshots_[it->text] =
+          Pixels(graphics_->Pixels(), graphics_->Pixels() + kScreenWidth * kScreenHeight);
+      if (const char* folder = std::getenv("ZR_TEST_SHOTS")) {
+        it->text = std::string(folder) + "/" + it->text;
+        ++it;
+      } else {
+        it = events.erase(it);
+      }
+    }
+  }
+  bool ShowsFrames() const override { return false; }
+  void Present(const Frame&) override {}
+  uint64_t TicksMs() override { return inner_->TicksMs(); }
+  LocalDateTime Now() override { return inner_->Now(); }
+  void Sleep(int ms) override { inner_->Sleep(ms); }
+  void Tone(int hertz) override { inner_->Tone(hertz); }
+  void WarpPointer(int x, int y) override { inner_->WarpPointer(x, y); }
+  ConsoleDevice& Console() override { return inner_->Console(); }
+
+ private:
+  std::unique_ptr<HeadlessBackend> inner_;
+  const Graphics* graphics_ = nullptr;
+  std::map<std::string, Pixels> snapshots_;
+};
+
+struct Screen {
+  explicit Screen(const std::string& script = "")
+      : backend(script), platform(backend), ui(platform) {
+    backend.Watch(platform.graphics);
+    ui.g.InitGraph();
+    ui.g.SetPalette(0, 63);  // white paper, black ink, as on the working screens
+    ui.g.SetPalette(15, 0);
+    StartMouse(ui);
+  }
+  int Pixel(int x, int y) const { return platform.graphics.GetPixel(x, y); }
+  Pixels Now() const {
+    const uint8_t* p = platform.graphics.Pixels();
+    return Pixels(p, p + kScreenWidth * kScreenHeight);
+  }
+  // Writes the screen as a PNG when ZR_TEST_SHOTS names a folder, to be looked at.
+  void Look(const std::string& name) const {
+    if (const char* folder = std::getenv("ZR_TEST_SHOTS"))
+      platform.WriteScreenshot(std::string(folder) + "/" + name + ".png");
+  }
+
+  SnapshotBackend backend;
+  Platform platform;
+  Ui ui;
+};
+
+inline int PixelOf(const Pixels& pixels, int x, int y) {
+  return pixels.empty() ? -1 : pixels[static_cast<std::size_t>(y) * kScreenWidth + x];
+}
+
+// Fills the screen with a pattern of every colour, so that a restored rectangle shows.
+inline void PaintPattern(Graphics& g) {
+  for (int y = 0; y < kScreenHeight; ++y)
+    for (int x = 0; x < kScreenWidth; ++x) g.PutPixel(x, y, (x / 3 + y * 5) % 16);
+}
+
+// The first pixel where two screens differ, as text; "" when they are the same.
+inline std::string FirstDifference(const Pixels& a, const Pixels& b) {
+  for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
+    if (a[i] != b[i])
+      return "(" + std::to_string(i % kScreenWidth) + ", " + std::to_string(i / kScreenWidth) +
+             "): " + std::to_string(a[i]) + " then " + std::to_string(b[i]);
+  return a.size() == b.size() ? "" : "sizes differ";
+}
+
+}  // namespace zr::test
