@@ -1,0 +1,27 @@
+// PLANOVIA, the exercise program: the long options of the platform, then one
+// session.
+#include <cstdio>
+
+#include "platform/open_backend.h"
+#include "platform/options.h"
+#include "shell/session_loop.h"
+
+int main(int argc, char** argv) {
+  zr::LaunchOptions options = zr::ParseLaunchOptions(argc, argv);
+  if (!options.error.empty()) {
+    std::fprintf(stderr, "planovia: %s\n", options.error.c_str());
+    return 2;
+  }
+  if (options.help) {
+    std::printf("planovia [options] [F|M|D]\n%s", zr::LongOptionsHelp().c_str());
+    return 0;
+  }
+  if (options.version) {
+    std::printf("planovia 0.1\n");
+    return 0;
+  }
+  auto backend = zr::OpenBackend(options, "PLANOVIA", "planovia");
+  zr::Platform platform(*backend);
+  auto planovia = std::make_unique<zr::Planovia>(platform);
+  return zr::RunPlanovia(*planovia, options.rest);
+}

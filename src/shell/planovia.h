@@ -1,0 +1,34 @@
+// The aggregate of the exercise program: the platform services and every state
+// block of a run. Screen operations receive it whole, the way every call of an
+// embeddable interpreter takes its state pointer.
+#pragma once
+#include <string>
+
+#include "exercise/catalogue.h"
+#include "exercise/records.h"
+#include "interaction/interaction_state.h"
+#include "platform/arena.h"
+#include "platform/platform.h"
+#include "render/render_state.h"
+#include "session/session_state.h"
+#include "toolkit/ui.h"
+
+namespace zr {
+
+struct Planovia {
+  explicit Planovia(Platform& p) : platform(p), ui(p) {}
+  Planovia(const Planovia&) = delete;
+  Planovia& operator=(const Planovia&) = delete;
+
+  Platform& platform;            // graphics, devices, clock, files of the run
+  Ui ui;                         // the screen toolkit over the platform
+  SessionState session;          // who works, settings, counters
+  Exercise exercise;             // the exercise under way
+  Catalogue catalogue;           // exercise files of the series, shuffled
+  RenderState render;            // draw target, origins, display flags
+  InteractionState interaction;  // the pupil's work on the exercise
+  ExerciseArena arena;           // memory of one exercise, emptied before the next
+  std::string folder;            // where the exercise files are: the current folder ("")
+};
+
+}  // namespace zr

@@ -1,0 +1,156 @@
+// The fixed parts of the working screen, and the drawing of each exercise on it.
+#include "shell/work_screen.h"
+
+#include <string>
+
+#include "exercise/exercise_loader.h"
+#include "exercise/puzzle.h"
+#include "platform/cp850.h"
+#include "platform/files.h"
+#include "render/grid.h"
+#include "render/views.h"
+#include "toolkit/input.h"
+#include "toolkit/pictures.h"
+#include "toolkit/regions.h"
+#include "toolkit/sprites.h"
+#include "toolkit/widgets.h"
+
+namespace zr {
+
+namespace {
+
+WorkSettings SettingsOf(const Planovia& p) {
+  return WorkSettings{p.interaction.fairCopyOn, p.session.currentLevel, p.session.formNamesOn};
+}
+
+ButtonState StateOf(bool on) {
+  return on ? ButtonState::Pressed : ButtonState::Raised;
+}
+
+// The two tool buttons that show a switch.
+void DrawSwitchButtons(Planovia& p) {
+  DrawToolButton(p.ui, ToolButton::CleanDraft, StateOf(p.interaction.fairCopyOn));
+  DrawToolButton(p.ui, ToolButton::ProjectionLines, StateOf(p.session.linesOn));
+}
+
+// The little window box at the left of the title band: a double click on it ends the program.
+void DrawWindowBox(Ui& ui) {
+  Graphics& g = ui.g;
+  DrawPlate(ui, -1, -1, 25, 17, " ");
+  const FillSettings fill = g.GetFillSettings();
+  g.SetFillStyle(FillStyle::Solid, 0);
+  g.Bar(8, 6, 16, 9);
+  g.SetFillStyle(fill);
+  g.SetColor(15);
+  g.Rectangle(8, 6, 16, 9);
+  g.SetColor(8);
+  g.Line(9, 10, 17, 10);
+  g.Line(17, 10, 17, 7);
+}
+
+// The name of the next exercise: the one asked for, or the next of the shuffled catalogue.
+std::optional<std::string> NextExercise(Planovia& p) {
+  if (!p.exercise.exerciseFileName.empty()) return p.exercise.exerciseFileName;
+  return NextExerciseName(p.catalogue, p.platform.random);
+}
+
+}  // namespace
+
+std::string SeriesLabel(char series) {
+  switch (series) {
+    case 'F':
+      return Cp("Série Facile (F)");
+    case 'M':
+      return Cp("Série Moyen (M)");
+    case 'D':
+      return Cp("Série Difficile (D)");
+    default:
+      return std::string(Cp("Série ")) + series;
+  }
+}
+
+void DrawWorkScreen(Planovia& p) {
+  Ui& ui = p.ui;
+  Graphics& g = ui.g;
+  MouseShow(ui, false);
+  // 1-2. Cleared screen, frame and title band with the pupil's name.
+  g.SetFillStyle(FillStyle::Solid, 0);
+  g.SetViewPort(0, 0, g.GetMaxX(), g.GetMaxY(), Clip::On);
+  g.ClearViewPort();
+  g.SetTextStyle(Font::Default8x8, TextDirection::Horizontal, 1);
+  DrawScreenFrame(ui, "ZERUROZOD   (" + p.session.pupilName + ")", 1);
+  // 3-4. Window box and notice box.
+  DrawWindowBox(ui);
+  DrawPlate(ui, 540, -1, 99, 17, Cp("F1 : aide"));
+  // 5. Menu bar.
+  DrawStrip(ui, 0, 16, 425, 17);
+  DrawRaisedPanel(ui, 4, 23, 300, 15);
+  DrawTextStrip(ui, 5, 24, 80, 13, "Info", 7, 8, 8, 1);
+  DrawTextStrip(ui, 66, 24, 80, 13, "Config", 7, 8, 8, 1);
+  DrawTextStrip(ui, 141, 24, 80, 13, "Guide", 7, 8, 8, 1);
+  // 6-7. Drawing area and grooves.
+  DrawWell(ui, 5, 51, 416, 423);
+  DrawVGroove(ui, 426, 17, 462);
+  DrawHGroove(ui, 0, 45, 425);
+  DrawHGroove(ui, 427, 45, 212);
+  // 8. Tool buttons, the two switches showing their state.
+  for (int b = 0; b < kToolButtonCount; ++b)
+    DrawToolButton(ui, static_cast<ToolButton>(b), ButtonState::Raised);
+  DrawSwitchButtons(p);
+  // 9-10. Preparation box and the last grooves.
+  DrawWell(ui, 432, 51, 202, 202);
+  DrawHGroove(ui, 427, 258, 212);
+  DrawVGroove(ui, 639, 46, 433);
+  DrawHGroove(ui, 0, 479, 639);
+}
+
+bool SetUpExercise(Planovia& p) {
+  Ui& ui = p.ui;
+  Graphics& g = ui.g;
+  Exercise& ex = p.exercise;
+  MouseShow(ui, false);
+  // 1. The taquet tracks and the drawing area afresh.
+  g.SetViewPort(0, 0, g.GetMaxX(), g.GetMaxY(), Clip::On);
+  const FillSettings fill = g.GetFillSettings();
+  g.SetFillStyle(FillStyle::Solid, 7);
+  g.Bar(0, 47, 425, 48);
+  g.Bar(0, 47, 2, 479);
+  g.SetFillStyle(fill);
+  DrawHGroove(ui, 0, 45, 425);
+  DrawWell(ui, 5, 51, 416, 423);
+  // 2-3. Switch buttons and level label.
+  DrawSwitchButtons(p);
+  g.SetTextStyle(Font::Default8x8, TextDirection::Horizontal, 1);
+  DrawLabel(ui, 323, 22, 86, 17, "Niveau " + std::to_string(p.session.currentLevel) + "/7", 15,
+            true);
+  // 4. Choose and load the exercise; a file that cannot be read ends the program.
+  std::optional<std::string> name = NextExercise(p);
+  if (!name) return false;
+  const std::string path = ResolveName(p.folder, *name);
+  DataFileStatus status = LoadExercise(ex, path, OrientationChoice::kAtRandom, p.platform.random);
+  if (!status.ok()) EndWithFileError(p.platform, *name, status.dosError);
+  // 5. Series label.
+  DrawTextStrip(ui, 26, 1, 210, 13, SeriesLabel(p.session.series), 1, 14, 14, 1);
+  // 6. The puzzle for the level.
+  PreparePuzzle(ex, p.session.currentLevel, p.platform.random);
+  // 7. Views, regions, taquets.
+  DrawDrawing(ui, p.render, ex.pupilDrawing, ex.proposedEntities, ex.arrangement);
+  SetRegions(ui, ex.arrangement);
+  SetUpTaquets(ui, p.arena, ex.arrangement, p.interaction.taquetLit);
+  // 8. The sixteen empty grid cells.
+  for (int i = 0; i < 16; ++i) DrawWell(ui, 432 + 52 * (i % 4), 264 + 54 * (i / 4), 46, 48);
+  // 9. The first page of the grid, its first cell selected.
+  const WorkSettings ws = SettingsOf(p);
+  p.render.gridPage = 0;
+  p.render.gridCursor = kFirstGridCell;
+  DrawGrid(ui, p.render, ex, ws, 0);
+  SelectGridCell(ui, p.render, ex, ws, 0, kFirstGridCell);
+  p.render.nothingSelected = false;
+  // 10. Lines and crosses.
+  const CrossSet& c = ui.toolkit.sprites.crosses;
+  if (p.session.linesOn) DrawAllLines(ui, c.frontX, c.frontY, c.profileX, ex.arrangement);
+  DrawCrosses(ui, c);
+  return true;
+}
+
+}  // namespace zr
