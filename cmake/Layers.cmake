@@ -22,6 +22,7 @@ function(zr_test_folder name folder)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE
-    ZR_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures" ZR_DATA="${PROJECT_SOURCE_DIR}/data")
+    ZR_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures" ZR_DATA="${PROJECT_SOURCE_DIR}/data"
+    ZR_SOURCE="${PROJECT_SOURCE_DIR}")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()

@@ -38,6 +38,7 @@ struct SessionState {
   std::string pupilName;         // from the start dialog
   std::string resultsFileName;   // the pupil's results file
   std::string resultsDirectory = ".\\";  // prefix of results files, as the system writes it
+  bool orientationGiven = false;  // orientation and arrangement chosen beforehand (drawing viewer)
   int8_t currentLevel = 1;               // working level 1..7
   int8_t announcedLevel = 0;             // level whose description was shown last; 0 forces it
   bool scoringShown = true;              // false when the rigour is 0

@@ -127,7 +127,9 @@ bool SetUpExercise(Planovia& p) {
   std::optional<std::string> name = NextExercise(p);
   if (!name) return false;
   const std::string path = ResolveName(p.folder, *name);
-  DataFileStatus status = LoadExercise(ex, path, OrientationChoice::kAtRandom, p.platform.random);
+  const OrientationChoice choice =
+      p.session.orientationGiven ? OrientationChoice::kAsGiven : OrientationChoice::kAtRandom;
+  DataFileStatus status = LoadExercise(ex, path, choice, p.platform.random);
   if (!status.ok()) EndWithFileError(p.platform, *name, status.dosError);
   // 5. Series label.
   DrawTextStrip(ui, 26, 1, 210, 13, SeriesLabel(p.session.series), 1, 14, 14, 1);
