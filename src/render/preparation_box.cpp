@@ -1,0 +1,117 @@
+// The preparation box: the selected card at scale 1 with its cross and form name.
+#include "render/preparation_box.h"
+
+#include "render/cards.h"
+#include "render/form_names.h"
+#include "render/primitives.h"
+#include "toolkit/input.h"
+
+namespace zr {
+namespace {
+
+constexpr int kNameBand = 13;     // rows above the box that the name label uses
+constexpr int kCrossHalf = 8;     // the cross reaches 8 pixels each way from the point
+constexpr int kCrossTopRow = 60;  // no part of the cross's upright goes above this row
+constexpr int kZoneHalf = 12;     // the cross's hot zone is 24 × 24
+
+int16_t W(int v) {
+  return static_cast<int16_t>(v);
+}
+
+int FirstRowOf(const ProposedList& proposed, int group) {
+  for (int r = 1; r <= kProposedRows; ++r)
+    if (proposed.row(r).group() == group) return r;
+  return 0;
+}
+
+// The dotted cross of a row's reference point; its position becomes prepPoint.
+void DrawCross(Ui& ui, RenderState& rs, const ProposedList& proposed, const WorkSettings& ws,
+               const ProposedEntity& row, int group, int dx, int dy, NameLabel label) {
+  Graphics& g = ui.g;
+  const int cx = ScreenX(rs, row.refX() + dx), cy = ScreenY(rs, row.refY() + dy);
+  g.SetLineStyle(LineStyle::Dotted);
+  g.SetColor(kHighlightColour);
+  g.Line(ScreenX(rs, row.refX() - kCrossHalf + dx), cy, ScreenX(rs, row.refX() + kCrossHalf + dx),
+         cy);
+  // The upright is clipped below the menu band; its ends are given relative to that viewport.
+  g.SetViewPort(0, kCrossTopRow, g.GetMaxX(), g.GetMaxY(), Clip::On);
+  g.Line(cx, cy - kCrossHalf - kCrossTopRow, cx, cy + kCrossHalf - kCrossTopRow);
+  g.SetViewPort(0, 0, g.GetMaxX(), g.GetMaxY(), Clip::On);
+  g.SetLineStyle(LineStyle::Solid);
+  if (label == NameLabel::Show) ShowFormName(ui, proposed, ws.formNamesOn, group);
+  rs.prepPoint = {W(cx), W(cy)};
+}
+
+}  // namespace
+
+void DrawPreparationBox(Ui& ui, RenderState& rs, const ProposedList& proposed,
+                        const WorkSettings& ws, int group, NameLabel label) {
+  Graphics& g = ui.g;
+  MouseShow(ui, false);
+  rs.drawTarget = kTargetPreparationBox;
+  const bool thick = rs.thickContours;
+  rs.colourByKind = true;
+  g.SetLineStyle(LineStyle::Solid);
+
+  GroupBounds b;
+  for (const ProposedEntity& row : proposed.rows)
+    if (row.group() == group) AddToBounds(b, row);
+  ClampBounds(b);
+  // The card's middle lands on (533, 156), four rows below the target's origin.
+  const int dx = CentringOffset(b.minX, b.maxX);
+  const int dy = CentringOffset(b.minY, b.maxY) - 4;
+  rs.prepRect = {W(ScreenX(rs, b.minX + dx)), W(ScreenY(rs, b.maxY + dy)),
+                 W(ScreenX(rs, b.maxX + dx)), W(ScreenY(rs, b.minY + dy))};
+  rs.prepRectHome = rs.prepRect;
+
+  // Group 0 is held by the empty rows; a group the list does not hold shows as empty too.
+  const int first = FirstRowOf(proposed, group);
+  const bool used = first != 0 && proposed.row(first).pastedInView() != 0;
+  const bool empty = first == 0 || group == 0;
+  const ScreenRect box = rs.prepBoxRegion;
+  g.SetFillStyle(FillStyle::Solid, used || empty ? 13 : 0);
+  g.Bar(box.x1, box.y1 - (label == NameLabel::Omit ? 2 : kNameBand), box.x2, box.y2);
+
+  if (used) {
+    rs.crossZone = kOffScreen;
+    rs.thickContours = thick;
+    rs.colourByKind = !ws.fairCopyOn;
+    rs.prepPoint = {W(box.x1 + (box.x2 - box.x1) / 2),
+                    W(box.y1 - kNameBand + (box.y2 - box.y1 - kNameBand) / 2)};
+    return;
+  }
+
+  // At levels 6 and 7 every stroke is its own card: the cross goes first so the stroke stays
+  // visible over it; lower down it is drawn over the card.
+  const bool crossFirst = ws.currentLevel >= 6;
+  for (const ProposedEntity& row : proposed.rows) {
+    if (row.group() != group) continue;
+    rs.thickContours = false;
+    const bool cross = row.group() != 0 && !rs.hideCross;
+    if (cross && crossFirst) DrawCross(ui, rs, proposed, ws, row, group, dx, dy, label);
+    const int kind = row.kind();
+    const bool segment = IsSegmentKind(kind);
+    DrawStroke(ui, rs, kind, row.x() + dx, row.y() + dy, segment ? row.x2() + dx : row.x2(),
+               segment ? row.y2() + dy : row.y2(), row.endAngle());
+    if (cross && !crossFirst) DrawCross(ui, rs, proposed, ws, row, group, dx, dy, label);
+  }
+
+  const ScreenPoint p = rs.prepPoint;
+  rs.crossZone = {W(p.x - kZoneHalf), W(p.y - kZoneHalf), W(p.x + kZoneHalf), W(p.y + kZoneHalf)};
+  rs.prepBoxRegion = kPreparationBoxRect;
+  if (group == 0) rs.crossZone = kOffScreen;
+  rs.thickContours = thick;
+  rs.colourByKind = !ws.fairCopyOn;
+}
+
+void ClearPreparationBox(Ui& ui, const RenderState& rs) {
+  Graphics& g = ui.g;
+  MouseShow(ui, false);
+  const FillSettings fill = g.GetFillSettings();
+  const ScreenRect box = rs.prepBoxRegion;
+  g.SetFillStyle(FillStyle::Solid, 10);
+  g.Bar(box.x1, box.y1 - kNameBand, box.x2, box.y2);
+  g.SetFillStyle(fill);
+}
+
+}  // namespace zr
