@@ -11,22 +11,13 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/ascii.h"
+
 namespace zr {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-char Lower(char c) {
-  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
-}
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (Lower(a[i]) != Lower(b[i])) return false;
-  return true;
-}
 
 std::string Join(const std::string& folder, std::string_view name) {
   if (folder.empty() || folder == ".") return std::string(name);
@@ -54,7 +45,7 @@ bool MatchFrom(std::string_view p, std::string_view n) {
   // Iterative wildcard match with one backtrack point for the last '*'.
   std::size_t pi = 0, ni = 0, starP = std::string_view::npos, starN = 0;
   while (ni < n.size()) {
-    if (pi < p.size() && (p[pi] == '?' || Lower(p[pi]) == Lower(n[ni]))) {
+    if (pi < p.size() && (p[pi] == '?' || AsciiLower(p[pi]) == AsciiLower(n[ni]))) {
       ++pi;
       ++ni;
     } else if (pi < p.size() && p[pi] == '*') {
@@ -140,7 +131,7 @@ std::string ResolveName(const std::string& folder, std::string_view name) {
   std::error_code ec;
   if (fs::is_regular_file(exact, ec)) return exact;
   for (const auto& stored : RegularFileNames(folder))
-    if (EqualsIgnoringCase(stored, name)) return Join(folder, stored);
+    if (EqualsIgnoringAsciiCase(stored, name)) return Join(folder, stored);
   return exact;
 }
 

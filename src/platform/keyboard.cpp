@@ -1,6 +1,7 @@
 // Key buffer, key codes and the key table of the standard layout.
 #include "platform/keyboard.h"
 
+#include "platform/ascii.h"
 #include "platform/platform.h"
 
 namespace zr {
@@ -181,17 +182,6 @@ bool IsModifier(const KeyInfo& k) {
   return k.name == "Ctrl" || k.name == "Alt" || k.name == "Shift";
 }
 
-char Lower(char c) {
-  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
-}
-
-bool SameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (Lower(a[i]) != Lower(b[i])) return false;
-  return true;
-}
-
 }  // namespace
 
 const KeyInfo* FindKeyByName(std::string_view name) {
@@ -200,13 +190,13 @@ const KeyInfo* FindKeyByName(std::string_view name) {
     return FindKeyByCharacter(static_cast<uint8_t>(name[0]), &shift);
   }
   for (const auto& k : kKeys)
-    if (SameName(k.name, name)) return &k;
-  if (SameName(name, "Escape")) return FindKeyByName("Esc");
-  if (SameName(name, "Return")) return FindKeyByName("Enter");
-  if (SameName(name, "Delete")) return FindKeyByName("Del");
-  if (SameName(name, "Insert")) return FindKeyByName("Ins");
-  if (SameName(name, "PageUp")) return FindKeyByName("PgUp");
-  if (SameName(name, "PageDown")) return FindKeyByName("PgDn");
+    if (EqualsIgnoringAsciiCase(k.name, name)) return &k;
+  if (EqualsIgnoringAsciiCase(name, "Escape")) return FindKeyByName("Esc");
+  if (EqualsIgnoringAsciiCase(name, "Return")) return FindKeyByName("Enter");
+  if (EqualsIgnoringAsciiCase(name, "Delete")) return FindKeyByName("Del");
+  if (EqualsIgnoringAsciiCase(name, "Insert")) return FindKeyByName("Ins");
+  if (EqualsIgnoringAsciiCase(name, "PageUp")) return FindKeyByName("PgUp");
+  if (EqualsIgnoringAsciiCase(name, "PageDown")) return FindKeyByName("PgDn");
   return nullptr;
 }
 

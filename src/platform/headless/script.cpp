@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "platform/ascii.h"
 #include "platform/cp850.h"
 
 namespace zr {
@@ -16,17 +17,6 @@ std::string_view Trim(std::string_view s) {
   while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
     s.remove_suffix(1);
   return s;
-}
-
-bool StartsWithIgnoringCase(std::string_view s, std::string_view prefix) {
-  if (s.size() < prefix.size()) return false;
-  for (std::size_t i = 0; i < prefix.size(); ++i) {
-    char a = s[i], b = prefix[i];
-    if (a >= 'A' && a <= 'Z') a = static_cast<char>(a + 32);
-    if (b >= 'A' && b <= 'Z') b = static_cast<char>(b + 32);
-    if (a != b) return false;
-  }
-  return true;
 }
 
 bool ParseInt(std::string_view s, int& out) {
@@ -49,13 +39,13 @@ bool ParseKeyWithPrefixes(std::string_view s, uint8_t& shift, const KeyInfo*& ke
   shift = 0;
   character = 0;
   for (;;) {
-    if (s.size() > 1 && StartsWithIgnoringCase(s, "Ctrl+")) {
+    if (s.size() > 1 && StartsWithIgnoringAsciiCase(s, "Ctrl+")) {
       shift |= kShiftCtrl;
       s.remove_prefix(5);
-    } else if (s.size() > 1 && StartsWithIgnoringCase(s, "Alt+")) {
+    } else if (s.size() > 1 && StartsWithIgnoringAsciiCase(s, "Alt+")) {
       shift |= kShiftAlt;
       s.remove_prefix(4);
-    } else if (s.size() > 1 && StartsWithIgnoringCase(s, "Shift+")) {
+    } else if (s.size() > 1 && StartsWithIgnoringAsciiCase(s, "Shift+")) {
       shift |= kShiftLeft;
       s.remove_prefix(6);
     } else {
