@@ -3,25 +3,12 @@
 
 #include <algorithm>
 
+#include "toolkit/paint.h"
 #include "toolkit/regions.h"
 #include "toolkit/ui.h"
 #include "toolkit/widgets.h"
 
 namespace zr {
-
-namespace {
-
-void Line(Graphics& g, int colour, int x1, int y1, int x2, int y2) {
-  g.SetColor(colour);
-  g.Line(x1, y1, x2, y2);
-}
-
-void FilledBar(Graphics& g, int colour, int x1, int y1, int x2, int y2) {
-  g.SetFillStyle(FillStyle::Solid, colour);
-  g.Bar(x1, y1, x2, y2);
-}
-
-}  // namespace
 
 std::string_view BoxLine(const MessageLines& lines, int k) {
   return std::string_view(lines[k]).substr(0, kMessageLineLength);
@@ -64,29 +51,29 @@ std::vector<uint8_t> OpenBox(Ui& ui, const BoxGeometry& box, std::string_view ti
 
   g.SetLineStyle(LineStyle::Solid);
   g.SetTextStyle(Font::Default8x8, TextDirection::Horizontal, 1);
-  FilledBar(g, 7, L, T, L + W, T + H);
+  ColourBar(g, 7, L, T, L + W, T + H);
   g.SetColor(8);
   g.Rectangle(L, T, L + W - 1, T + H - 1);
-  Line(g, 15, L, T + H, L + W, T + H);
-  Line(g, 15, L + W, T + H, L + W, T);
+  ColourLine(g, 15, L, T + H, L + W, T + H);
+  ColourLine(g, 15, L + W, T + H, L + W, T);
 
   // Title band.
-  FilledBar(g, colour, L + 22, T + 6, L + W - 6, T + 19);
-  Line(g, 8, L + 6, T + 5, L + W - 6, T + 5);
-  Line(g, 8, L + 6, T + 5, L + 6, T + 20);
-  Line(g, 0, L + 7, T + 20, L + W - 6, T + 20);
-  Line(g, 0, L + W - 6, T + 20, L + W - 6, T + 6);
-  Line(g, 15, L + 21, T + 6, L + 21, T + 19);
+  ColourBar(g, colour, L + 22, T + 6, L + W - 6, T + 19);
+  ColourLine(g, 8, L + 6, T + 5, L + W - 6, T + 5);
+  ColourLine(g, 8, L + 6, T + 5, L + 6, T + 20);
+  ColourLine(g, 0, L + 7, T + 20, L + W - 6, T + 20);
+  ColourLine(g, 0, L + W - 6, T + 20, L + W - 6, T + 6);
+  ColourLine(g, 15, L + 21, T + 6, L + 21, T + 19);
   g.SetColor(colour == 10 || colour == 14 ? 15 : 0);
   g.SetTextJustify(HorizontalJustify::Centre, VerticalJustify::Centre);
   g.OutTextXY(L + 18 + (W - 24) / 2, T + 13, title);
 
   // The close mark is only a picture: the boxes close by their buttons.
-  FilledBar(g, 0, L + 9, T + 11, L + 17, T + 14);
+  ColourBar(g, 0, L + 9, T + 11, L + 17, T + 14);
   g.SetColor(15);
   g.Rectangle(L + 9, T + 11, L + 17, T + 14);
-  Line(g, 8, L + 10, T + 15, L + 18, T + 15);
-  Line(g, 8, L + 18, T + 15, L + 18, T + 12);
+  ColourLine(g, 8, L + 10, T + 15, L + 18, T + 15);
+  ColourLine(g, 8, L + 18, T + 15, L + 18, T + 12);
 
   DrawHGroove(ui, L + 10, T + 30, W - 20);
 
@@ -96,9 +83,9 @@ std::vector<uint8_t> OpenBox(Ui& ui, const BoxGeometry& box, std::string_view ti
   g.Rectangle(PX, PY, PX + TW, PY + TH);
   g.SetColor(15);
   g.Rectangle(PX + 1, PY + 1, PX + TW, PY + TH);
-  Line(g, 0, PX, PY + TH, PX + TW, PY + TH);
-  Line(g, 0, PX + TW, PY + TH, PX + TW, PY + 1);
-  FilledBar(g, 7, PX + 2, PY + 2, PX + TW - 1, PY + TH - 1);
+  ColourLine(g, 0, PX, PY + TH, PX + TW, PY + TH);
+  ColourLine(g, 0, PX + TW, PY + TH, PX + TW, PY + 1);
+  ColourBar(g, 7, PX + 2, PY + 2, PX + TW - 1, PY + TH - 1);
   return saved;
 }
 

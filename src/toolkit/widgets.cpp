@@ -3,6 +3,7 @@
 #include "toolkit/widgets.h"
 
 #include "toolkit/input.h"
+#include "toolkit/paint.h"
 #include "toolkit/ui.h"
 
 namespace zr {
@@ -30,16 +31,6 @@ class PainterScope {
   TextSettings text_;
 };
 
-void Line(Graphics& g, int colour, int x1, int y1, int x2, int y2) {
-  g.SetColor(colour);
-  g.Line(x1, y1, x2, y2);
-}
-
-void FilledBar(Graphics& g, int colour, int x1, int y1, int x2, int y2) {
-  g.SetFillStyle(FillStyle::Solid, colour);
-  g.Bar(x1, y1, x2, y2);
-}
-
 void CentredText(Graphics& g, int colour, int x, int y, std::string_view text) {
   g.SetColor(colour);
   g.SetTextJustify(HorizontalJustify::Centre, VerticalJustify::Centre);
@@ -62,22 +53,22 @@ void OpenCornerFrame(Graphics& g, int x, int y, int w, int h) {
 // The bevel of a button; returns how far the face content is shifted (0 raised, 1 pressed).
 int Bevel(Graphics& g, int x, int y, int w, int h, ButtonState state) {
   if (state == ButtonState::Pressed) {
-    FilledBar(g, 7, x + 2, y + 2, x + w - 1, y + h - 1);
-    Line(g, 8, x + 1, y + 1, x + w - 1, y + 1);
-    Line(g, 8, x + 1, y + 2, x + 1, y + h - 1);
+    ColourBar(g, 7, x + 2, y + 2, x + w - 1, y + h - 1);
+    ColourLine(g, 8, x + 1, y + 1, x + w - 1, y + 1);
+    ColourLine(g, 8, x + 1, y + 2, x + 1, y + h - 1);
     return 1;
   }
-  FilledBar(g, 7, x + 2, y + 2, x + w - 3, y + h - 3);
-  Line(g, 0, x + 1, y + 1, x + w - 1, y + 1);
-  Line(g, 0, x + 1, y + 2, x + 1, y + h - 1);
+  ColourBar(g, 7, x + 2, y + 2, x + w - 3, y + h - 3);
+  ColourLine(g, 0, x + 1, y + 1, x + w - 1, y + 1);
+  ColourLine(g, 0, x + 1, y + 2, x + 1, y + h - 1);
   if (IsLarge(w, h)) {
-    Line(g, 0, x + 2, y + 2, x + w - 2, y + 2);
-    Line(g, 0, x + 2, y + 2, x + 2, y + h - 2);
+    ColourLine(g, 0, x + 2, y + 2, x + w - 2, y + 2);
+    ColourLine(g, 0, x + 2, y + 2, x + 2, y + h - 2);
   }
-  Line(g, 8, x + 1, y + h - 1, x + w - 1, y + h - 1);
-  Line(g, 8, x + 2, y + h - 2, x + w - 1, y + h - 2);
-  Line(g, 8, x + w - 1, y + h - 3, x + w - 1, y + 1);
-  Line(g, 8, x + w - 2, y + h - 3, x + w - 2, y + 2);
+  ColourLine(g, 8, x + 1, y + h - 1, x + w - 1, y + h - 1);
+  ColourLine(g, 8, x + 2, y + h - 2, x + w - 1, y + h - 2);
+  ColourLine(g, 8, x + w - 1, y + h - 3, x + w - 1, y + 1);
+  ColourLine(g, 8, x + w - 2, y + h - 3, x + w - 2, y + 2);
   return 0;
 }
 
@@ -111,37 +102,37 @@ void DrawPlate(Ui& ui, int x, int y, int w, int h, std::string_view caption) {
   Graphics& g = ui.g;
   PainterScope scope(g);
   OpenCornerFrame(g, x, y, w, h);
-  FilledBar(g, 7, x + 1, y + 1, x + w - 1, y + h - 1);
+  ColourBar(g, 7, x + 1, y + 1, x + w - 1, y + h - 1);
   CentredText(g, 15, x + w / 2, y + h / 2 + 1, caption);
 }
 
 void DrawStrip(Ui& ui, int x, int y, int w, int h) {
   Graphics& g = ui.g;
   PainterScope scope(g);
-  FilledBar(g, 7, x, y, x + w, y + h);
-  Line(g, 15, x, y, x + w, y);
+  ColourBar(g, 7, x, y, x + w, y + h);
+  ColourLine(g, 15, x, y, x + w, y);
 }
 
 void DrawRaisedPanel(Ui& ui, int x, int y, int w, int h) {
   Graphics& g = ui.g;
   PainterScope scope(g);
-  FilledBar(g, 7, x, y, x + w, y + h);
-  Line(g, 15, x, y + h, x, y);
-  Line(g, 15, x, y, x + w, y);
-  Line(g, 0, x + 1, y + h, x + w, y + h);
-  Line(g, 0, x + w, y + h, x + w, y + 1);
+  ColourBar(g, 7, x, y, x + w, y + h);
+  ColourLine(g, 15, x, y + h, x, y);
+  ColourLine(g, 15, x, y, x + w, y);
+  ColourLine(g, 0, x + 1, y + h, x + w, y + h);
+  ColourLine(g, 0, x + w, y + h, x + w, y + 1);
 }
 
 void DrawLabel(Ui& ui, int x, int y, int w, int h, std::string_view text, int colour, bool dark) {
   Graphics& g = ui.g;
   PainterScope scope(g);
-  FilledBar(g, 7, x, y, x + w, y + h);
+  ColourBar(g, 7, x, y, x + w, y + h);
   const int topLeft = dark ? 0 : 8;
   const int bottomRight = dark ? 8 : 0;
-  Line(g, topLeft, x, y + h, x, y);
-  Line(g, topLeft, x, y, x + w, y);
-  Line(g, bottomRight, x + 1, y + h, x + w, y + h);
-  Line(g, bottomRight, x + w, y + h, x + w, y + 1);
+  ColourLine(g, topLeft, x, y + h, x, y);
+  ColourLine(g, topLeft, x, y, x + w, y);
+  ColourLine(g, bottomRight, x + 1, y + h, x + w, y + h);
+  ColourLine(g, bottomRight, x + w, y + h, x + w, y + 1);
   CentredText(g, colour, x + w / 2, y + h / 2 + 1, text);
 }
 
@@ -149,7 +140,7 @@ void DrawTextStrip(Ui& ui, int x, int y, int w, int h, std::string_view text, in
                    int hot, int hotIndex) {
   Graphics& g = ui.g;
   PainterScope scope(g);
-  FilledBar(g, back, x, y, x + w, y + h);
+  ColourBar(g, back, x, y, x + w, y + h);
   g.SetTextJustify(HorizontalJustify::Left, VerticalJustify::Centre);
   g.SetColor(fore);
   const int textY = y + h / 2 + 1;
@@ -162,23 +153,23 @@ void DrawTextStrip(Ui& ui, int x, int y, int w, int h, std::string_view text, in
 void DrawInsetBox(Ui& ui, int x, int y, int w, int h, bool marked) {
   Graphics& g = ui.g;
   PainterScope scope(g);
-  FilledBar(g, 0, x, y, x + w, y + h);
+  ColourBar(g, 0, x, y, x + w, y + h);
   g.SetColor(8);
   g.Rectangle(x - 2, y - 2, x + w + 2, y + h + 2);
   g.SetColor(15);
   g.Rectangle(x - 1, y - 1, x + w + 1, y + h + 1);
-  Line(g, 0, x - 1, y + h + 2, x + w + 2, y + h + 2);
-  Line(g, 0, x + w + 2, y + h + 2, x + w + 2, y - 1);
-  Line(g, 7, x, y + h + 1, x + w + 1, y + h + 1);
-  Line(g, 7, x + w + 1, y + h + 1, x + w + 1, y);
-  if (marked) FilledBar(g, 2, x + 1, y + 1, x + w - 1, y + h - 1);
+  ColourLine(g, 0, x - 1, y + h + 2, x + w + 2, y + h + 2);
+  ColourLine(g, 0, x + w + 2, y + h + 2, x + w + 2, y - 1);
+  ColourLine(g, 7, x, y + h + 1, x + w + 1, y + h + 1);
+  ColourLine(g, 7, x + w + 1, y + h + 1, x + w + 1, y);
+  if (marked) ColourBar(g, 2, x + 1, y + 1, x + w - 1, y + h - 1);
 }
 
 void SetInsetMark(Ui& ui, int x, int y, int w, int h, bool on) {
   MouseShow(ui, false);
   {
     PainterScope scope(ui.g);
-    FilledBar(ui.g, on ? 2 : 0, x + 1, y + 1, x + w - 1, y + h - 1);
+    ColourBar(ui.g, on ? 2 : 0, x + 1, y + 1, x + w - 1, y + h - 1);
   }
   MouseShow(ui, true);
 }
@@ -189,9 +180,9 @@ void DrawScreenFrame(Ui& ui, std::string_view title, int colour) {
   g.SetLineStyle(LineStyle::Solid);
   g.SetTextStyle(Font::Default8x8, TextDirection::Horizontal, 1);
   g.SetViewPort(0, 0, g.GetMaxX(), g.GetMaxY(), Clip::On);
-  FilledBar(g, colour, 0, 0, 639, 16);
-  FilledBar(g, 7, 0, 17, 639, 479);
-  Line(g, 15, 0, 16, 639, 16);
+  ColourBar(g, colour, 0, 0, 639, 16);
+  ColourBar(g, 7, 0, 17, 639, 479);
+  ColourLine(g, 15, 0, 16, 639, 16);
   CentredText(g, 0, 319, 9, title);
   g.SetTextSettings(text);
 }
@@ -199,15 +190,15 @@ void DrawScreenFrame(Ui& ui, std::string_view title, int colour) {
 void DrawHGroove(Ui& ui, int x, int y, int length) {
   Graphics& g = ui.g;
   g.SetLineStyle(LineStyle::Solid);
-  Line(g, 8, x, y, x + length, y);
-  Line(g, 0, x, y + 1, x + length, y + 1);
+  ColourLine(g, 8, x, y, x + length, y);
+  ColourLine(g, 0, x, y + 1, x + length, y + 1);
 }
 
 void DrawVGroove(Ui& ui, int x, int y, int length) {
   Graphics& g = ui.g;
   g.SetLineStyle(LineStyle::Solid);
-  Line(g, 8, x, y, x, y + length);
-  Line(g, 0, x + 1, y, x + 1, y + length);
+  ColourLine(g, 8, x, y, x, y + length);
+  ColourLine(g, 0, x + 1, y, x + 1, y + length);
 }
 
 int WellColour(int w) {
@@ -217,17 +208,17 @@ int WellColour(int w) {
 void DrawWell(Ui& ui, int x, int y, int w, int h) {
   Graphics& g = ui.g;
   PainterScope scope(g);
-  FilledBar(g, WellColour(w), x, y, x + w, y + h);
+  ColourBar(g, WellColour(w), x, y, x + w, y + h);
   g.SetColor(0);
   g.Rectangle(x - 2, y - 2, x + w + 2, y + h + 2);
-  Line(g, 8, x - 2, y - 2, x - 2, y + h + 1);
-  Line(g, 8, x - 2, y - 2, x + w + 2, y - 2);
+  ColourLine(g, 8, x - 2, y - 2, x - 2, y + h + 1);
+  ColourLine(g, 8, x - 2, y - 2, x + w + 2, y - 2);
   g.SetColor(7);
   g.Rectangle(x - 1, y - 1, x + w + 1, y + h + 1);
-  Line(g, 15, x - 1, y - 1, x - 1, y + h);
-  Line(g, 15, x - 1, y - 1, x + w + 1, y - 1);
-  Line(g, 7, x - 3, y - 3, x - 3, y + h + 2);
-  Line(g, 7, x - 3, y - 3, x + w + 2, y - 3);
+  ColourLine(g, 15, x - 1, y - 1, x - 1, y + h);
+  ColourLine(g, 15, x - 1, y - 1, x + w + 1, y - 1);
+  ColourLine(g, 7, x - 3, y - 3, x - 3, y + h + 2);
+  ColourLine(g, 7, x - 3, y - 3, x + w + 2, y - 3);
 }
 
 }  // namespace zr
