@@ -7,9 +7,9 @@ namespace zr {
 
 // Where the walk to a card stopped.
 struct CardWalk {
-  int row = kProposedRows;  // first row of the card, or row 150 when it was not reached
-  int group = 0;            // the group found there (the last group met when not reached)
-  bool reached = false;     // the card-th group was found
+  int row = kProposedRows;   // first row of the card, or row 150 when it was not reached
+  int group = 0;             // the group found there (the last group met when not reached)
+  bool reached = false;      // the card-th group was found
   bool passedEmpty = false;  // a change to group 0 (the empty rows) came first or was the card
 };
 

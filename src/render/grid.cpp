@@ -86,8 +86,9 @@ void DrawGridCell(Ui& ui, RenderState& rs, const Exercise& ex, const WorkSetting
   if (fill == CellFill::Whole)
     FillRect(g, rect, background);
   else
-    FillRect(g, {static_cast<int16_t>(rect.x1 + 1), static_cast<int16_t>(rect.y1 + 1),
-                 static_cast<int16_t>(rect.x2 - 2), static_cast<int16_t>(rect.y2 - 2)},
+    FillRect(g,
+             {static_cast<int16_t>(rect.x1 + 1), static_cast<int16_t>(rect.y1 + 1),
+              static_cast<int16_t>(rect.x2 - 2), static_cast<int16_t>(rect.y2 - 2)},
              background);
 
   rs.thickContours = false;
@@ -95,14 +96,14 @@ void DrawGridCell(Ui& ui, RenderState& rs, const Exercise& ex, const WorkSetting
     const ProposedEntity& e = proposed.row(r);
     const int kind = e.kind();
     if (IsSegmentKind(kind))
-      DrawStroke(ui, rs, kind, QuarterQ(e.x()) + dxq, QuarterQ(e.y()) + dyq,
-                 QuarterQ(e.x2()) + dxq, QuarterQ(e.y2()) + dyq, 0);
+      DrawStroke(ui, rs, kind, QuarterQ(e.x()) + dxq, QuarterQ(e.y()) + dyq, QuarterQ(e.x2()) + dxq,
+                 QuarterQ(e.y2()) + dyq, 0);
     else if (IsCircleKind(kind))
-      DrawStroke(ui, rs, kind, QuarterQ(e.x()) + dxq, QuarterQ(e.y()) + dyq,
-                 QuarterQ(e.radius()), 0, 0);
+      DrawStroke(ui, rs, kind, QuarterQ(e.x()) + dxq, QuarterQ(e.y()) + dyq, QuarterQ(e.radius()),
+                 0, 0);
     else
-      DrawStroke(ui, rs, kind, QuarterH(e.x()) + dxq, QuarterH(e.y()) + dyq,
-                 QuarterH(e.radius()), e.startAngle(), e.endAngle());
+      DrawStroke(ui, rs, kind, QuarterH(e.x()) + dxq, QuarterH(e.y()) + dyq, QuarterH(e.radius()),
+                 e.startAngle(), e.endAngle());
   }
   rs.colourByKind = !ws.fairCopyOn;
   g.SetLineStyle(LineStyle::Solid);

@@ -23,10 +23,14 @@ int ColourOf(const RenderState& rs, LineClass c) {
   if (rs.highlight) return kHighlightColour;
   if (c == LineClass::Contour || !rs.colourByKind) return rs.contourColour;
   switch (c) {
-    case LineClass::Thin: return rs.thinColour;
-    case LineClass::Hidden: return rs.hiddenColour;
-    case LineClass::Axis: return rs.axisColour;
-    case LineClass::Contour: break;
+    case LineClass::Thin:
+      return rs.thinColour;
+    case LineClass::Hidden:
+      return rs.hiddenColour;
+    case LineClass::Axis:
+      return rs.axisColour;
+    case LineClass::Contour:
+      break;
   }
   return rs.contourColour;
 }
@@ -64,8 +68,9 @@ int OriginX(const RenderState& rs) {
   if (t == kTargetTopLeft || t == kTargetBottomLeft) return rs.originLeftX;
   if (t == kTargetTopRight || t == kTargetBottomRight) return rs.originRightX;
   if (t == kTargetPreparationBox) return 533;
-  assert(t >= kFirstGridCell && t <= kSuiteCell && "no screen place for this draw target");
-  return kCellOriginX[(t - kFirstGridCell) % 4];
+  if (t >= kFirstGridCell && t <= kSuiteCell) return kCellOriginX[(t - kFirstGridCell) % 4];
+  assert(false && "no screen place for this draw target");
+  return 0;
 }
 
 int OriginY(const RenderState& rs) {
@@ -73,8 +78,9 @@ int OriginY(const RenderState& rs) {
   if (t == kTargetTopLeft || t == kTargetTopRight) return rs.originTopY;
   if (t == kTargetBottomLeft || t == kTargetBottomRight) return rs.originBottomY;
   if (t == kTargetPreparationBox) return 152;
-  assert(t >= kFirstGridCell && t <= kSuiteCell && "no screen place for this draw target");
-  return kCellOriginY[((t - kFirstGridCell) / 4) % 4];
+  if (t >= kFirstGridCell && t <= kSuiteCell) return kCellOriginY[(t - kFirstGridCell) / 4];
+  assert(false && "no screen place for this draw target");
+  return 0;
 }
 
 void DrawContourLine(Ui& ui, const RenderState& rs, int x1, int y1, int x2, int y2) {
@@ -148,15 +154,24 @@ void DrawThinCircle(Ui& ui, const RenderState& rs, int x, int y, int radius) {
   ui.g.Circle(ScreenX(rs, x), ScreenY(rs, y), radius);
 }
 
-void DrawArc(Ui& ui, const RenderState& rs, int x, int y, int startAngle, int endAngle,
-             int radius, ArcStyle style) {
+void DrawArc(Ui& ui, const RenderState& rs, int x, int y, int startAngle, int endAngle, int radius,
+             ArcStyle style) {
   LineClass c = LineClass::Contour;
   switch (style) {
-    case ArcStyle::Contour: c = LineClass::Contour; break;
-    case ArcStyle::Thin: c = LineClass::Thin; break;
-    case ArcStyle::Hidden: c = LineClass::Hidden; break;
-    case ArcStyle::Axis: c = LineClass::Axis; break;
-    default: return;  // any other style draws nothing
+    case ArcStyle::Contour:
+      c = LineClass::Contour;
+      break;
+    case ArcStyle::Thin:
+      c = LineClass::Thin;
+      break;
+    case ArcStyle::Hidden:
+      c = LineClass::Hidden;
+      break;
+    case ArcStyle::Axis:
+      c = LineClass::Axis;
+      break;
+    default:
+      return;  // any other style draws nothing
   }
   PrimitiveScope scope(ui, rs, c, LineStyle::Solid);
   Graphics& g = ui.g;
@@ -212,19 +227,44 @@ void DrawArc(Ui& ui, const RenderState& rs, int x, int y, int startAngle, int en
 
 void DrawStroke(Ui& ui, const RenderState& rs, int kind, int x, int y, int w4, int w5, int w6) {
   switch (kind) {
-    case kLineContour: DrawContourLine(ui, rs, x, y, w4, w5); break;
-    case kLineThin: DrawThinLine(ui, rs, x, y, w4, w5); break;
-    case kLineHidden: DrawHiddenLine(ui, rs, x, y, w4, w5); break;
-    case kLineAxis: DrawAxisLine(ui, rs, x, y, w4, w5); break;
-    case kCircleContour: DrawContourCircle(ui, rs, x, y, w4); break;
-    case kCircleThin: DrawThinCircle(ui, rs, x, y, w4); break;
-    case kCircleHidden: DrawArc(ui, rs, x, y, 0, 360, w4, ArcStyle::Hidden); break;
-    case kCircleAxis: DrawArc(ui, rs, x, y, 0, 360, w4, ArcStyle::Axis); break;
-    case kArcContour: DrawArc(ui, rs, x, y, w5, w6, w4, ArcStyle::Contour); break;
-    case kArcThin: DrawArc(ui, rs, x, y, w5, w6, w4, ArcStyle::Thin); break;
-    case kArcHidden: DrawArc(ui, rs, x, y, w5, w6, w4, ArcStyle::Hidden); break;
-    case kArcAxis: DrawArc(ui, rs, x, y, w5, w6, w4, ArcStyle::Axis); break;
-    default: break;
+    case kLineContour:
+      DrawContourLine(ui, rs, x, y, w4, w5);
+      break;
+    case kLineThin:
+      DrawThinLine(ui, rs, x, y, w4, w5);
+      break;
+    case kLineHidden:
+      DrawHiddenLine(ui, rs, x, y, w4, w5);
+      break;
+    case kLineAxis:
+      DrawAxisLine(ui, rs, x, y, w4, w5);
+      break;
+    case kCircleContour:
+      DrawContourCircle(ui, rs, x, y, w4);
+      break;
+    case kCircleThin:
+      DrawThinCircle(ui, rs, x, y, w4);
+      break;
+    case kCircleHidden:
+      DrawArc(ui, rs, x, y, 0, 360, w4, ArcStyle::Hidden);
+      break;
+    case kCircleAxis:
+      DrawArc(ui, rs, x, y, 0, 360, w4, ArcStyle::Axis);
+      break;
+    case kArcContour:
+      DrawArc(ui, rs, x, y, w5, w6, w4, ArcStyle::Contour);
+      break;
+    case kArcThin:
+      DrawArc(ui, rs, x, y, w5, w6, w4, ArcStyle::Thin);
+      break;
+    case kArcHidden:
+      DrawArc(ui, rs, x, y, w5, w6, w4, ArcStyle::Hidden);
+      break;
+    case kArcAxis:
+      DrawArc(ui, rs, x, y, w5, w6, w4, ArcStyle::Axis);
+      break;
+    default:
+      break;
   }
 }
 

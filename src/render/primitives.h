@@ -35,8 +35,8 @@ void DrawHiddenLine(Ui& ui, const RenderState& rs, int x1, int y1, int x2, int y
 void DrawAxisLine(Ui& ui, const RenderState& rs, int x1, int y1, int x2, int y2);
 void DrawContourCircle(Ui& ui, const RenderState& rs, int x, int y, int radius);
 void DrawThinCircle(Ui& ui, const RenderState& rs, int x, int y, int radius);
-void DrawArc(Ui& ui, const RenderState& rs, int x, int y, int startAngle, int endAngle,
-             int radius, ArcStyle style);
+void DrawArc(Ui& ui, const RenderState& rs, int x, int y, int startAngle, int endAngle, int radius,
+             ArcStyle style);
 
 // The dispatch of a stroke to its primitive, words 2..6 already mapped by the caller: segments
 // take (x, y)–(w4, w5), circles centre (x, y) and radius w4, arcs centre (x, y), radius w4 and

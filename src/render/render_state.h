@@ -65,19 +65,19 @@ struct RenderState {
   uint8_t hiddenColour = kHiddenColour;    // hidden lines
   uint8_t axisColour = kAxisColour;        // axes
 
-  uint8_t gridPage = 0;                // page of the grid shown, 0 first, 15 cards a page
+  uint8_t gridPage = 0;                 // page of the grid shown, 0 first, 15 cards a page
   uint8_t gridCursor = kFirstGridCell;  // highlighted cell 18..33
-  uint8_t selectedGroup = kNoGroup;    // group shown in the preparation box; 255 = none
-  bool nothingSelected = false;        // the highlighted cell offers nothing to pick
-  uint8_t cellColour = 13;             // background of an available card; 0 while highlighted
+  uint8_t selectedGroup = kNoGroup;     // group shown in the preparation box; 255 = none
+  bool nothingSelected = false;         // the highlighted cell offers nothing to pick
+  uint8_t cellColour = 13;              // background of an available card; 0 while highlighted
   uint8_t lastSelectedCell = kFirstGridCell;  // the cell selected last
-  uint8_t cursorCellColour = 13;       // background recorded for the highlighted cell: 10 or 13
+  uint8_t cursorCellColour = 13;  // background recorded for the highlighted cell: 10 or 13
 
-  bool hideCross = false;     // the cross of the preparation box is not drawn (space bar held)
-  ScreenRect prepRect;        // the group drawn in the preparation box; moved while dragging
-  ScreenRect prepRectHome;    // prepRect as drawn
-  ScreenPoint prepPoint;      // centre of the cross: the card's reference point on the screen
-  ScreenRect crossZone = kOffScreen;             // region 0: the 24×24 square around prepPoint
+  bool hideCross = false;   // the cross of the preparation box is not drawn (space bar held)
+  ScreenRect prepRect;      // the group drawn in the preparation box; moved while dragging
+  ScreenRect prepRectHome;  // prepRect as drawn
+  ScreenPoint prepPoint;    // centre of the cross: the card's reference point on the screen
+  ScreenRect crossZone = kOffScreen;               // region 0: the 24×24 square around prepPoint
   ScreenRect prepBoxRegion = kPreparationBoxRect;  // region 9, set again after each drawing
 };
 

@@ -13,9 +13,9 @@ namespace {
 // The three passes: contour circles under everything, contour segments and hidden circles over
 // everything, the other kinds between.
 constexpr std::array<int16_t, 1> kFirstPass = {kCircleContour};
-constexpr std::array<int16_t, 9> kMiddlePass = {kLineThin,    kLineHidden, kLineAxis,
-                                                kCircleThin,  kCircleAxis, kArcContour,
-                                                kArcThin,     kArcHidden,  kArcAxis};
+constexpr std::array<int16_t, 9> kMiddlePass = {kLineThin,   kLineHidden, kLineAxis,
+                                                kCircleThin, kCircleAxis, kArcContour,
+                                                kArcThin,    kArcHidden,  kArcAxis};
 constexpr std::array<int16_t, 2> kLastPass = {kLineContour, kCircleHidden};
 
 bool InPass(std::span<const int16_t> pass, int16_t kind) {

@@ -65,9 +65,9 @@ void DrawExercise(Drawn& d, const std::filesystem::path& file, int arrangement, 
 // View positions' areas: ±103 around their origins, within the drawing area.
 ScreenRect PositionArea(int p) {
   const int ox = p % 2 == 1 ? 106 : 320, oy = p <= 2 ? 159 : 373;
-  return {static_cast<int16_t>(std::max(10, ox - 103)), static_cast<int16_t>(std::max(55, oy - 103)),
-          static_cast<int16_t>(std::min(421, ox + 103)),
-          static_cast<int16_t>(std::min(474, oy + 103))};
+  return {
+      static_cast<int16_t>(std::max(10, ox - 103)), static_cast<int16_t>(std::max(55, oy - 103)),
+      static_cast<int16_t>(std::min(421, ox + 103)), static_cast<int16_t>(std::min(474, oy + 103))};
 }
 
 int InkIn(const RenderScreen& s, const ScreenRect& r) {
@@ -98,9 +98,10 @@ TEST(ExerciseScreen, FixtureInEachArrangement) {
     for (int cell = kFirstGridCell; cell < kFirstGridCell + d.ex->groupCount && cell < kSuiteCell;
          ++cell) {
       const ScreenRect r = GridCellRect(cell);
-      EXPECT_GT(s.CountColour(15, r.x1, r.y1, r.x2, r.y2) + s.CountColour(9, r.x1, r.y1, r.x2, r.y2) +
-                    s.CountColour(2, r.x1, r.y1, r.x2, r.y2) + s.CountColour(3, r.x1, r.y1, r.x2, r.y2),
-                0)
+      EXPECT_GT(
+          s.CountColour(15, r.x1, r.y1, r.x2, r.y2) + s.CountColour(9, r.x1, r.y1, r.x2, r.y2) +
+              s.CountColour(2, r.x1, r.y1, r.x2, r.y2) + s.CountColour(3, r.x1, r.y1, r.x2, r.y2),
+          0)
           << "cell " << cell;
     }
     EXPECT_FALSE(s.rs.nothingSelected);
@@ -120,7 +121,8 @@ TEST(ExerciseScreen, ShippedExercisesAtEveryLevelStayInTheirPlaces) {
       const int a = 1 + level % 4;
       DrawExercise(d, data / name, a, level, static_cast<uint64_t>(level));
       const RenderScreen& s = d.screen;
-      if (level == 1 || level == 6) s.Look(std::string("exercise_") + name + "_level" + std::to_string(level));
+      if (level == 1 || level == 6)
+        s.Look(std::string("exercise_") + name + "_level" + std::to_string(level));
       EXPECT_EQ(InkIn(s, PositionArea(ViewPosition(a, 4))), 0) << name << " level " << level;
       EXPECT_EQ(s.CountColour(7, 0, 0, 9, 479), 10 * 480) << name << " level " << level;
       EXPECT_EQ(s.CountColour(7, 422, 0, 430, 479), 9 * 480) << name << " level " << level;

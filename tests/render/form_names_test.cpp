@@ -1,8 +1,9 @@
 // The form-name table and the name label above the preparation box.
+#include "render/form_names.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/cp850.h"
-#include "render/form_names.h"
 #include "render_fixture.h"
 
 namespace zr {
@@ -115,8 +116,8 @@ TEST(ShowFormName, GroupNotInTheListTakesRow150AndOddCodesShowIndefini) {
   // The label's sides stand at x0 = 533 - w div 2 and x0 + w.
   auto sides = [](const RenderScreen& s, int w) {
     const int x0 = 533 - w / 2;
-    return s.Row(55, x0 - 1, x0 + w + 1, 15).front() == '.' &&
-           s.Pixel(x0, 55) == 15 && s.Pixel(x0 + w, 55) == 15 && s.Pixel(x0 + w + 1, 55) == 0;
+    return s.Row(55, x0 - 1, x0 + w + 1, 15).front() == '.' && s.Pixel(x0, 55) == 15 &&
+           s.Pixel(x0 + w, 55) == 15 && s.Pixel(x0 + w + 1, 55) == 0;
   };
   RenderScreen a;
   ProposedList p = OneRow(4, 11);

@@ -1,9 +1,10 @@
 // The entity grid: cell rectangles, the quarter scale, centring in a cell, pages and "Suite",
 // used cards, the highlight of the selected cell and which cells offer a card.
+#include "render/grid.h"
+
 #include <gtest/gtest.h>
 
 #include "render/cards.h"
-#include "render/grid.h"
 #include "render_fixture.h"
 
 namespace zr {
@@ -24,13 +25,29 @@ TEST(QuarterScale, HAndQ) {
     int v, h, q;
   };
   const Case cases[] = {
-      {0, 0, 0},     {2, 1, 0},      {3, 1, 0},      {-3, -1, 0},   {4, 1, 1},
-      {-4, -1, -1},  {6, 2, 2},      {-6, -2, -2},   {10, 3, 3},    {-10, -3, -3},
-      {89, 22, 22},  {90, 23, 22},   {95, 24, 22},   {103, 26, 22}, {-103, -26, -22},
-      {127, 32, 22}, {-128, -32, -22},
+      {0, 0, 0},
+      {2, 1, 0},
+      {3, 1, 0},
+      {-3, -1, 0},
+      {4, 1, 1},
+      {-4, -1, -1},
+      {6, 2, 2},
+      {-6, -2, -2},
+      {10, 3, 3},
+      {-10, -3, -3},
+      {89, 22, 22},
+      {90, 23, 22},
+      {95, 24, 22},
+      {103, 26, 22},
+      {-103, -26, -22},
+      {127, 32, 22},
+      {-128, -32, -22},
       // Beyond a signed byte the value saturates instead of wrapping to the other side
       // (200 would wrap to -56, -200 to 56).
-      {200, 32, 22}, {-200, -32, -22}, {1000, 32, 22}, {-32768, -32, -22},
+      {200, 32, 22},
+      {-200, -32, -22},
+      {1000, 32, 22},
+      {-32768, -32, -22},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(QuarterH(c.v), c.h) << "H(" << c.v << ")";
@@ -48,9 +65,8 @@ TEST(Cards, WalkCountsGroupChanges) {
     int card, row, group;
     bool reached, passedEmpty;
   };
-  const Case cases[] = {{1, 1, 4, true, false},  {2, 3, 9, true, false}, {3, 4, 4, true, false},
-                        {4, 5, 0, true, true},   {5, 150, 0, false, true},
-                        {0, 150, 0, false, true}};
+  const Case cases[] = {{1, 1, 4, true, false}, {2, 3, 9, true, false},   {3, 4, 4, true, false},
+                        {4, 5, 0, true, true},  {5, 150, 0, false, true}, {0, 150, 0, false, true}};
   for (const Case& c : cases) {
     const CardWalk w = WalkToCard(p, c.card);
     EXPECT_EQ(w.row, c.row) << "card " << c.card;
@@ -112,10 +128,10 @@ TEST(GridCell, ArcsUseHAndCirclesQ) {
   // Box x 20..60 and -43..-37 → -43..60: dx = -(-43 + 52) = -9 → Q -2 - 1 = -3; y -20..20
   // → 0 → -1.
   const int ox = kCx - 3, oy = kCy + 1;
-  EXPECT_EQ(s.Pixel(ox + 10 + 5, oy), 9);  // the arc at 0°
-  EXPECT_EQ(s.Pixel(ox + 10, oy - 5), 9);  // and at 90°
+  EXPECT_EQ(s.Pixel(ox + 10 + 5, oy), 9);   // the arc at 0°
+  EXPECT_EQ(s.Pixel(ox + 10, oy - 5), 9);   // and at 90°
   EXPECT_EQ(s.Pixel(ox + 10, oy + 5), 13);  // not below
-  EXPECT_EQ(s.Pixel(ox - 10, oy), 9);      // the circle of radius 0
+  EXPECT_EQ(s.Pixel(ox - 10, oy), 9);       // the circle of radius 0
   EXPECT_EQ(s.CountColour(9), 1 + s.CountColour(9, ox, 0, 639, 479));
 }
 
@@ -319,9 +335,8 @@ TEST(CardAvailable, OnlyCardsThatCanStillBePasted) {
     bool available;
     int group;
   };
-  const Case cases[] = {{0, 18, true, 1},  {0, 19, false, 0}, {0, 32, true, 15},
-                        {1, 18, true, 16}, {1, 19, true, 17}, {1, 20, false, 0},
-                        {0, 33, true, 16}};
+  const Case cases[] = {{0, 18, true, 1},  {0, 19, false, 0}, {0, 32, true, 15}, {1, 18, true, 16},
+                        {1, 19, true, 17}, {1, 20, false, 0}, {0, 33, true, 16}};
   for (const Case& c : cases) {
     RenderState rs;
     rs.selectedGroup = 99;

@@ -1,9 +1,10 @@
 // The preparation box: centring on (533, 156), prepRect and prepPoint, the cross before or after
 // the strokes by level and clipped below row 60, used cards, group 0, the hidden cross, the name
 // band, regions 0 and 9, and the clearing of the box.
+#include "render/preparation_box.h"
+
 #include <gtest/gtest.h>
 
-#include "render/preparation_box.h"
 #include "render_fixture.h"
 
 namespace zr {

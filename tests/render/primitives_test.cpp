@@ -1,11 +1,12 @@
 // The draw targets' transforms and the seven primitives: colours, dash patterns and phases,
 // the axis clamp, thick contours, and the dash arithmetic of hidden and axis arcs.
+#include "render/primitives.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cmath>
 
-#include "render/primitives.h"
 #include "render_fixture.h"
 
 namespace zr {
@@ -20,10 +21,10 @@ TEST(ScreenTransform, EveryTargetHasItsOrigin) {
   struct Case {
     int target, ox, oy;
   };
-  const Case cases[] = {{1, 106, 159}, {2, 320, 159}, {3, 106, 373}, {4, 320, 373},
-                        {5, 533, 152}, {18, 454, 288}, {19, 507, 288}, {20, 559, 288},
-                        {21, 612, 288}, {22, 454, 342}, {27, 507, 397}, {28, 559, 397}, {30, 454, 451},
-                        {33, 612, 451}};
+  const Case cases[] = {{1, 106, 159},  {2, 320, 159},  {3, 106, 373},  {4, 320, 373},
+                        {5, 533, 152},  {18, 454, 288}, {19, 507, 288}, {20, 559, 288},
+                        {21, 612, 288}, {22, 454, 342}, {27, 507, 397}, {28, 559, 397},
+                        {30, 454, 451}, {33, 612, 451}};
   RenderState rs;
   for (const Case& c : cases) {
     rs.drawTarget = static_cast<uint8_t>(c.target);
@@ -116,10 +117,10 @@ TEST(ContourLine, ThickCopiesBySlope) {
     bool down, right;
   };
   const Case cases[] = {
-      {"vertical", 0, -30, false, true},     {"horizontal", 30, 0, true, false},
-      {"slope 1", 20, -20, true, true},      {"slope 2", 10, -20, false, true},
-      {"slope 1/2", 20, -10, true, false},   {"slope -1", 20, 20, true, false},
-      {"slope -2", 10, 20, true, false},     {"slope -1/2", 20, 10, true, false},
+      {"vertical", 0, -30, false, true},   {"horizontal", 30, 0, true, false},
+      {"slope 1", 20, -20, true, true},    {"slope 2", 10, -20, false, true},
+      {"slope 1/2", 20, -10, true, false}, {"slope -1", 20, 20, true, false},
+      {"slope -2", 10, 20, true, false},   {"slope -1/2", 20, 10, true, false},
   };
   for (const Case& c : cases) {
     RenderScreen thin;
@@ -229,9 +230,9 @@ TEST(Circles, ThickContourCircleHasAnInnerCircle) {
 TEST(Arcs, ContourArcAcrossZero) {
   RenderScreen s;
   DrawArc(s.ui, s.rs, 0, 0, 350, 10, 40, ArcStyle::Contour);
-  EXPECT_EQ(s.Pixel(kOx + 40, kOy), 15);   // 0 degrees
-  EXPECT_EQ(s.Pixel(kOx - 40, kOy), 0);    // 180 degrees is not on it
-  EXPECT_EQ(s.Pixel(kOx, kOy - 40), 0);    // nor 90
+  EXPECT_EQ(s.Pixel(kOx + 40, kOy), 15);  // 0 degrees
+  EXPECT_EQ(s.Pixel(kOx - 40, kOy), 0);   // 180 degrees is not on it
+  EXPECT_EQ(s.Pixel(kOx, kOy - 40), 0);   // nor 90
   RenderScreen plain;
   plain.ui.g.SetColor(15);
   plain.ui.g.Arc(kOx, kOy, 350, 370, 40);
@@ -259,15 +260,25 @@ TEST(Arcs, DashArithmeticOfHiddenAndAxisArcs) {
   // (6 degrees) every 8 px (9 degrees); the last dash 85..90.
   RenderScreen hidden;
   DrawArc(hidden.ui, hidden.rs, 0, 0, 0, 90, 50, ArcStyle::Hidden);
-  EXPECT_EQ(hidden.Now(), HandArcs({{0, 2}, {6, 12}, {15, 21}, {24, 30}, {33, 39}, {42, 48},
-                                    {51, 57}, {60, 66}, {69, 75}, {78, 84}, {85, 90}},
+  EXPECT_EQ(hidden.Now(), HandArcs({{0, 2},
+                                    {6, 12},
+                                    {15, 21},
+                                    {24, 30},
+                                    {33, 39},
+                                    {42, 48},
+                                    {51, 57},
+                                    {60, 66},
+                                    {69, 75},
+                                    {78, 84},
+                                    {85, 90}},
                                    50, 2));
   // Axis: both ends move back 6 px (7 degrees); 10 on (11), 5 off, 2 on (2), 6 off: 17 + 9.
   RenderScreen axis;
   DrawArc(axis.ui, axis.rs, 0, 0, 0, 90, 50, ArcStyle::Axis);
-  EXPECT_EQ(axis.Now(), HandArcs({{-7, 4}, {10, 12}, {19, 30}, {36, 38}, {45, 56}, {62, 64},
-                                  {71, 82}, {88, 90}},
-                                 50, 3));
+  EXPECT_EQ(
+      axis.Now(),
+      HandArcs({{-7, 4}, {10, 12}, {19, 30}, {36, 38}, {45, 56}, {62, 64}, {71, 82}, {88, 90}}, 50,
+               3));
 }
 
 TEST(Arcs, CirclesOfTheHiddenAndAxisKindsAreDashedArcs) {

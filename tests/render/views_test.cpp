@@ -1,8 +1,9 @@
 // The views of a drawing: positions by arrangement, pass order, the end of a view at its first
 // empty slot, the dimmed display with the pupil's pastes in colour, the clearing of the area.
+#include "render/views.h"
+
 #include <gtest/gtest.h>
 
-#include "render/views.h"
 #include "render_fixture.h"
 
 namespace zr {
@@ -21,10 +22,10 @@ TEST(DrawView, PassOrderWhateverTheSlotOrder) {
   RenderScreen s;
   View view;
   Fill(view, {
-                 Stroke({kLineContour, 10, 30, 10, -30}),    // crosses the thin line at x 10
-                 Stroke({kCircleHidden, 0, 0, 25}),          // crosses it at x 25 (a dash at 0°)
-                 Stroke({kLineThin, -30, 0, 30, 0}),         //
-                 Stroke({kCircleContour, 0, 0, 20}),         // crosses it at x 20
+                 Stroke({kLineContour, 10, 30, 10, -30}),  // crosses the thin line at x 10
+                 Stroke({kCircleHidden, 0, 0, 25}),        // crosses it at x 25 (a dash at 0°)
+                 Stroke({kLineThin, -30, 0, 30, 0}),       //
+                 Stroke({kCircleContour, 0, 0, 20}),       // crosses it at x 20
              });
   DrawView(s.ui, s.rs, view, ProposedList{}, 1, 1);
   EXPECT_EQ(s.Pixel(106 + 20, 159), 9) << "contour circles go under everything";
@@ -54,10 +55,10 @@ TEST(DrawView, DimmedExceptTheGroupsPastedIntoThisView) {
   RenderScreen s;
   View view;
   Fill(view, {
-                 Stroke({kLineContour, -50, 10, 50, 10, 0, 0, 0, 3, 1}),  // given with the puzzle
-                 Stroke({kLineThin, -50, 20, 50, 20, 0, 0, 0, 5, 1}),     // pasted here
-                 Stroke({kLineHidden, -50, 30, 50, 30, 0, 0, 0, 7, 1}),   // pasted into view 1
-                 Stroke({kLineAxis, -50, 40, 50, 40, 0, 0, 0, 0, 1}),     // never taken away
+                 Stroke({kLineContour, -50, 10, 50, 10, 0, 0, 0, 3, 1}),    // given with the puzzle
+                 Stroke({kLineThin, -50, 20, 50, 20, 0, 0, 0, 5, 1}),       // pasted here
+                 Stroke({kLineHidden, -50, 30, 50, 30, 0, 0, 0, 7, 1}),     // pasted into view 1
+                 Stroke({kLineAxis, -50, 40, 50, 40, 0, 0, 0, 0, 1}),       // never taken away
                  Stroke({kLineContour, -50, 50, 50, 50, 0, 0, 0, 105, 1}),  // pasted again, +100
              });
   ProposedList proposed;
@@ -122,7 +123,8 @@ TEST(DrawDrawing, EachViewAtItsPositionForTheArrangement) {
     for (int v = 1; v <= 3; ++v) {
       const int p = positions[a][v - 1];
       EXPECT_EQ(ViewPosition(a, v), p);
-      EXPECT_EQ(s.Pixel(originX[p] + 10 * v, originY[p]), 15) << "arrangement " << a << " view " << v;
+      EXPECT_EQ(s.Pixel(originX[p] + 10 * v, originY[p]), 15)
+          << "arrangement " << a << " view " << v;
       empty -= p;
     }
     EXPECT_EQ(ViewPosition(a, 4), empty);
