@@ -16,8 +16,16 @@ run() {
   corpus="$build/corpus/$target"
   mkdir -p "$corpus" "$build/artifacts"
   echo "== $target for ${seconds}s"
-  "$build/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-    -print_final_stats=1 -artifact_prefix="$build/artifacts/$target-" "$corpus" "$@"
+  # The fuzzer's progress goes to a log; its final statistics, or the whole log on a crash, are
+  # what the run shows.
+  log="$build/$target.log"
+  if ! "$build/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    -print_final_stats=1 -artifact_prefix="$build/artifacts/$target-" "$corpus" "$@" \
+    >"$log" 2>&1; then
+    cat "$log"
+    return 1
+  fi
+  grep -E '^(stat::number_of_executed_units|stat::peak_rss_mb|Done)' "$log" || true
 }
 
 run fuzz_view_section "$root/tests/fixtures/exercise"

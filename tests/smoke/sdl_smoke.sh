@@ -57,4 +57,4 @@ demo_pid=""
 [ "$status" -eq 0 ] || { echo "FAIL: exit status $status"; cat "$work/stderr"; exit 1; }
 if [ -s "$work/stderr" ]; then echo "FAIL: the program printed:"; cat "$work/stderr"; exit 1; fi
 awk -v v="$idle" 'BEGIN { exit !(v < 5.0) }' || { echo "FAIL: idle cost ${idle}%"; exit 1; }
-echo "window smoke test: 1 passed, 0 failed"
+echo "smoke: 1 passed, 0 failed"
