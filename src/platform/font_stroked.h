@@ -22,12 +22,17 @@ struct StrokePoint {
   double y = 0;  // font units, downwards, baseline at kStrokedBaseline
 };
 
+// Font units taken off every advance: the simplex glyphs are drawn for wide spacing, and the
+// program's labels are sized for a tighter one (6.2 pixels a character at size 4, every form
+// name inside its label).
+inline constexpr int kStrokedTracking = 4;
+
 struct StrokedGlyph {
-  int left = 0;                                   // left bound; the advance is right - left
+  int left = 0;                                   // left bound
   int right = 0;                                  // right bound
   std::vector<std::vector<StrokePoint>> strokes;  // polylines; a single point is one dot
   bool bitmap = false;                            // drawn as the scaled 8×8 glyph instead
-  int Advance() const { return right - left; }
+  int Advance() const { return right - left - kStrokedTracking; }
 };
 
 const StrokedGlyph& StrokedFontGlyph(uint8_t code);

@@ -12,8 +12,8 @@ namespace zr {
 
 namespace {
 
-// Small font scale in pixels per font unit, per unit of size. Across: at size 4 the advance
-// averages 6.2 pixels over the program's labels (16.7 units a character, rounded per label). Down:
+// Small font scale in pixels per font unit, per unit of size. Across: at size 4 every label fits
+// the 6.2 pixels a character its box is sized for, once the tracking is taken off. Down:
 // at size 4 the capitals are 6 pixels from top to baseline (7 rows), so that centred labels fit the
 // 12-pixel boxes drawn for them with their descenders.
 constexpr double kSmallScaleX = 0.0931;
@@ -131,7 +131,8 @@ void Graphics::DrawTextSmall(int64_t x, int64_t y, std::string_view text) {
   int64_t pen = 0;  // font units from the text's left edge
   for (char c : text) {
     const StrokedGlyph& glyph = StrokedFontGlyph(static_cast<uint8_t>(c));
-    double originX = static_cast<double>(pen - glyph.left);
+    // The tracking comes off both sides of a glyph alike, so justified text stays centred.
+    double originX = static_cast<double>(pen - glyph.left) - kStrokedTracking / 2.0;
     auto px = [&](double u) { return x + Round((originX + u) * sx); };
     auto py = [&](double v) { return baseline + Round((v - kStrokedBaseline) * sy); };
     // Glyphs wholly outside the clip are skipped; a few units of margin cover strokes that
