@@ -5,9 +5,18 @@
 #include "render/form_names.h"
 #include "render/primitives.h"
 #include "toolkit/input.h"
+#include "toolkit/regions.h"
 
 namespace zr {
 namespace {
+
+// The exercise loop dispatches on the region table: the cross's hot zone (region 0) and the box
+// (region 9) go there as soon as the box is drawn.
+void PublishRegions(Ui& ui, const RenderState& rs) {
+  auto region = [](const ScreenRect& r) { return Region{r.x1, r.y1, r.x2, r.y2}; };
+  ui.toolkit.regions[kRegionCross] = region(rs.crossZone);
+  ui.toolkit.regions[kRegionPreparation] = region(rs.prepBoxRegion);
+}
 
 constexpr int kNameBand = 13;     // rows above the box that the name label uses
 constexpr int kCrossHalf = 8;     // the cross reaches 8 pixels each way from the point
@@ -78,6 +87,7 @@ void DrawPreparationBox(Ui& ui, RenderState& rs, const ProposedList& proposed,
     rs.colourByKind = !ws.fairCopyOn;
     rs.prepPoint = {W(box.x1 + (box.x2 - box.x1) / 2),
                     W(box.y1 - kNameBand + (box.y2 - box.y1 - kNameBand) / 2)};
+    PublishRegions(ui, rs);
     return;
   }
 
@@ -102,6 +112,7 @@ void DrawPreparationBox(Ui& ui, RenderState& rs, const ProposedList& proposed,
   if (group == 0) rs.crossZone = kOffScreen;
   rs.thickContours = thick;
   rs.colourByKind = !ws.fairCopyOn;
+  PublishRegions(ui, rs);
 }
 
 void ClearPreparationBox(Ui& ui, const RenderState& rs) {

@@ -15,20 +15,6 @@ struct RigourCoefficients {
   double minutesPerExercise = 0;  // working time an exercise is expected to take
 };
 
-// Which view position (1 top left, 2 top right, 3 bottom left, 4 bottom right) shows view v
-// (1 front, 2 left or right, 3 above or below; 4 the position left empty) in arrangement a.
-// Each row is its own inverse: read at a position it gives the view shown there.
-using ViewQuadrantTable = std::array<std::array<uint8_t, 5>, 5>;  // [a][v], index 0 unused
-
-// The first-angle placement: the left view to the right of the front view, the top view below it.
-constexpr ViewQuadrantTable MakeViewQuadrant() {
-  ViewQuadrantTable t{};
-  constexpr uint8_t rows[4][4] = {{1, 2, 3, 4}, {2, 1, 4, 3}, {3, 4, 1, 2}, {4, 3, 2, 1}};
-  for (int a = 0; a < 4; ++a)
-    for (int v = 0; v < 4; ++v) t[a + 1][v + 1] = rows[a][v];
-  return t;
-}
-
 struct SessionState {
   bool endOfSession = false;     // the session loop ends after the current exercise
   bool farewellPicture = false;  // left through the window box: the title picture ends the run
@@ -39,28 +25,27 @@ struct SessionState {
   std::string resultsFileName;   // the pupil's results file
   std::string resultsDirectory = ".\\";  // prefix of results files, as the system writes it
   bool orientationGiven = false;  // orientation and arrangement chosen beforehand (drawing viewer)
-  int8_t currentLevel = 1;               // working level 1..7
-  int8_t announcedLevel = 0;             // level whose description was shown last; 0 forces it
-  bool scoringShown = true;              // false when the rigour is 0
-  uint8_t timeLimitMinutes = 0;          // 0 = no limit
-  uint8_t exerciseLimit = 0;             // 0 = no limit
-  uint8_t rigour = 5;                    // grading rigour 0..9
-  RigourCoefficients coefficients;       // from the rigour
-  bool linesOn = true;                   // correspondence lines shown now
-  bool linesDefault = true;              // correspondence lines at the start of every exercise
-  bool tooltipsOn = true;                // tooltips enabled
-  bool formNamesOn = true;               // names of forms shown in the entity grid
-  uint8_t pendingCommand = 0;            // command left for the exercise loop by the menus or F1
-  int firstTrySuccesses = 0;             // exercises exact at the first try
-  int secondTrySuccesses = 0;            // exercises exact at the second try
-  int failures = 0;                      // exercises failed twice
-  int perspectiveCalls = 0;              // times the perspective window was opened
-  int perspectivePenalties = 0;          // of those, the ones that count against the grade
-  int8_t startLevel = 1;                 // level the session started at
-  int8_t arrivalLevel = 1;               // level reached now
-  int8_t maximumLevel = 1;               // highest level reached
-  int exercisesDone = 0;                 // exercises ended in this session
-  ViewQuadrantTable viewQuadrant = MakeViewQuadrant();  // see ViewQuadrantTable
+  int8_t currentLevel = 1;        // working level 1..7
+  int8_t announcedLevel = 0;      // level whose description was shown last; 0 forces it
+  bool scoringShown = true;       // false when the rigour is 0
+  uint8_t timeLimitMinutes = 0;   // 0 = no limit
+  uint8_t exerciseLimit = 0;      // 0 = no limit
+  uint8_t rigour = 5;             // grading rigour 0..9
+  RigourCoefficients coefficients;  // from the rigour
+  bool linesOn = true;              // correspondence lines shown now
+  bool linesDefault = true;         // correspondence lines at the start of every exercise
+  bool tooltipsOn = true;           // tooltips enabled
+  bool formNamesOn = true;          // names of forms shown in the entity grid
+  uint8_t pendingCommand = 0;       // command left for the exercise loop by the menus or F1
+  int firstTrySuccesses = 0;        // exercises exact at the first try
+  int secondTrySuccesses = 0;       // exercises exact at the second try
+  int failures = 0;                 // exercises failed twice
+  int perspectiveCalls = 0;         // times the perspective window was opened
+  int perspectivePenalties = 0;     // of those, the ones that count against the grade
+  int8_t startLevel = 1;            // level the session started at
+  int8_t arrivalLevel = 1;          // level reached now
+  int8_t maximumLevel = 1;          // highest level reached
+  int exercisesDone = 0;            // exercises ended in this session
 };
 
 }  // namespace zr

@@ -100,7 +100,6 @@ bool StartSession(Planovia& p, const std::vector<std::string>& parameters) {
   s.startLevel = s.arrivalLevel = s.maximumLevel = s.currentLevel;
   s.firstTrySuccesses = s.secondTrySuccesses = s.failures = 0;
   // 22.
-  s.viewQuadrant = MakeViewQuadrant();
   SetToolButtonRecords(p.ui);
   BuildCatalogue(p.catalogue, p.folder.empty() ? "." : p.folder, s.series, p.platform.random);
   if (p.catalogue.count == 0) {

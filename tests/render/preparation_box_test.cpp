@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "render_fixture.h"
+#include "toolkit/regions.h"
 
 namespace zr {
 namespace {
@@ -45,6 +46,9 @@ TEST(PreparationBox, GroupCentredOnTheBoxCentre) {
   EXPECT_EQ(s.rs.prepPoint, (ScreenPoint{513, 166}));
   EXPECT_EQ(s.rs.crossZone, (ScreenRect{501, 154, 525, 178}));
   EXPECT_EQ(s.rs.prepBoxRegion, kPreparationBoxRect);
+  // The exercise loop finds both in the region table.
+  EXPECT_EQ(s.ui.toolkit.regions[kRegionCross], (Region{501, 154, 525, 178}));
+  EXPECT_EQ(s.ui.toolkit.regions[kRegionPreparation], (Region{432, 64, 634, 253}));
   EXPECT_EQ(s.rs.drawTarget, kTargetPreparationBox);
   // Dotted, 8 pixels each way: the arms end at 505, 521 and 158, 174.
   EXPECT_EQ(s.Row(166, 504, 522, 12), ".XX..XX..XX..XX..X.");
@@ -100,6 +104,7 @@ TEST(PreparationBox, UsedCardLeavesTheBoxEmpty) {
   EXPECT_EQ(s.CountColour(13, 432, 51, 634, 253), 203 * 203);
   EXPECT_EQ(s.Inked().size(), 203u * 203u);
   EXPECT_EQ(s.rs.crossZone, kOffScreen);
+  EXPECT_EQ(s.ui.toolkit.regions[kRegionCross], (Region{700, 700, 700, 700}));
   EXPECT_EQ(s.rs.prepPoint, (ScreenPoint{533, 139}));
   EXPECT_EQ(s.rs.prepRect, (ScreenRect{513, 146, 553, 166}));
 }
