@@ -10,7 +10,7 @@ cmake --build build/release -j "$(nproc)"
 work="${PLANOVIA_HOME:-$HOME/planovia}"
 mkdir -p "$work"
 shopt -s nullglob nocaseglob
-for f in data/*.plv data/planovia.usi data/planovia.apr data/planovia.pcx; do
+for f in data/*.plv data/*.usi data/*.apr data/*.pcx; do
   cp -f "$f" "$work/"
 done
 [ -e "$work/PLANOVIA.CFG" ] || { [ -f data/PLANOVIA.CFG ] && cp data/PLANOVIA.CFG "$work/"; } || true
