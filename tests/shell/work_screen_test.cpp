@@ -121,3 +121,42 @@ TEST(WorkScreen, SeriesWithoutExercisesEndsTheSessionWithAMessage) {
 
 }  // namespace
 }  // namespace zr
+
+namespace zr {
+namespace {
+
+TEST(ResetExerciseState, EveryPerExerciseFieldGoesBack) {
+  WorkScreen w;
+  Planovia& p = *w.p;
+  p.interaction.correctionMode = p.interaction.exerciseDone = p.interaction.fairCopyOn = true;
+  p.interaction.attempts = 2;
+  p.interaction.undoDepth = 4;
+  p.interaction.perspectiveOpened = p.interaction.targetViewPrompt = true;
+  p.interaction.taquetLit = {0, 1, 1, 1, 1};
+  p.render.colourByKind = false;
+  p.render.thickContours = p.render.dimmed = true;
+  p.session.linesDefault = false;
+  p.session.linesOn = true;
+  p.session.currentLevel = 6;
+  p.session.formNamesOn = true;
+  p.exercise.solution.view(1).slot(1).kind() = kLineContour;
+  p.exercise.pupilDrawing.view(2).slot(3).kind() = kLineThin;
+  p.exercise.proposedEntities.row(1).group() = 5;
+  ResetExerciseState(p);
+  EXPECT_FALSE(p.interaction.correctionMode || p.interaction.exerciseDone ||
+               p.interaction.fairCopyOn || p.interaction.perspectiveOpened ||
+               p.interaction.targetViewPrompt);
+  EXPECT_EQ(p.interaction.attempts, 0);
+  EXPECT_EQ(p.interaction.undoDepth, 0);
+  for (int k = 1; k <= 4; ++k) EXPECT_EQ(p.interaction.taquetLit[k], 7);
+  EXPECT_TRUE(p.render.colourByKind);
+  EXPECT_FALSE(p.render.thickContours || p.render.dimmed);
+  EXPECT_FALSE(p.session.linesOn) << "lines back to their default";
+  EXPECT_FALSE(p.session.formNamesOn) << "never shown once an exercise starts at level 6";
+  EXPECT_EQ(p.exercise.solution, Drawing{});
+  EXPECT_EQ(p.exercise.pupilDrawing, Drawing{});
+  EXPECT_EQ(p.exercise.proposedEntities, ProposedList{});
+}
+
+}  // namespace
+}  // namespace zr
