@@ -160,3 +160,17 @@ TEST(ResetExerciseState, EveryPerExerciseFieldGoesBack) {
 
 }  // namespace
 }  // namespace zr
+
+namespace zr {
+namespace {
+
+TEST(SetUpExerciseDeathTest, AnExerciseFileThatCannotBeReadEndsWithItsDosError) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  WorkScreen w;
+  w.p->folder = ZR_FIXTURES "/exercise";
+  w.p->exercise.exerciseFileName = "ABSENT.PLV";
+  EXPECT_EXIT(SetUpExercise(*w.p), ::testing::ExitedWithCode(2), "ABSENT.PLV: file not found");
+}
+
+}  // namespace
+}  // namespace zr
