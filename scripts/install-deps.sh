@@ -9,6 +9,8 @@ packages=(
   hershey-fonts-data netpbm
   libocct-foundation-dev libocct-modeling-data-dev libocct-modeling-algorithms-dev
   libocct-data-exchange-dev libtbb-dev
+  # NCollection_AliasedArray.hxx, which the modelling headers include, ships in this package.
+  libocct-visualization-dev
 )
 missing=()
 for p in "${packages[@]}"; do
