@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-#include "exercise/perspective_data.h"
+#include "exercise/isometric_sets.h"
 
 namespace zr {
 

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-#include "exercise/perspective_data.h"
+#include "exercise/isometric_sets.h"
 #include "test_support.h"
 
 namespace zr {

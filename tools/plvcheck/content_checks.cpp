@@ -10,7 +10,7 @@
 #include "exercise/canonical_order.h"
 #include "exercise/exercise_loader.h"
 #include "exercise/orientations.h"
-#include "exercise/perspective_data.h"
+#include "exercise/isometric_sets.h"
 #include "exercise/proposed_list.h"
 #include "exercise/puzzle.h"
 #include "platform/random.h"

@@ -13,7 +13,7 @@
 #include "common/plv_file.h"
 #include "common/preview.h"
 #include "plvmake/part_description.h"
-#include "plvmake/perspective.h"
+#include "plvmake/isometric.h"
 #include "plvmake/solid_model.h"
 #include "plvmake/view_drawing.h"
 

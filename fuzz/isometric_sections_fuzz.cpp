@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "exercise/exercise_file.h"
-#include "exercise/perspective_data.h"
+#include "exercise/isometric_sets.h"
 #include "fuzz_support.h"
 
 using namespace zr;

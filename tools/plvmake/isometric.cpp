@@ -1,6 +1,6 @@
 // Isometric drawings: segments, and the circles of the part as elliptic arcs in one of the three
 // planes of the format.
-#include "plvmake/perspective.h"
+#include "plvmake/isometric.h"
 
 #include <BRepAdaptor_Curve.hxx>
 

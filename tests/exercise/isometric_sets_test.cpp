@@ -1,5 +1,5 @@
 // Item count and the 120-degree turn of the perspective sets.
-#include "exercise/perspective_data.h"
+#include "exercise/isometric_sets.h"
 
 #include <gtest/gtest.h>
 

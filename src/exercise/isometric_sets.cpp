@@ -1,5 +1,5 @@
 // The item count and the 120-degree turn of a perspective set.
-#include "exercise/perspective_data.h"
+#include "exercise/isometric_sets.h"
 
 #include <cmath>
 #include <numbers>
