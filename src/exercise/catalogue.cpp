@@ -1,48 +1,21 @@
-// The catalogue of exercise files: a small pattern search of the exercise folder, the shuffle, and
-// the walk through it.
+// The catalogue of exercise files: the series' files of the exercise folder, the shuffle, and the
+// walk through it.
 #include "exercise/catalogue.h"
 
 #include <algorithm>
-#include <string_view>
-#include <system_error>
 #include <utility>
+
+#include "platform/ascii.h"
+#include "platform/files.h"
 
 namespace zr {
 
-namespace {
-
-char UpperAscii(char c) {
-  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-// True for "<series>*.PLV", case aside.
-bool IsExerciseName(std::string_view name, char series) {
-  constexpr std::string_view kExtension = ".PLV";
-  if (name.size() < 1 + kExtension.size()) return false;
-  if (UpperAscii(name[0]) != UpperAscii(series)) return false;
-  std::string_view tail = name.substr(name.size() - kExtension.size());
-  for (std::size_t i = 0; i < kExtension.size(); ++i)
-    if (UpperAscii(tail[i]) != kExtension[i]) return false;
-  return true;
-}
-
-}  // namespace
-
 std::vector<std::string> FindExerciseFiles(const std::filesystem::path& folder, char series) {
-  std::vector<std::string> names;
-  std::error_code ec;
-  std::filesystem::directory_iterator it(folder, ec);
-  if (ec) return names;
-  for (; it != std::filesystem::directory_iterator(); it.increment(ec)) {
-    if (ec) break;
-    std::string name = it->path().filename().string();
-    if (!IsExerciseName(name, series)) continue;
-    std::error_code typeError;
-    if (!it->is_regular_file(typeError) || typeError) continue;
-    names.push_back(std::move(name));
-  }
-  // Directory order depends on the file system; a fixed order makes a seeded session repeatable.
-  std::sort(names.begin(), names.end());
+  // The series letter is compared as a letter, never as a wildcard.
+  std::vector<std::string> names = FindFiles(folder.string(), "*.PLV");
+  std::erase_if(names, [series](const std::string& name) {
+    return AsciiLower(name[0]) != AsciiLower(series);
+  });
   return names;
 }
 

@@ -4,24 +4,11 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "platform/files.h"
+
 namespace zr {
 
 namespace {
-
-// The DOS error number for an errno value, as far as the model needs one.
-int DosErrorOf(int err) {
-  switch (err) {
-    case ENOENT:
-      return 2;
-    case ENOTDIR:
-      return 3;
-    case EACCES:
-    case EPERM:
-      return 5;
-    default:
-      return 100;
-  }
-}
 
 constexpr char kEndOfFileMark = '\x1A';
 
@@ -32,7 +19,7 @@ DataFileText ReadDataFile(const std::filesystem::path& path) {
   errno = 0;
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (file == nullptr) {
-    out.status.dosError = DosErrorOf(errno);
+    out.status.dosError = DosErrorFromErrno(errno);
     return out;
   }
   char chunk[4096];
