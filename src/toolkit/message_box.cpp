@@ -2,6 +2,7 @@
 #include "toolkit/message_box.h"
 
 #include "toolkit/input.h"
+#include "toolkit/key_codes.h"
 #include "toolkit/ui.h"
 #include "toolkit/widgets.h"
 
@@ -15,7 +16,7 @@ constexpr int kOkWidth = 60, kOkHeight = 18;
 
 // Reads a waiting key, if any: true when it is Esc. Other keys are dropped.
 bool EscapeWaiting(Ui& ui) {
-  return KeyPressed(ui) && ReadKeyCode(ui) == 27;
+  return KeyPressed(ui) && ReadKeyCode(ui) == kKeyEsc;
 }
 
 void RockBalance(Ui& ui) {

@@ -2,6 +2,7 @@
 #include "toolkit/question_box.h"
 
 #include "toolkit/input.h"
+#include "toolkit/key_codes.h"
 #include "toolkit/ui.h"
 #include "toolkit/widgets.h"
 
@@ -10,7 +11,6 @@ namespace zr {
 namespace {
 
 constexpr int kButtonWidth = 90, kButtonHeight = 18;
-constexpr int kEnter = 13, kEsc = 27, kTab = 9, kLeft = 1075, kRight = 1077;
 
 struct QuestionButtons {
   std::array<int, 3> x{}, y{};              // [1], [2]: top-left corners
@@ -64,13 +64,13 @@ bool TakeKey(Ui& ui, const QuestionButtons& b, int& selection) {
     selection = 2;
     return true;
   }
-  if (key == kEnter) return true;
-  if (key == kEsc) {
+  if (key == kKeyEnter) return true;
+  if (key == kKeyEsc) {
     selection = 2;
     return true;
   }
   const bool moves =
-      key == kTab || (key == kRight && selection == 1) || (key == kLeft && selection == 2);
+      key == kKeyTab || (key == kKeyRight && selection == 1) || (key == kKeyLeft && selection == 2);
   if (!moves) return false;
   MouseShow(ui, false);
   selection = 3 - selection;
