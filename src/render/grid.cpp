@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kUsedColour = 10;  // background of a used card and of an empty cell
 
-void FillRect(Graphics& g, const ScreenRect& r, int colour) {
+void FillRect(Graphics& g, const Rect& r, int colour) {
   g.SetFillStyle(FillStyle::Solid, colour);
   g.Bar(r.x1, r.y1, r.x2, r.y2);
 }
@@ -21,7 +21,7 @@ void FillRect(Graphics& g, const ScreenRect& r, int colour) {
 // The relief around a cell: `light` on the top and left, `dark` on the bottom and right, `outer`
 // as the shadow one pixel further out.
 void FrameCell(Graphics& g, int cell, int light, int dark, int outer) {
-  const ScreenRect r = GridCellRect(cell);
+  const Rect r = GridCellRect(cell);
   g.SetLineStyle(LineStyle::Solid);
   g.SetColor(light);
   g.Line(r.x1 - 1, r.y1 - 1, r.x2 + 1, r.y1 - 1);
@@ -49,7 +49,7 @@ void DrawAnyCell(Ui& ui, RenderState& rs, const Exercise& ex, const WorkSettings
 
 }  // namespace
 
-ScreenRect GridCellRect(int cell) {
+Rect GridCellRect(int cell) {
   assert(cell >= kFirstGridCell && cell <= kSuiteCell && "not a grid cell");
   const int col = (cell - kFirstGridCell) % 4, row = (cell - kFirstGridCell) / 4;
   return {static_cast<int16_t>(432 + 52 * col), static_cast<int16_t>(264 + 54 * row),
@@ -64,7 +64,7 @@ void DrawGridCell(Ui& ui, RenderState& rs, const Exercise& ex, const WorkSetting
   rs.colourByKind = true;
   const bool thick = rs.thickContours;
   MouseShow(ui, false);
-  const ScreenRect rect = GridCellRect(cell);
+  const Rect rect = GridCellRect(cell);
 
   const CardWalk walk = WalkToCard(proposed, CardOfCell(page, cell));
   if (!walk.reached || walk.passedEmpty) {

@@ -9,7 +9,7 @@
 namespace zr {
 
 // Screen rectangle of grid cell 18..33 (also its screen region).
-ScreenRect GridCellRect(int cell);
+Rect GridCellRect(int cell);
 
 // Whether a cell is filled over its whole rectangle or inside its frame only.
 enum class CellFill : uint8_t { Whole, Inside };

@@ -13,7 +13,7 @@ namespace {
 // The exercise loop dispatches on the region table: the cross's hot zone (region 0) and the box
 // (region 9) go there as soon as the box is drawn.
 void PublishRegions(Ui& ui, const RenderState& rs) {
-  auto region = [](const ScreenRect& r) { return Region{r.x1, r.y1, r.x2, r.y2}; };
+  auto region = [](const Rect& r) { return Rect{r.x1, r.y1, r.x2, r.y2}; };
   ui.toolkit.regions[kRegionCross] = region(rs.crossZone);
   ui.toolkit.regions[kRegionPreparation] = region(rs.prepBoxRegion);
 }
@@ -77,7 +77,7 @@ void DrawPreparationBox(Ui& ui, RenderState& rs, const ProposedList& proposed,
   const int first = FirstRowOf(proposed, group);
   const bool used = first != 0 && proposed.row(first).pastedInView() != 0;
   const bool empty = first == 0 || group == 0;
-  const ScreenRect box = rs.prepBoxRegion;
+  const Rect box = rs.prepBoxRegion;
   g.SetFillStyle(FillStyle::Solid, used || empty ? 13 : 0);
   g.Bar(box.x1, box.y1 - (label == NameLabel::Omit ? 2 : kNameBand), box.x2, box.y2);
 
@@ -119,7 +119,7 @@ void ClearPreparationBox(Ui& ui, const RenderState& rs) {
   Graphics& g = ui.g;
   MouseShow(ui, false);
   const FillSettings fill = g.GetFillSettings();
-  const ScreenRect box = rs.prepBoxRegion;
+  const Rect box = rs.prepBoxRegion;
   g.SetFillStyle(FillStyle::Solid, 10);
   g.Bar(box.x1, box.y1 - kNameBand, box.x2, box.y2);
   g.SetFillStyle(fill);

@@ -3,18 +3,11 @@
 #pragma once
 #include <cstdint>
 
+#include "toolkit/rect.h"
+
 namespace zr {
 
-// A screen rectangle, both corners inside (left, top, right, bottom).
-struct ScreenRect {
-  int16_t x1 = 0;  // left column
-  int16_t y1 = 0;  // top row
-  int16_t x2 = 0;  // right column
-  int16_t y2 = 0;  // bottom row
-  bool Contains(int x, int y) const { return x1 <= x && x <= x2 && y1 <= y && y <= y2; }
-  friend bool operator==(const ScreenRect&, const ScreenRect&) = default;
-};
-
+// A screen position.
 struct ScreenPoint {
   int16_t x = 0;  // column
   int16_t y = 0;  // row
@@ -42,9 +35,9 @@ inline constexpr uint8_t kDimmedColour = 13;     // every class of a dimmed view
 inline constexpr uint8_t kNoGroup = 255;  // `selectedGroup` when nothing is shown
 
 // The preparation box, the region the exercise loop dispatches on (number 9).
-inline constexpr ScreenRect kPreparationBoxRect{432, 64, 634, 253};
+inline constexpr Rect kPreparationBoxRect{432, 64, 634, 253};
 // The cross's hot zone when there is no cross: off the screen.
-inline constexpr ScreenRect kOffScreen{700, 700, 700, 700};
+inline constexpr Rect kOffScreen{700, 700, 700, 700};
 
 struct RenderState {
   // Where the next primitive draws: 1..4 view positions, 5 the preparation box, 18..33 a grid
@@ -74,11 +67,11 @@ struct RenderState {
   uint8_t cursorCellColour = 13;  // background recorded for the highlighted cell: 10 or 13
 
   bool hideCross = false;   // the cross of the preparation box is not drawn (space bar held)
-  ScreenRect prepRect;      // the group drawn in the preparation box; moved while dragging
-  ScreenRect prepRectHome;  // prepRect as drawn
+  Rect prepRect;      // the group drawn in the preparation box; moved while dragging
+  Rect prepRectHome;  // prepRect as drawn
   ScreenPoint prepPoint;    // centre of the cross: the card's reference point on the screen
-  ScreenRect crossZone = kOffScreen;               // region 0: the 24×24 square around prepPoint
-  ScreenRect prepBoxRegion = kPreparationBoxRect;  // region 9, set again after each drawing
+  Rect crossZone = kOffScreen;               // region 0: the 24×24 square around prepPoint
+  Rect prepBoxRegion = kPreparationBoxRect;  // region 9, set again after each drawing
 };
 
 // What the grid and the preparation box read from the session and from the pupil's work.

@@ -8,17 +8,17 @@ namespace zr {
 
 namespace {
 
-Region Rect(int x1, int y1, int x2, int y2) {
-  return Region{static_cast<int16_t>(x1), static_cast<int16_t>(y1), static_cast<int16_t>(x2),
+Rect MakeRect(int x1, int y1, int x2, int y2) {
+  return Rect{static_cast<int16_t>(x1), static_cast<int16_t>(y1), static_cast<int16_t>(x2),
                 static_cast<int16_t>(y2)};
 }
 
 }  // namespace
 
-Region TaquetRegion(int k, int position) {
+Rect TaquetRegion(int k, int position) {
   // Taquets 1 and 3 slide along the top track, 2 and 4 along the left one.
-  if (k == 1 || k == 3) return Rect(position - 4, 45, position + 4, 54);
-  return Rect(0, position - 4, 9, position + 4);
+  if (k == 1 || k == 3) return MakeRect(position - 4, 45, position + 4, 54);
+  return MakeRect(0, position - 4, 9, position + 4);
 }
 
 void SetTaquetRegions(RegionTable& table, const CrossSet& c) {
@@ -30,31 +30,31 @@ void SetTaquetRegions(RegionTable& table, const CrossSet& c) {
 
 void SetRegions(Ui& ui, int arrangement) {
   RegionTable& t = ui.toolkit.regions;
-  for (int k = 1; k <= kRegionCount; ++k) t[static_cast<std::size_t>(k)] = Region{};
+  for (int k = 1; k <= kRegionCount; ++k) t[static_cast<std::size_t>(k)] = Rect{};
   SetTaquetRegions(t, InitialCrossSet(arrangement));
-  t[5] = Rect(16, 69, 206, 259);
-  t[6] = Rect(220, 69, 410, 259);
-  t[7] = Rect(16, 273, 206, 463);
-  t[8] = Rect(220, 273, 410, 463);
-  t[9] = Rect(432, 64, 634, 253);
-  t[kRegionUndoLast] = Rect(430, 18, 454, 43);
-  t[kRegionUndoChoice] = Rect(455, 18, 479, 43);
-  t[kRegionPerspective] = Rect(561, 18, 585, 43);
-  t[kRegionCheck] = Rect(611, 18, 635, 43);
-  t[kRegionCleanDraft] = Rect(505, 18, 529, 43);
-  t[kRegionProjectionLines] = Rect(530, 18, 554, 43);
-  t[kRegionPause] = Rect(586, 18, 610, 43);
-  t[kRegionUndoAll] = Rect(480, 18, 504, 43);
+  t[5] = MakeRect(16, 69, 206, 259);
+  t[6] = MakeRect(220, 69, 410, 259);
+  t[7] = MakeRect(16, 273, 206, 463);
+  t[8] = MakeRect(220, 273, 410, 463);
+  t[9] = MakeRect(432, 64, 634, 253);
+  t[kRegionUndoLast] = MakeRect(430, 18, 454, 43);
+  t[kRegionUndoChoice] = MakeRect(455, 18, 479, 43);
+  t[kRegionPerspective] = MakeRect(561, 18, 585, 43);
+  t[kRegionCheck] = MakeRect(611, 18, 635, 43);
+  t[kRegionCleanDraft] = MakeRect(505, 18, 529, 43);
+  t[kRegionProjectionLines] = MakeRect(530, 18, 554, 43);
+  t[kRegionPause] = MakeRect(586, 18, 610, 43);
+  t[kRegionUndoAll] = MakeRect(480, 18, 504, 43);
   for (int k = kRegionFirstCell; k <= kRegionLastCell; ++k) {
     const int col = (k - kRegionFirstCell) % 4, row = (k - kRegionFirstCell) / 4;
     t[static_cast<std::size_t>(k)] =
-        Rect(432 + 52 * col, 264 + 54 * row, 478 + 52 * col, 312 + 54 * row);
+        MakeRect(432 + 52 * col, 264 + 54 * row, 478 + 52 * col, 312 + 54 * row);
   }
-  t[kRegionWindowBox] = Rect(1, 1, 25, 17);
-  t[kRegionMenuInfo] = Rect(5, 24, 65, 37);
-  t[kRegionMenuConfig] = Rect(66, 24, 141, 37);
-  t[kRegionMenuGuide] = Rect(142, 24, 202, 37);
-  t[kRegionFormName] = Rect(480, 51, 586, 63);
+  t[kRegionWindowBox] = MakeRect(1, 1, 25, 17);
+  t[kRegionMenuInfo] = MakeRect(5, 24, 65, 37);
+  t[kRegionMenuConfig] = MakeRect(66, 24, 141, 37);
+  t[kRegionMenuGuide] = MakeRect(142, 24, 202, 37);
+  t[kRegionFormName] = MakeRect(480, 51, 586, 63);
 }
 
 void ForceRegionRefresh(Ui& ui) {

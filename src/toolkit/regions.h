@@ -4,22 +4,16 @@
 #include <array>
 #include <cstdint>
 
+#include "toolkit/rect.h"
+
 namespace zr {
 
 struct Ui;
 struct CrossSet;
 
-// One screen rectangle; both ends are inside.
-struct Region {
-  int16_t x1 = 0, y1 = 0;  // top-left corner
-  int16_t x2 = 0, y2 = 0;  // bottom-right corner
-  bool Contains(int x, int y) const { return x1 <= x && x <= x2 && y1 <= y && y <= y2; }
-  friend bool operator==(const Region&, const Region&) = default;
-};
-
 inline constexpr int kRegionCount = 40;
 
-// Region numbers.
+// Rect numbers.
 inline constexpr int kRegionCross = 0;        // the cross in the preparation box (set by the box)
 inline constexpr int kRegionTaquet1 = 1;      // taquets 1..4 are regions 1..4
 inline constexpr int kRegionQuadrant1 = 5;    // quadrants top left, top right, bottom left, right
@@ -42,12 +36,12 @@ inline constexpr int kRegionFormName = 38;
 inline constexpr int kRegionNone = 40;  // the pointer is over no region
 
 // Regions 0..40; 39 and 40 cover nothing.
-using RegionTable = std::array<Region, kRegionCount + 1>;
+using RegionTable = std::array<Rect, kRegionCount + 1>;
 
 // Clears regions 1..40 and fills 1..38 for the arrangement; region 0 is left as it is.
 void SetRegions(Ui& ui, int arrangement);
 // The rectangle of taquet k (1..4) at its position (x for 1 and 3, y for 2 and 4).
-Region TaquetRegion(int k, int position);
+Rect TaquetRegion(int k, int position);
 // Regions 1..4 from the taquets' positions.
 void SetTaquetRegions(RegionTable& table, const CrossSet& crosses);
 // Makes the region tracker set the pointer shape again at its next call.

@@ -29,7 +29,7 @@ void Backdrop(RenderScreen& s) {
   g.SetFillStyle(FillStyle::Solid, 0);
   g.Bar(432, 51, 634, 253);
   for (int cell = kFirstGridCell; cell <= kSuiteCell; ++cell) {
-    const ScreenRect r = GridCellRect(cell);
+    const Rect r = GridCellRect(cell);
     g.Bar(r.x1, r.y1, r.x2, r.y2);
   }
 }
@@ -63,14 +63,14 @@ void DrawExercise(Drawn& d, const std::filesystem::path& file, int arrangement, 
 }
 
 // View positions' areas: ±103 around their origins, within the drawing area.
-ScreenRect PositionArea(int p) {
+Rect PositionArea(int p) {
   const int ox = p % 2 == 1 ? 106 : 320, oy = p <= 2 ? 159 : 373;
   return {
       static_cast<int16_t>(std::max(10, ox - 103)), static_cast<int16_t>(std::max(55, oy - 103)),
       static_cast<int16_t>(std::min(421, ox + 103)), static_cast<int16_t>(std::min(474, oy + 103))};
 }
 
-int InkIn(const RenderScreen& s, const ScreenRect& r) {
+int InkIn(const RenderScreen& s, const Rect& r) {
   int n = 0;
   for (int y = r.y1; y <= r.y2; ++y)
     for (int x = r.x1; x <= r.x2; ++x) n += s.Pixel(x, y) != 0;
@@ -97,7 +97,7 @@ TEST(ExerciseScreen, FixtureInEachArrangement) {
     // One card a group on the first page, the first selected with its cross.
     for (int cell = kFirstGridCell; cell < kFirstGridCell + d.ex->groupCount && cell < kSuiteCell;
          ++cell) {
-      const ScreenRect r = GridCellRect(cell);
+      const Rect r = GridCellRect(cell);
       EXPECT_GT(
           s.CountColour(15, r.x1, r.y1, r.x2, r.y2) + s.CountColour(9, r.x1, r.y1, r.x2, r.y2) +
               s.CountColour(2, r.x1, r.y1, r.x2, r.y2) + s.CountColour(3, r.x1, r.y1, r.x2, r.y2),

@@ -14,10 +14,10 @@ using test::RenderScreen;
 using test::Row;
 
 TEST(GridCells, Rectangles) {
-  EXPECT_EQ(GridCellRect(18), (ScreenRect{432, 264, 478, 312}));
-  EXPECT_EQ(GridCellRect(21), (ScreenRect{588, 264, 634, 312}));
-  EXPECT_EQ(GridCellRect(22), (ScreenRect{432, 318, 478, 366}));
-  EXPECT_EQ(GridCellRect(33), (ScreenRect{588, 426, 634, 474}));
+  EXPECT_EQ(GridCellRect(18), (Rect{432, 264, 478, 312}));
+  EXPECT_EQ(GridCellRect(21), (Rect{588, 264, 634, 312}));
+  EXPECT_EQ(GridCellRect(22), (Rect{432, 318, 478, 366}));
+  EXPECT_EQ(GridCellRect(33), (Rect{588, 426, 634, 474}));
 }
 
 TEST(QuarterScale, HAndQ) {
@@ -199,7 +199,7 @@ TEST(GridCell, FlagsAfterwards) {
 }
 
 bool CellHasInk(const RenderScreen& s, int cell, int colour) {
-  const ScreenRect r = GridCellRect(cell);
+  const Rect r = GridCellRect(cell);
   return s.CountColour(colour, r.x1, r.y1, r.x2, r.y2) > 0;
 }
 
@@ -210,7 +210,7 @@ TEST(DrawGrid, FifteenCardsAPageAndSuite) {
     test::SetSimpleGroups(ex, 15);
     DrawGrid(s.ui, s.rs, ex, WorkSettings{}, 0);
     for (int cell = 18; cell <= 32; ++cell) EXPECT_TRUE(CellHasInk(s, cell, 15)) << cell;
-    const ScreenRect r = GridCellRect(33);
+    const Rect r = GridCellRect(33);
     EXPECT_EQ(s.CountColour(10, r.x1, r.y1, r.x2, r.y2), 47 * 49) << "no Suite with 15 cards";
   }
   {
@@ -250,7 +250,7 @@ struct Frame {
   int top, bottom, shadow;
 };
 Frame FrameOf(const RenderScreen& s, int cell) {
-  const ScreenRect r = GridCellRect(cell);
+  const Rect r = GridCellRect(cell);
   return {s.Pixel(r.x1 + 5, r.y1 - 1), s.Pixel(r.x1 + 5, r.y2 + 1), s.Pixel(r.x1 + 5, r.y2 + 2)};
 }
 
@@ -283,7 +283,7 @@ TEST(SelectGridCell, FramesColoursAndState) {
   EXPECT_EQ(f.bottom, 7);
   EXPECT_EQ(f.shadow, 0);
   EXPECT_EQ(s.Pixel(433, 265), 13) << "the previous cell is redrawn as available";
-  const ScreenRect r18 = GridCellRect(18);
+  const Rect r18 = GridCellRect(18);
   EXPECT_EQ(s.Pixel(r18.x2 + 1, r18.y1 + 5), 7);
   EXPECT_EQ(s.Pixel(r18.x2 + 2, r18.y1 + 5), 0);
   EXPECT_EQ(s.Pixel(r18.x1 - 1, r18.y1 + 5), 15);

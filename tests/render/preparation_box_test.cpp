@@ -33,7 +33,7 @@ TEST(PreparationBox, GroupCentredOnTheBoxCentre) {
   SetFrame(ex);
   DrawPreparationBox(s.ui, s.rs, ex.proposedEntities, WorkSettings{}, 1, NameLabel::Omit);
   // x 0..40 → 513..553, y 0..20 → 166..146.
-  EXPECT_EQ(s.rs.prepRect, (ScreenRect{513, 146, 553, 166}));
+  EXPECT_EQ(s.rs.prepRect, (Rect{513, 146, 553, 166}));
   EXPECT_EQ(s.rs.prepRectHome, s.rs.prepRect);
   EXPECT_EQ((s.rs.prepRect.x1 + s.rs.prepRect.x2) / 2, kPrepCentreX);
   EXPECT_EQ((s.rs.prepRect.y1 + s.rs.prepRect.y2) / 2, kPrepCentreY);
@@ -44,11 +44,11 @@ TEST(PreparationBox, GroupCentredOnTheBoxCentre) {
   EXPECT_EQ(s.Pixel(553, 152), 2);   // a dash of the hidden right edge
   // The cross at the reference point (0, 0) → (513, 166).
   EXPECT_EQ(s.rs.prepPoint, (ScreenPoint{513, 166}));
-  EXPECT_EQ(s.rs.crossZone, (ScreenRect{501, 154, 525, 178}));
+  EXPECT_EQ(s.rs.crossZone, (Rect{501, 154, 525, 178}));
   EXPECT_EQ(s.rs.prepBoxRegion, kPreparationBoxRect);
   // The exercise loop finds both in the region table.
-  EXPECT_EQ(s.ui.toolkit.regions[kRegionCross], (Region{501, 154, 525, 178}));
-  EXPECT_EQ(s.ui.toolkit.regions[kRegionPreparation], (Region{432, 64, 634, 253}));
+  EXPECT_EQ(s.ui.toolkit.regions[kRegionCross], (Rect{501, 154, 525, 178}));
+  EXPECT_EQ(s.ui.toolkit.regions[kRegionPreparation], (Rect{432, 64, 634, 253}));
   EXPECT_EQ(s.rs.drawTarget, kTargetPreparationBox);
   // Dotted, 8 pixels each way: the arms end at 505, 521 and 158, 174.
   EXPECT_EQ(s.Row(166, 504, 522, 12), ".XX..XX..XX..XX..X.");
@@ -104,9 +104,9 @@ TEST(PreparationBox, UsedCardLeavesTheBoxEmpty) {
   EXPECT_EQ(s.CountColour(13, 432, 51, 634, 253), 203 * 203);
   EXPECT_EQ(s.Inked().size(), 203u * 203u);
   EXPECT_EQ(s.rs.crossZone, kOffScreen);
-  EXPECT_EQ(s.ui.toolkit.regions[kRegionCross], (Region{700, 700, 700, 700}));
+  EXPECT_EQ(s.ui.toolkit.regions[kRegionCross], (Rect{700, 700, 700, 700}));
   EXPECT_EQ(s.rs.prepPoint, (ScreenPoint{533, 139}));
-  EXPECT_EQ(s.rs.prepRect, (ScreenRect{513, 146, 553, 166}));
+  EXPECT_EQ(s.rs.prepRect, (Rect{513, 146, 553, 166}));
 }
 
 TEST(PreparationBox, GroupZeroAndAGroupTheListDoesNotHold) {
@@ -185,7 +185,7 @@ TEST(PreparationBox, ExtentClampedToNinetyFour) {
                      Row({kCircleThin, 0, 0, 120, 0, 0, 0, 0, 1, 11})});
   DrawPreparationBox(s.ui, s.rs, ex.proposedEntities, WorkSettings{}, 1, NameLabel::Omit);
   // Box -94..94 both ways: dx 0, dy -4; prepRect 439..627 × 62..250.
-  EXPECT_EQ(s.rs.prepRect, (ScreenRect{439, 62, 627, 250}));
+  EXPECT_EQ(s.rs.prepRect, (Rect{439, 62, 627, 250}));
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ namespace {
 
 using test::Screen;
 
-std::string Text(const Region& r) {
+std::string Text(const Rect& r) {
   return "(" + std::to_string(r.x1) + ", " + std::to_string(r.y1) + ")-(" + std::to_string(r.x2) +
          ", " + std::to_string(r.y2) + ")";
 }
@@ -25,10 +25,10 @@ TEST(Regions, TaquetsFollowTheArrangement) {
   for (const Case& c : cases) {
     Screen s;
     RegionTable& t = s.ui.toolkit.regions;
-    t[0] = Region{700, 700, 700, 700};
-    t[39] = Region{1, 2, 3, 4};
+    t[0] = Rect{700, 700, 700, 700};
+    t[39] = Rect{1, 2, 3, 4};
     SetRegions(s.ui, c.arrangement);
-    const Region expected[] = {
+    const Rect expected[] = {
         {static_cast<int16_t>(c.frontX - 4), 45, static_cast<int16_t>(c.frontX + 4), 54},
         {0, static_cast<int16_t>(c.frontY - 4), 9, static_cast<int16_t>(c.frontY + 4)},
         {static_cast<int16_t>(c.profileX - 4), 45, static_cast<int16_t>(c.profileX + 4), 54},
@@ -37,9 +37,9 @@ TEST(Regions, TaquetsFollowTheArrangement) {
     for (int k = 1; k <= 4; ++k)
       EXPECT_EQ(Text(t[static_cast<std::size_t>(k)]), Text(expected[k - 1]))
           << "arrangement " << c.arrangement << ", taquet " << k;
-    EXPECT_EQ(Text(t[0]), Text(Region{700, 700, 700, 700})) << "region 0 belongs to the box";
-    EXPECT_EQ(Text(t[39]), Text(Region{})) << "cleared";
-    EXPECT_EQ(Text(t[40]), Text(Region{}));
+    EXPECT_EQ(Text(t[0]), Text(Rect{700, 700, 700, 700})) << "region 0 belongs to the box";
+    EXPECT_EQ(Text(t[39]), Text(Rect{})) << "cleared";
+    EXPECT_EQ(Text(t[40]), Text(Rect{}));
   }
 }
 
@@ -49,7 +49,7 @@ TEST(Regions, FixedRegions) {
   const RegionTable& t = s.ui.toolkit.regions;
   struct Case {
     int k;
-    Region r;
+    Rect r;
   };
   const Case cases[] = {
       {5, {16, 69, 206, 259}},    {6, {220, 69, 410, 259}},   {7, {16, 273, 206, 463}},

@@ -1,0 +1,15 @@
+// One screen rectangle type for every layout table, region and hit test.
+#pragma once
+#include <cstdint>
+
+namespace zr {
+
+// Both corners are inside the rectangle.
+struct Rect {
+  int16_t x1 = 0, y1 = 0;  // top-left corner
+  int16_t x2 = 0, y2 = 0;  // bottom-right corner
+  bool Contains(int x, int y) const { return x1 <= x && x <= x2 && y1 <= y && y <= y2; }
+  friend bool operator==(const Rect&, const Rect&) = default;
+};
+
+}  // namespace zr
