@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/planovia.h"
+#include "interaction/planovia.h"
 
 namespace zr {
 

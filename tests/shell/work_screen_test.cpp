@@ -1,6 +1,6 @@
 // The working screen of an exercise, drawn headless, checked at the coordinates of the layout and
 // against golden shots that were looked at.
-#include "shell/work_screen.h"
+#include "interaction/work_screen.h"
 
 #include <gtest/gtest.h>
 #include <png.h>

@@ -1,5 +1,5 @@
 // The fixed parts of the working screen, and the drawing of each exercise on it.
-#include "shell/work_screen.h"
+#include "interaction/work_screen.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 // The working screen: its fixed parts, drawn once a session, and the drawing of
 // each exercise.
 #pragma once
-#include "shell/planovia.h"
+#include "interaction/planovia.h"
 
 namespace zr {
 

@@ -1,5 +1,5 @@
 // Interim run of an exercise: look, then go on or stop.
-#include "shell/exercise_run.h"
+#include "interaction/run_exercise.h"
 
 #include "toolkit/input.h"
 

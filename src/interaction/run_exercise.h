@@ -1,6 +1,6 @@
 // The run of one exercise on the working screen.
 #pragma once
-#include "shell/planovia.h"
+#include "interaction/planovia.h"
 
 namespace zr {
 
