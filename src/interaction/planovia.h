@@ -10,6 +10,7 @@
 #include "platform/arena.h"
 #include "platform/platform.h"
 #include "render/render_state.h"
+#include "session/session_settings.h"
 #include "session/session_state.h"
 #include "toolkit/ui.h"
 
@@ -22,7 +23,8 @@ struct Planovia {
 
   Platform& platform;            // graphics, devices, clock, files of the run
   Ui ui;                         // the screen toolkit over the platform
-  SessionState session;          // who works, settings, counters
+  SessionSettings settings;      // launch option, series, rigour, limits, display switches
+  SessionState session;          // who works, level, counters
   Exercise exercise;             // the exercise under way
   Catalogue catalogue;           // exercise files of the series, shuffled
   RenderState render;            // draw target, origins, display flags

@@ -20,7 +20,7 @@ namespace zr {
 namespace {
 
 WorkSettings SettingsOf(const Planovia& p) {
-  return WorkSettings{p.interaction.fairCopyOn, p.session.currentLevel, p.session.formNamesOn};
+  return WorkSettings{p.interaction.fairCopyOn, p.session.currentLevel, p.settings.formNamesOn};
 }
 
 ButtonState StateOf(bool on) {
@@ -50,8 +50,13 @@ void DrawWindowBox(Ui& ui) {
 
 // The name of the next exercise: the one asked for, or the next of the shuffled catalogue.
 std::optional<std::string> NextExercise(Planovia& p) {
-  if (!p.exercise.exerciseFileName.empty()) return p.exercise.exerciseFileName;
-  return NextExerciseName(p.catalogue, p.platform.random);
+  if (p.exercise.exerciseFileName.empty()) {
+    std::optional<std::string> next = NextExerciseName(p.catalogue, p.platform.random);
+    if (!next) return std::nullopt;
+    // Kept as the exercise under way: the drawing check and the viewer read it back.
+    p.exercise.exerciseFileName = *next;
+  }
+  return p.exercise.exerciseFileName;
 }
 
 }  // namespace
@@ -128,11 +133,11 @@ bool SetUpExercise(Planovia& p) {
   if (!name) return false;
   const std::string path = ResolveName(p.folder, *name);
   const OrientationChoice choice =
-      p.session.orientationGiven ? OrientationChoice::kAsGiven : OrientationChoice::kAtRandom;
+      p.settings.orientationGiven ? OrientationChoice::kAsGiven : OrientationChoice::kAtRandom;
   DataFileStatus status = LoadExercise(ex, path, choice, p.platform.random);
   if (!status.ok()) EndWithFileError(p.platform, *name, status.dosError);
   // 5. Series label.
-  DrawTextStrip(ui, 26, 1, 210, 13, SeriesLabel(p.session.series), 1, 14, 14, 1);
+  DrawTextStrip(ui, 26, 1, 210, 13, SeriesLabel(p.settings.series), 1, 14, 14, 1);
   // 6. The puzzle for the level.
   PreparePuzzle(ex, p.session.currentLevel, p.platform.random);
   // 7. Views, regions, taquets.

@@ -1,5 +1,5 @@
-// The state of one PLANOVIA session: who works, on which series and level, with which settings,
-// and the counters the grade is computed from.
+// The state of one PLANOVIA session under way: who works, at which level, and the counters the
+// grade is computed from. The launch settings are SessionSettings.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -16,27 +16,15 @@ struct RigourCoefficients {
 };
 
 struct SessionState {
-  bool endOfSession = false;     // the session loop ends after the current exercise
-  bool farewellPicture = false;  // left through the window box: the title picture ends the run
-  bool seriesForced = false;     // the series letter came from the command line
-  char launchOption = ' ';       // first character of the launch parameter, upper case
-  char series = ' ';             // 'F', 'M' or 'D'; blank before the start dialog
-  std::string pupilName;         // from the start dialog
-  std::string resultsFileName;   // the pupil's results file
-  std::string resultsDirectory = ".\\";  // prefix of results files, as the system writes it
-  bool orientationGiven = false;  // orientation and arrangement chosen beforehand (drawing viewer)
-  int8_t currentLevel = 1;        // working level 1..7
-  int8_t announcedLevel = 0;      // level whose description was shown last; 0 forces it
-  bool scoringShown = true;       // false when the rigour is 0
-  uint8_t timeLimitMinutes = 0;   // 0 = no limit
-  uint8_t exerciseLimit = 0;      // 0 = no limit
-  uint8_t rigour = 5;             // grading rigour 0..9
+  bool endOfSession = false;        // the session loop ends after the current exercise
+  bool farewellPicture = false;     // left through the window box: the title picture ends the run
+  std::string pupilName;            // from the start dialog
+  std::string resultsFileName;      // the pupil's results file
+  int8_t currentLevel = 1;          // working level 1..7
+  int8_t announcedLevel = 0;        // level whose description was shown last; 0 forces it
+  bool scoringShown = true;         // false when the rigour is 0
   RigourCoefficients coefficients;  // from the rigour
   bool linesOn = true;              // correspondence lines shown now
-  bool linesDefault = true;         // correspondence lines at the start of every exercise
-  bool tooltipsOn = true;           // tooltips enabled
-  bool formNamesOn = true;          // names of forms shown in the entity grid
-  uint8_t pendingCommand = 0;       // command left for the exercise loop by the menus or F1
   int firstTrySuccesses = 0;        // exercises exact at the first try
   int secondTrySuccesses = 0;       // exercises exact at the second try
   int failures = 0;                 // exercises failed twice

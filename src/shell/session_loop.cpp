@@ -6,6 +6,7 @@
 #include "platform/console.h"
 #include "platform/cp850.h"
 #include "platform/files.h"
+#include "session/configuration.h"
 #include "shell/command_line.h"
 #include "interaction/run_exercise.h"
 #include "interaction/work_screen.h"
@@ -36,10 +37,10 @@ void NormalBlackAndWhite(Graphics& g) {
 void SayCatalogueEmpty(Planovia& p) {
   MessageLines lines;
   lines[1] = Cp("Aucun exercice de la série ");
-  lines[1] += p.session.series;
+  lines[1] += p.settings.series;
   lines[2] = Cp("n'est présent dans le dossier de travail");
   lines[3] = "(";
-  lines[3] += p.session.series;
+  lines[3] += p.settings.series;
   lines[3] += "*.PLV).";
   MessageBox(p.ui, 320, 240, "ZERUROZOD", 4, lines, MessageAlign::Centred);
   FlushKeyboard(p.ui);
@@ -67,10 +68,9 @@ bool StartSession(Planovia& p, const std::vector<std::string>& parameters) {
   p.exercise.orientationIndex = 0;
   p.exercise.arrangement = 1;
   // 3-5.
-  ParseCommandLine(s, parameters);
+  ParseCommandLine(p.settings, parameters);
   g.InitGraph();
-  s.resultsDirectory = ".\\";
-  s.pendingCommand = 0;
+  p.settings.resultsDirectory = p.folder;
   // 6. Sprite and tool-button pictures, drawn on the screen and captured.
   BuildPictures(p.ui);
   // 7-9.
@@ -80,20 +80,22 @@ bool StartSession(Planovia& p, const std::vector<std::string>& parameters) {
   // 10. Settings to their start values (the SessionState defaults).
   s.endOfSession = false;
   s.announcedLevel = 0;
-  s.linesOn = s.linesDefault = true;
+  s.linesOn = p.settings.linesDefault = true;
   s.scoringShown = true;
   // 13. A series given at launch wins over the configuration file.
-  if (s.seriesForced)
-    s.series = s.launchOption;
+  if (p.settings.seriesForced)
+    p.settings.series = p.settings.launchOption;
   else
-    ReadConfiguration(s, p.folder);
+    ReadConfiguration(p.settings, p.folder);
+  s.linesOn = p.settings.linesDefault;
   // 15. From here on, entry 0 shows white and entry 15 black.
   g.ClearViewPort();
   ApplyColourTable(g);
   ExchangeBlackAndWhite(g);
   // 16. The start dialog chooses name, series and level; until it exists the
   // session starts at level 1 of the series given (Facile when none was).
-  if (s.series != 'F' && s.series != 'M' && s.series != 'D') s.series = 'F';
+  char& series = p.settings.series;
+  if (series != 'F' && series != 'M' && series != 'D') series = 'F';
   s.pupilName = "essai";
   s.currentLevel = 1;
   // 20.
@@ -101,7 +103,7 @@ bool StartSession(Planovia& p, const std::vector<std::string>& parameters) {
   s.firstTrySuccesses = s.secondTrySuccesses = s.failures = 0;
   // 22.
   SetToolButtonRecords(p.ui);
-  BuildCatalogue(p.catalogue, p.folder.empty() ? "." : p.folder, s.series, p.platform.random);
+  BuildCatalogue(p.catalogue, p.folder.empty() ? "." : p.folder, series, p.platform.random);
   if (p.catalogue.count == 0) {
     SayCatalogueEmpty(p);
     return false;
@@ -115,8 +117,8 @@ void ResetExerciseState(Planovia& p) {
   p.render.colourByKind = true;
   p.render.thickContours = false;
   p.render.dimmed = false;
-  p.session.linesOn = p.session.linesDefault;
-  if (p.session.currentLevel >= 6) p.session.formNamesOn = false;
+  p.session.linesOn = p.settings.linesDefault;
+  if (p.session.currentLevel >= 6) p.settings.formNamesOn = false;
   ClearExerciseDrawings(p.exercise);
 }
 

@@ -34,7 +34,7 @@ struct WorkScreen {
     p->exercise.exerciseFileName = "FBLOC.PLV";
     p->exercise.orientationIndex = 0;
     p->exercise.arrangement = static_cast<uint8_t>(arrangement);
-    p->session.orientationGiven = true;
+    p->settings.orientationGiven = true;
     ResetExerciseState(*p);
     ASSERT_TRUE(SetUpExercise(*p));
   }
@@ -135,10 +135,10 @@ TEST(ResetExerciseState, EveryPerExerciseFieldGoesBack) {
   p.interaction.taquetLit = {0, 1, 1, 1, 1};
   p.render.colourByKind = false;
   p.render.thickContours = p.render.dimmed = true;
-  p.session.linesDefault = false;
+  p.settings.linesDefault = false;
   p.session.linesOn = true;
   p.session.currentLevel = 6;
-  p.session.formNamesOn = true;
+  p.settings.formNamesOn = true;
   p.exercise.solution.view(1).slot(1).kind() = kLineContour;
   p.exercise.pupilDrawing.view(2).slot(3).kind() = kLineThin;
   p.exercise.proposedEntities.row(1).group() = 5;
@@ -152,7 +152,7 @@ TEST(ResetExerciseState, EveryPerExerciseFieldGoesBack) {
   EXPECT_TRUE(p.render.colourByKind);
   EXPECT_FALSE(p.render.thickContours || p.render.dimmed);
   EXPECT_FALSE(p.session.linesOn) << "lines back to their default";
-  EXPECT_FALSE(p.session.formNamesOn) << "never shown once an exercise starts at level 6";
+  EXPECT_FALSE(p.settings.formNamesOn) << "never shown once an exercise starts at level 6";
   EXPECT_EQ(p.exercise.solution, Drawing{});
   EXPECT_EQ(p.exercise.pupilDrawing, Drawing{});
   EXPECT_EQ(p.exercise.proposedEntities, ProposedList{});
