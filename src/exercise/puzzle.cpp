@@ -13,39 +13,6 @@ namespace zr {
 
 namespace {
 
-// The pattern for the level; the higher levels favour the patterns of two or three views.
-int ChooseViewPickPattern(int level, Random& rnd) {
-  switch (level) {
-    case 1:
-      return 1;
-    case 2:
-    case 6: {
-      int r = rnd.Next(3) + 1;
-      return r == 3 ? 4 : r;  // front, view 2 or view 3, equally likely
-    }
-    case 3: {
-      int r = rnd.Next(12) + 1;
-      if (r <= 7) return r;
-      static constexpr int kMore[] = {6, 5, 3, 7, 7};  // r = 8..12
-      return kMore[r - 8];
-    }
-    case 4: {
-      int r = rnd.Next(16) + 1;
-      if (r <= 7) return r;
-      static constexpr int kMore[] = {6, 6, 5, 5, 3, 3, 7, 7, 7};  // r = 8..16
-      return kMore[r - 8];
-    }
-    case 5: {
-      int r = rnd.Next(20) + 1;
-      if (r <= 7) return r;
-      static constexpr int kMore[] = {6, 6, 6, 5, 5, 5, 3, 3, 3, 7, 7, 7, 7};  // r = 8..20
-      return kMore[r - 8];
-    }
-    default:
-      return 7;
-  }
-}
-
 // The distinct positive group numbers of the picked views, and the largest of them (0 if none).
 std::pair<int, int> CountPickedGroups(const Exercise& ex) {
   std::vector<int16_t> groups;
@@ -104,7 +71,7 @@ void TakeGroupsAway(Exercise& ex, int wanted, int largest, int& line, PuzzleRepo
     if (n < 1) break;
     int v = 0;
     do {
-      v = ex.viewPick.at(rnd.Next(6) + 1);
+      v = DrawPickedView(ex.viewPick, rnd);
     } while (strokes(v, n) == 0);
     if (line - 1 + strokes(v, n) > kProposedRows) {
       // A group that would not fit whole stays in the drawing; a smaller one may still fit.
@@ -148,11 +115,59 @@ std::array<bool, kLastFeatureForm + 1> FormsWithShapes(const DecoyTable& table, 
   return forms;
 }
 
-int16_t Scaled(int16_t value, int factor) {
-  return Truncate16(value * factor);
+}  // namespace
+
+int ViewPickDraws(int level) {
+  switch (level) {
+    case 2:
+    case 6:
+      return 3;
+    case 3:
+      return 12;
+    case 4:
+      return 16;
+    case 5:
+      return 20;
+    default:
+      return 1;  // levels 1 and 7 have one pattern each
+  }
 }
 
-}  // namespace
+int ViewPickPatternOfDraw(int level, int r) {
+  switch (level) {
+    case 1:
+      return 1;
+    case 2:
+    case 6:
+      return r == 3 ? 4 : r;  // front, view 2 or view 3, equally likely
+    case 3: {
+      if (r <= 7) return r;
+      static constexpr int kMore[] = {6, 5, 3, 7, 7};  // r = 8..12
+      return kMore[r - 8];
+    }
+    case 4: {
+      if (r <= 7) return r;
+      static constexpr int kMore[] = {6, 6, 5, 5, 3, 3, 7, 7, 7};  // r = 8..16
+      return kMore[r - 8];
+    }
+    case 5: {
+      if (r <= 7) return r;
+      static constexpr int kMore[] = {6, 6, 6, 5, 5, 5, 3, 3, 3, 7, 7, 7, 7};  // r = 8..20
+      return kMore[r - 8];
+    }
+    default:
+      return 7;
+  }
+}
+
+int DrawPickedView(const ViewPick& pick, Random& rnd) {
+  return pick.at(rnd.Next(6) + 1);
+}
+
+int16_t ScaleDecoyWord(int16_t value, int factor) {
+  // NOTE: the product wraps to 16 bits, as the model's arithmetic does; it is not saturated.
+  return Truncate16(value * factor);
+}
 
 ViewPick ViewPickPattern(int pattern) {
   static constexpr uint8_t kPatterns[7][6] = {
@@ -172,7 +187,9 @@ PuzzleReport PreparePuzzle(Exercise& ex, int level, Random& rnd) {
   ex.nextDecoyGroup = kFirstDecoyGroup;
   if (level >= 6) SimplifyStrokes(ex);
 
-  report.viewPickPattern = ChooseViewPickPattern(level, rnd);
+  // Levels with a single pattern draw nothing.
+  const int draws = ViewPickDraws(level);
+  report.viewPickPattern = ViewPickPatternOfDraw(level, draws > 1 ? rnd.Next(draws) + 1 : 1);
   ex.viewPick = ViewPickPattern(report.viewPickPattern);
 
   auto [s, largest] = CountPickedGroups(ex);
@@ -265,12 +282,12 @@ bool MakeDecoy(Exercise& ex, int& line, int id, Random& rnd) {
     row = ProposedEntity{};
     for (int w = 1; w <= 10; ++w) row.word(w) = record.word(w);
     row.group() = Truncate16(id);
-    row.x() = Scaled(row.x(), sx);
-    row.refX() = Scaled(row.refX(), sx);
-    row.y() = Scaled(row.y(), sy);
-    row.refY() = Scaled(row.refY(), sy);
-    row.word(4) = Scaled(row.word(4), IsSegmentKind(row.kind()) ? sx : sr);
-    if (row.kind() >= kCircleAxis) row.word(5) = Scaled(row.word(5), sy);
+    row.x() = ScaleDecoyWord(row.x(), sx);
+    row.refX() = ScaleDecoyWord(row.refX(), sx);
+    row.y() = ScaleDecoyWord(row.y(), sy);
+    row.refY() = ScaleDecoyWord(row.refY(), sy);
+    row.word(4) = ScaleDecoyWord(row.word(4), IsSegmentKind(row.kind()) ? sx : sr);
+    if (row.kind() >= kCircleAxis) row.word(5) = ScaleDecoyWord(row.word(5), sy);
     RotateProposedEntity(ex.proposedEntities, line, q);
     ++line;
   }

@@ -29,6 +29,15 @@ ViewPick ViewPickPattern(int pattern);
 
 // Builds the puzzle for `level` (1..7) from pupilDrawing, which equals the solution after
 // LoadExercise. Nothing is ever written past row 150 of the proposed list.
+// The view-pick pattern (1..7) of a level: one draw r = random(ViewPickDraws(level)) + 1, mapped
+// by ViewPickPatternOfDraw; the higher levels favour the patterns of two or three views.
+int ViewPickDraws(int level);
+int ViewPickPatternOfDraw(int level, int r);
+// One of the six entries of the pick, equally likely: the view a group is taken from.
+int DrawPickedView(const ViewPick& pick, Random& rnd);
+// A word of a decoy enlarged by a factor, cut to 16 bits.
+int16_t ScaleDecoyWord(int16_t value, int factor);
+
 PuzzleReport PreparePuzzle(Exercise& ex, int level, Random& rnd);
 
 // Levels 6 and 7: every stroke of both drawings becomes its own group (axes none), with no form

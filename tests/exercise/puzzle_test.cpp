@@ -509,5 +509,46 @@ TEST(PreparePuzzle, GroupThatWouldNotFitStaysInTheDrawing) {
   EXPECT_GT(tried, 0);
 }
 
+// The view-pick pattern of every draw of every level.
+TEST(ViewPickPattern, EveryDrawOfEveryLevel) {
+  const std::vector<std::vector<int>> expected = {
+      {},
+      {1},
+      {1, 2, 4},
+      {1, 2, 3, 4, 5, 6, 7, 6, 5, 3, 7, 7},
+      {1, 2, 3, 4, 5, 6, 7, 6, 6, 5, 5, 3, 3, 7, 7, 7},
+      {1, 2, 3, 4, 5, 6, 7, 6, 6, 6, 5, 5, 5, 3, 3, 3, 7, 7, 7, 7},
+      {1, 2, 4},
+      {7},
+  };
+  for (int level = 1; level <= 7; ++level) {
+    const std::vector<int>& table = expected[static_cast<std::size_t>(level)];
+    ASSERT_EQ(ViewPickDraws(level), static_cast<int>(table.size())) << "level " << level;
+    for (int r = 1; r <= ViewPickDraws(level); ++r)
+      EXPECT_EQ(ViewPickPatternOfDraw(level, r), table[static_cast<std::size_t>(r - 1)])
+          << "level " << level << ", draw " << r;
+  }
+}
+
+// Each of the six entries of a pick is equally likely: with pattern 7 (1 2 3 1 2 3) every view
+// comes a third of the time.
+TEST(ViewPickPattern, SixEntriesEquallyLikely) {
+  Random rnd(12345);
+  const ViewPick pick = ViewPickPattern(7);
+  std::array<int, 4> count{};
+  constexpr int kDraws = 6000;
+  for (int i = 0; i < kDraws; ++i) ++count.at(static_cast<std::size_t>(DrawPickedView(pick, rnd)));
+  for (int v = 1; v <= 3; ++v) {
+    EXPECT_GT(count[static_cast<std::size_t>(v)], kDraws / 3 - 200) << "view " << v;
+    EXPECT_LT(count[static_cast<std::size_t>(v)], kDraws / 3 + 200) << "view " << v;
+  }
+}
+
+TEST(MakeDecoy, EnlargementWrapsToSixteenBits) {
+  EXPECT_EQ(ScaleDecoyWord(20000, 2), -25536);
+  EXPECT_EQ(ScaleDecoyWord(-20000, 3), 5536);
+  EXPECT_EQ(ScaleDecoyWord(123, 7), 861);
+}
+
 }  // namespace
 }  // namespace zr
