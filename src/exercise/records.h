@@ -144,6 +144,9 @@ struct ProposedEntity : EntityWords<12> {
   int16_t& pasteOrder() { return words[11]; }    // number of the paste that used it
   int16_t pastedInView() const { return words[10]; }
   int16_t pasteOrder() const { return words[11]; }
+  // Set while the row is pasted into a view that already held its group, and so carries group +
+  // 100: taking the paste back subtracts the 100 from these rows only.
+  bool duplicatePaste = false;
 
   // Words 1..10, the stroke itself.
   Entity stroke() const {

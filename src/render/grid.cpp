@@ -139,7 +139,7 @@ void SelectGridCell(Ui& ui, RenderState& rs, const Exercise& ex, const WorkSetti
   if (cell != kSuiteCell) {
     walk = WalkToCard(proposed, CardOfCell(page, cell));
     // A cell past the last card of a full list shows nothing rather than the last card.
-    rs.selectedGroup = static_cast<uint8_t>(walk.reached ? walk.group : 0);
+    rs.selectedGroup = static_cast<int16_t>(walk.reached ? walk.group : 0);
     DrawPreparationBox(ui, rs, proposed, ws, rs.selectedGroup, NameLabel::Show);
   } else {
     ClearPreparationBox(ui, rs);
@@ -172,7 +172,7 @@ bool CardAvailable(RenderState& rs, const ProposedList& proposed, int page, int 
   if (!walk.reached) return false;
   const ProposedEntity& r = proposed.row(walk.row);
   if (r.pastedInView() != 0 || r.group() == 0) return false;
-  rs.selectedGroup = static_cast<uint8_t>(r.group());
+  rs.selectedGroup = r.group();
   return true;
 }
 

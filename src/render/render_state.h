@@ -32,7 +32,7 @@ inline constexpr uint8_t kAxisColour = 3;
 inline constexpr uint8_t kHighlightColour = 12;  // every class while `highlight` is on
 inline constexpr uint8_t kDimmedColour = 13;     // every class of a dimmed view
 
-inline constexpr uint8_t kNoGroup = 255;  // `selectedGroup` when nothing is shown
+inline constexpr int16_t kNoGroup = 255;  // `selectedGroup` when nothing is shown (no real group)
 
 // The preparation box, the region the exercise loop dispatches on (number 9).
 inline constexpr Rect kPreparationBoxRect{432, 64, 634, 253};
@@ -60,7 +60,7 @@ struct RenderState {
 
   uint8_t gridPage = 0;                 // page of the grid shown, 0 first, 15 cards a page
   uint8_t gridCursor = kFirstGridCell;  // highlighted cell 18..33
-  uint8_t selectedGroup = kNoGroup;     // group shown in the preparation box; 255 = none
+  int16_t selectedGroup = kNoGroup;     // group shown in the preparation box; 255 = none
   bool nothingSelected = false;         // the highlighted cell offers nothing to pick
   uint8_t cellColour = 13;              // background of an available card; 0 while highlighted
   uint8_t lastSelectedCell = kFirstGridCell;  // the cell selected last
