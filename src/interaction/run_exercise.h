@@ -1,13 +1,17 @@
-// The run of one exercise on the working screen.
+// The event loop of one exercise: the region under the pointer or the key waiting, dispatched to
+// the pupil's operations, until the check ends the exercise or the session is to end.
 #pragma once
 #include "interaction/planovia.h"
+#include "toolkit/tracker_context.h"
 
 namespace zr {
 
-// Runs the exercise until it is done or the session ends. For now the pupil
-// looks at the exercise: Enter (or the Suite key PgDn) goes on to the next one,
-// Esc or closing the window ends the session; the pupil's operations come with
-// the exercise loop.
 void RunExercise(Planovia& p);
+// Reads one key and carries out its action.
+void HandleKey(Planovia& p);
+// Carries out and clears the command the menus or F1 left.
+void RunPendingCommand(Planovia& p);
+// What the region tracker and the menus need to know of the exercise under way.
+TrackerContext TrackerContextOf(const Planovia& p);
 
 }  // namespace zr

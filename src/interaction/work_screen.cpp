@@ -5,6 +5,7 @@
 
 #include "exercise/exercise_loader.h"
 #include "exercise/puzzle.h"
+#include "interaction/work_steps.h"
 #include "platform/cp850.h"
 #include "platform/files.h"
 #include "render/grid.h"
@@ -18,10 +19,6 @@
 namespace zr {
 
 namespace {
-
-WorkSettings SettingsOf(const Planovia& p) {
-  return WorkSettings{p.interaction.fairCopyOn, p.session.currentLevel, p.settings.formNamesOn};
-}
 
 ButtonState StateOf(bool on) {
   return on ? ButtonState::Pressed : ButtonState::Raised;
@@ -145,7 +142,10 @@ bool SetUpExercise(Planovia& p) {
   SetRegions(ui, ex.arrangement);
   SetUpTaquets(ui, p.arena, ex.arrangement, p.interaction.taquetLit);
   // 8. The sixteen empty grid cells.
-  for (int i = 0; i < 16; ++i) DrawWell(ui, 432 + 52 * (i % 4), 264 + 54 * (i / 4), 46, 48);
+  for (int cell = kFirstCell; cell <= kLastCell; ++cell) {
+    const Rect r = GridCellRect(cell);
+    DrawWell(ui, r.x1, r.y1, r.x2 - r.x1, r.y2 - r.y1);
+  }
   // 9. The first page of the grid, its first cell selected.
   const WorkSettings ws = SettingsOf(p);
   p.render.gridPage = 0;

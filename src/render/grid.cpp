@@ -49,13 +49,6 @@ void DrawAnyCell(Ui& ui, RenderState& rs, const Exercise& ex, const WorkSettings
 
 }  // namespace
 
-Rect GridCellRect(int cell) {
-  assert(cell >= kFirstGridCell && cell <= kSuiteCell && "not a grid cell");
-  const int col = (cell - kFirstGridCell) % 4, row = (cell - kFirstGridCell) / 4;
-  return {static_cast<int16_t>(432 + 52 * col), static_cast<int16_t>(264 + 54 * row),
-          static_cast<int16_t>(478 + 52 * col), static_cast<int16_t>(312 + 54 * row)};
-}
-
 void DrawGridCell(Ui& ui, RenderState& rs, const Exercise& ex, const WorkSettings& ws, int page,
                   int cell, CellFill fill) {
   Graphics& g = ui.g;

@@ -4,12 +4,10 @@
 #pragma once
 #include "exercise/records.h"
 #include "render/render_state.h"
+#include "toolkit/screen_layout.h"
 #include "toolkit/ui.h"
 
 namespace zr {
-
-// Screen rectangle of grid cell 18..33 (also its screen region).
-Rect GridCellRect(int cell);
 
 // Whether a cell is filled over its whole rectangle or inside its frame only.
 enum class CellFill : uint8_t { Whole, Inside };

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "toolkit/rect.h"
+#include "toolkit/screen_layout.h"
 
 namespace zr {
 
@@ -34,8 +34,6 @@ inline constexpr uint8_t kDimmedColour = 13;     // every class of a dimmed view
 
 inline constexpr int16_t kNoGroup = 255;  // `selectedGroup` when nothing is shown (no real group)
 
-// The preparation box, the region the exercise loop dispatches on (number 9).
-inline constexpr Rect kPreparationBoxRect{432, 64, 634, 253};
 // The cross's hot zone when there is no cross: off the screen.
 inline constexpr Rect kOffScreen{700, 700, 700, 700};
 
@@ -66,11 +64,11 @@ struct RenderState {
   uint8_t lastSelectedCell = kFirstGridCell;  // the cell selected last
   uint8_t cursorCellColour = 13;  // background recorded for the highlighted cell: 10 or 13
 
-  bool hideCross = false;   // the cross of the preparation box is not drawn (space bar held)
-  Rect prepRect;      // the group drawn in the preparation box; moved while dragging
-  Rect prepRectHome;  // prepRect as drawn
-  ScreenPoint prepPoint;    // centre of the cross: the card's reference point on the screen
-  Rect crossZone = kOffScreen;               // region 0: the 24×24 square around prepPoint
+  bool hideCross = false;       // the cross of the preparation box is not drawn (space bar held)
+  Rect prepRect;                // the group drawn in the preparation box; moved while dragging
+  Rect prepRectHome;            // prepRect as drawn
+  ScreenPoint prepPoint;        // centre of the cross: the card's reference point on the screen
+  Rect crossZone = kOffScreen;  // region 0: the 24×24 square around prepPoint
   Rect prepBoxRegion = kPreparationBoxRect;  // region 9, set again after each drawing
 };
 

@@ -160,12 +160,11 @@ void BuildPictures(Ui& ui) {
 }
 
 void SetToolButtonRecords(Ui& ui) {
-  constexpr std::array<uint16_t, kToolButtonCount> kLeft = {430, 455, 480, 505, 530, 561, 586, 611};
-  for (std::size_t i = 0; i < kLeft.size(); ++i) {
+  for (std::size_t i = 0; i < kToolButtons.size(); ++i) {
     IconButton& b = ui.toolkit.toolButtons[i];
-    b.x = kLeft[i];
-    b.y = 18;
-    b.w = b.h = 25;
+    b.x = static_cast<uint16_t>(kToolButtons[i].x);
+    b.y = kToolButtonY;
+    b.w = b.h = kToolButtonSize;
     b.dx = b.dy = 2;
     b.image = ui.toolkit.pictures.icons[i];
   }

@@ -5,24 +5,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "toolkit/screen_layout.h"
 #include "toolkit/widgets.h"
 
 namespace zr {
 
 struct Ui;
-
-// The tool buttons of the title band, from left to right.
-enum class ToolButton : uint8_t {
-  UndoLast,         // undo the last paste
-  UndoChoice,       // undo an earlier paste
-  UndoAll,          // erase all
-  CleanDraft,       // "Mise au net"
-  ProjectionLines,  // correspondence lines
-  Perspective,      // the perspective window
-  Pause,            // pause
-  Check,            // drawing check
-};
-inline constexpr int kToolButtonCount = 8;
 
 struct Pictures {
   std::array<std::vector<uint8_t>, kToolButtonCount> icons;  // 20×20 each, by ToolButton

@@ -40,8 +40,6 @@ using RegionTable = std::array<Rect, kRegionCount + 1>;
 
 // Clears regions 1..40 and fills 1..38 for the arrangement; region 0 is left as it is.
 void SetRegions(Ui& ui, int arrangement);
-// The rectangle of taquet k (1..4) at its position (x for 1 and 3, y for 2 and 4).
-Rect TaquetRegion(int k, int position);
 // Regions 1..4 from the taquets' positions.
 void SetTaquetRegions(RegionTable& table, const CrossSet& crosses);
 // Makes the region tracker set the pointer shape again at its next call.

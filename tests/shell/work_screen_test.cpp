@@ -130,7 +130,7 @@ TEST(ResetExerciseState, EveryPerExerciseFieldGoesBack) {
   Planovia& p = *w.p;
   p.interaction.correctionMode = p.interaction.exerciseDone = p.interaction.fairCopyOn = true;
   p.interaction.attempts = 2;
-  p.interaction.undoDepth = 4;
+  p.interaction.pasteCount = 4;
   p.interaction.perspectiveOpened = p.interaction.targetViewPrompt = true;
   p.interaction.taquetLit = {0, 1, 1, 1, 1};
   p.render.colourByKind = false;
@@ -147,7 +147,7 @@ TEST(ResetExerciseState, EveryPerExerciseFieldGoesBack) {
                p.interaction.fairCopyOn || p.interaction.perspectiveOpened ||
                p.interaction.targetViewPrompt);
   EXPECT_EQ(p.interaction.attempts, 0);
-  EXPECT_EQ(p.interaction.undoDepth, 0);
+  EXPECT_EQ(p.interaction.pasteCount, 0);
   for (int k = 1; k <= 4; ++k) EXPECT_EQ(p.interaction.taquetLit[k], 7);
   EXPECT_TRUE(p.render.colourByKind);
   EXPECT_FALSE(p.render.thickContours || p.render.dimmed);

@@ -1,0 +1,394 @@
+// Selecting, turning and placing entity cards.
+#include "interaction/placing.h"
+
+#include <algorithm>
+
+#include "exercise/pupil_work.h"
+#include "interaction/display_modes.h"
+#include "interaction/precision.h"
+#include "interaction/work_steps.h"
+#include "platform/cp850.h"
+#include "render/grid.h"
+#include "render/preparation_box.h"
+#include "render/views.h"
+#include "toolkit/key_codes.h"
+#include "toolkit/regions.h"
+#include "toolkit/sprites.h"
+
+namespace zr {
+
+namespace {
+
+// The target-view digits of the C key: for each arrangement, the digit of views 1..3 and where
+// each is written (centred).
+struct TargetDigit {
+  char digit;
+  int16_t x, y;
+};
+constexpr TargetDigit kTargetDigits[4][3] = {
+    {{'5', 200, 248}, {'6', 226, 248}, {'2', 200, 274}},
+    {{'5', 226, 248}, {'4', 200, 248}, {'2', 226, 274}},
+    {{'5', 200, 274}, {'6', 226, 274}, {'8', 200, 248}},
+    {{'5', 226, 274}, {'4', 200, 274}, {'8', 226, 248}},
+};
+constexpr int kDigitColour = 1;
+constexpr int kKeyFitMargin = 4;   // the C key's card may pass its quadrant by this much
+constexpr int kDragFitMargin = 8;  // a dragged card may pass its quadrant by this much
+// Where the pointer may go while a card is carried: the picture stays on the screen.
+constexpr int kCarryLeft = 8, kCarryTop = 56, kCarryRight = 631, kCarryBottom = 471;
+constexpr Rect kPointerLimits{0, 0, 631, 463};
+
+// The card's extents around its reference point in the preparation box.
+struct Extents {
+  int left, up, right, down;
+};
+Extents CardExtents(const RenderState& rs) {
+  return {rs.prepPoint.x - rs.prepRect.x1, rs.prepPoint.y - rs.prepRect.y1,
+          rs.prepRect.x2 - rs.prepPoint.x, rs.prepRect.y2 - rs.prepPoint.y};
+}
+
+// Whether the card placed with its reference point at (x, y) lies in the quadrant widened by
+// `margin` on every side.
+bool CardFits(const RenderState& rs, int x, int y, int q, int margin) {
+  const Extents e = CardExtents(rs);
+  const Rect& r = QuadrantRect(q);
+  return x - e.left >= r.x1 - margin && y - e.up >= r.y1 - margin && x + e.right <= r.x2 + margin &&
+         y + e.down <= r.y2 + margin;
+}
+
+// Model coordinates of a screen point in quadrant q.
+void ViewPointOf(const RenderState& rs, int q, int x, int y, int& u, int& v) {
+  u = x - ((q == 5 || q == 7) ? rs.originLeftX : rs.originRightX);
+  v = ((q == 5 || q == 6) ? rs.originTopY : rs.originBottomY) - y;
+}
+
+void RedrawCardCell(Planovia& p) {
+  DrawGridCell(p.ui, p.render, p.exercise, SettingsOf(p), p.render.gridPage, p.render.gridCursor,
+               CellFill::Whole);
+}
+
+void DrawTargetDigits(Planovia& p, int colour) {
+  Graphics& g = p.ui.g;
+  const TextSettings text = g.GetTextSettings();
+  const int saved = g.GetColor();
+  g.SetTextStyle(Font::Default8x8, TextDirection::Horizontal, 1);
+  g.SetTextJustify(HorizontalJustify::Centre, VerticalJustify::Centre);
+  g.SetColor(colour);
+  for (const TargetDigit& d : kTargetDigits[p.exercise.arrangement - 1])
+    g.OutTextXY(d.x, d.y, std::string(1, d.digit));
+  g.SetColor(saved);
+  g.SetTextSettings(text);
+}
+
+// The card's picture carried by the pointer, drawn in XOR so that drawing it twice removes it.
+struct CarriedPicture {
+  std::vector<uint8_t> image;  // the screen under prepRect when the card was picked up
+  int startX = 0, startY = 0;  // where it was taken
+  int x = 0, y = 0;            // where it is now
+};
+
+void XorPicture(Ui& ui, const CarriedPicture& pic) {
+  ui.g.PutImage(pic.x, pic.y, pic.image, WriteMode::Xor);
+}
+
+// Picks the card up: the pointer on its reference point, the picture saved.
+bool PickUp(Planovia& p, CarriedPicture& pic) {
+  if (p.interaction.fairCopyOn) {
+    LeaveFairCopy(p, StartedFrom::Mouse);
+    WaitRelease(p.ui, StartedFrom::Mouse);
+    return false;
+  }
+  MouseSetShape(p.ui, p.ui.toolkit.shapes.handUp, CursorMode::Normal);
+  p.interaction.dragging = true;
+  RenderState& rs = p.render;
+  Rect& r = rs.prepRect;
+  r.x1 = static_cast<int16_t>(std::min<int>(r.x1, rs.prepPoint.x - 7));
+  r.y1 = static_cast<int16_t>(std::min<int>(r.y1, rs.prepPoint.y - 7));
+  r.x2 = static_cast<int16_t>(std::max<int>(r.x2, rs.prepPoint.x + 7));
+  r.y2 = static_cast<int16_t>(std::max<int>(r.y2, rs.prepPoint.y + 7));
+  MouseShow(p.ui, false);
+  pic.image = p.ui.g.GetImage(r.x1, r.y1, r.x2, r.y2);
+  pic.startX = pic.x = r.x1;
+  pic.startY = pic.y = r.y1;
+  MouseSetPos(p.ui, rs.prepPoint.x, rs.prepPoint.y);
+  return true;
+}
+
+void ConfineForCarry(Planovia& p) {
+  const Extents e = CardExtents(p.render);
+  MouseSetLimits(p.ui, e.left + kCarryLeft, e.up + kCarryTop, kCarryRight - e.right,
+                 kCarryBottom - e.down);
+}
+
+void ReleaseConfinement(Planovia& p) {
+  MouseSetLimits(p.ui, kPointerLimits.x1, kPointerLimits.y1, kPointerLimits.x2, kPointerLimits.y2);
+}
+
+// Moves the picture with the pointer when it moved.
+void FollowPointer(Planovia& p, CarriedPicture& pic) {
+  int x = 0, y = 0;
+  MouseGetPos(p.ui, x, y);
+  RenderState& rs = p.render;
+  if (x == rs.prepPoint.x && y == rs.prepPoint.y) return;
+  MouseShow(p.ui, false);
+  XorPicture(p.ui, pic);
+  pic.x += x - rs.prepPoint.x;
+  pic.y += y - rs.prepPoint.y;
+  const int16_t dx = static_cast<int16_t>(x - rs.prepPoint.x);
+  const int16_t dy = static_cast<int16_t>(y - rs.prepPoint.y);
+  rs.prepRect.x1 = static_cast<int16_t>(rs.prepRect.x1 + dx);
+  rs.prepRect.x2 = static_cast<int16_t>(rs.prepRect.x2 + dx);
+  rs.prepRect.y1 = static_cast<int16_t>(rs.prepRect.y1 + dy);
+  rs.prepRect.y2 = static_cast<int16_t>(rs.prepRect.y2 + dy);
+  rs.prepPoint = ScreenPoint{static_cast<int16_t>(x), static_cast<int16_t>(y)};
+  XorPicture(p.ui, pic);
+  MouseShow(p.ui, true);
+}
+
+// The card goes back to the preparation box; nothing is pasted.
+void CancelCarry(Planovia& p, const CarriedPicture& pic) {
+  RenderState& rs = p.render;
+  MouseShow(p.ui, false);
+  CarriedPicture home = pic;
+  home.x = pic.startX;
+  home.y = pic.startY;
+  XorPicture(p.ui, home);
+  rs.prepRect = rs.prepRectHome;
+  rs.prepPoint = ScreenPoint{static_cast<int16_t>((rs.crossZone.x1 + rs.crossZone.x2) / 2),
+                             static_cast<int16_t>((rs.crossZone.y1 + rs.crossZone.y2) / 2)};
+  p.interaction.dragging = false;
+  ForceRegionRefresh(p.ui);
+  MouseShow(p.ui, true);
+  WaitRelease(p.ui, StartedFrom::Mouse);
+}
+
+// After a paste at a cross: the views redrawn, the precision correction, the card's cell.
+void FinishPaste(Planovia& p, int view, int group, StartedFrom from, bool crossesFollow) {
+  LeaveFairCopy(p, from);
+  RemoveTaquets(p);
+  RedrawViews(p, false, from, false);
+  CorrectPrecision(p, view, group, from, crossesFollow);
+  RedrawCardCell(p);
+  MouseSetShape(p.ui, p.ui.toolkit.shapes.arrow, CursorMode::Normal);
+  p.interaction.dragging = false;
+  MouseShow(p.ui, true);
+}
+
+void DragToView(Planovia& p, CarriedPicture& pic) {
+  ConfineForCarry(p);
+  while (MouseLeftDown(p.ui)) FollowPointer(p, pic);
+  MouseShow(p.ui, false);
+  XorPicture(p.ui, pic);
+  int x = 0, y = 0;
+  MouseGetPos(p.ui, x, y);
+  const int ex = p.exercise.arrangement;
+  int target = 0, quadrant = 0;
+  for (int q = 5; q <= 8; ++q)
+    if (QuadrantRect(q).Contains(x, y)) quadrant = q;
+  if (quadrant != 0) {
+    const int v = ViewInQuadrant(ex, quadrant);
+    if (v <= 3) {
+      const ScreenPoint cross = CrossOfView(p.ui.toolkit.sprites.crosses, v);
+      if (CardFits(p.render, cross.x, cross.y, quadrant, kDragFitMargin)) target = v;
+    }
+  }
+  ReleaseConfinement(p);
+  if (target == 0) {
+    CancelCarry(p, pic);
+    return;
+  }
+  LeaveFairCopy(p, StartedFrom::Mouse);
+  WaitRelease(p.ui, StartedFrom::Mouse);
+  MouseSetShape(p.ui, p.ui.toolkit.shapes.none, CursorMode::Normal);
+  const ScreenPoint cross = CrossOfView(p.ui.toolkit.sprites.crosses, target);
+  int u = 0, v = 0;
+  ViewPointOf(p.render, quadrant, cross.x, cross.y, u, v);
+  if (!PasteGroup(p, p.render.selectedGroup, target, u, v)) {
+    CancelCarry(p, pic);
+    return;
+  }
+  FinishPaste(p, target, p.render.selectedGroup, StartedFrom::Mouse, true);
+}
+
+enum class MoveMode : uint8_t { Free, Vertical, Horizontal };
+
+void ApplyMoveMode(Planovia& p, MoveMode mode) {
+  ConfineForCarry(p);
+  if (mode == MoveMode::Horizontal) MousePinY(p.ui, p.render.prepPoint.y);
+  if (mode == MoveMode::Vertical) MousePinX(p.ui, p.render.prepPoint.x);
+}
+
+void SpecialPlacement(Planovia& p, CarriedPicture& pic) {
+  ConfineForCarry(p);
+  FlushKeyboard(p.ui);
+  MoveMode mode = MoveMode::Free;
+  bool enter = false, escape = false, right = false, validate = false;
+  for (;;) {
+    while (MouseLeftDown(p.ui) && CtrlDown(p.ui)) FollowPointer(p, pic);
+    if (KeyPressed(p.ui)) {
+      const int key = ReadKeyCode(p.ui);
+      const int upper = key < 128 ? (key >= 'a' && key <= 'z' ? key - 32 : key) : key;
+      if (key == kKeyTab)
+        mode = mode == MoveMode::Free       ? MoveMode::Vertical
+               : mode == MoveMode::Vertical ? MoveMode::Horizontal
+                                            : MoveMode::Free;
+      else if (upper == 'H' || key == kKeyLeft || key == kKeyRight)
+        mode = MoveMode::Horizontal;
+      else if (upper == 'V' || key == kKeyUp || key == kKeyDown)
+        mode = MoveMode::Vertical;
+      else
+        mode = MoveMode::Free;
+      enter = key == kKeyEnter;
+      escape = key == kKeyEsc;
+      ApplyMoveMode(p, mode);
+    }
+    right = MouseRightDown(p.ui);
+    validate = MouseLeftDown(p.ui) && !CtrlDown(p.ui);
+    if (enter || escape || right || validate) break;
+    p.platform.Service(PollKind::Input);
+  }
+  MouseShow(p.ui, false);
+  XorPicture(p.ui, pic);
+  ReleaseConfinement(p);
+  if (escape || right) {
+    CancelCarry(p, pic);
+    return;
+  }
+  // The first region among 1..9 that holds the whole picture; only a view accepts it.
+  const Extents e = CardExtents(p.render);
+  const RenderState& rs = p.render;
+  int region = 0;
+  for (int k = 1; k <= 9 && region == 0; ++k) {
+    const Rect& r = p.ui.toolkit.regions[static_cast<std::size_t>(k)];
+    if (rs.prepPoint.x - e.left >= r.x1 - kKeyFitMargin &&
+        rs.prepPoint.y - e.up >= r.y1 - kKeyFitMargin &&
+        rs.prepPoint.x + e.right <= r.x2 + kKeyFitMargin &&
+        rs.prepPoint.y + e.down <= r.y2 + kKeyFitMargin)
+      region = k;
+  }
+  const int view = region >= 5 && region <= 8 ? ViewInQuadrant(p.exercise.arrangement, region) : 4;
+  if (view > 3) {
+    CancelCarry(p, pic);
+    return;
+  }
+  int u = 0, v = 0;
+  ViewPointOf(rs, region, rs.prepPoint.x, rs.prepPoint.y, u, v);
+  const int group = rs.selectedGroup;
+  if (!PasteGroup(p, group, view, u, v)) {
+    CancelCarry(p, pic);
+    return;
+  }
+  // The views redrawn inside the drawing area only; the crosses keep their places.
+  LeaveFairCopy(p, StartedFrom::Mouse);
+  RemoveTaquets(p);
+  RedrawViews(p, false, StartedFrom::Mouse, false);
+  RedrawCardCell(p);
+  CorrectPrecision(p, view, group, StartedFrom::Mouse, false);
+  MouseSetShape(p.ui, p.ui.toolkit.shapes.arrow, CursorMode::Normal);
+  p.interaction.dragging = false;
+  MouseShow(p.ui, true);
+  WaitRelease(p.ui, StartedFrom::Mouse);
+}
+
+}  // namespace
+
+int ViewInQuadrant(int arrangement, int quadrant) {
+  if (arrangement < 1 || arrangement > 4 || quadrant < 5 || quadrant > 8) return 4;
+  for (int v = 1; v <= 3; ++v)
+    if (ViewPosition(arrangement, v) == quadrant - 4) return v;
+  return 4;
+}
+
+int QuadrantOfView(int arrangement, int v) {
+  return ViewPosition(arrangement, v) + 4;
+}
+
+ScreenPoint CrossOfView(const CrossSet& c, int v) {
+  if (v == 1) return {c.frontX, c.frontY};
+  if (v == 2) return {c.profileX, c.profileY};
+  return {c.planX, c.planY};
+}
+
+bool PasteGroup(Planovia& p, int group, int view, int u, int v) {
+  const int order = p.interaction.pasteCount + 1;
+  if (!PasteIntoDrawing(p.exercise, group, view, u, v, order)) {
+    Beep(p.ui);
+    return false;
+  }
+  p.interaction.pasteCount = static_cast<uint8_t>(order);
+  return true;
+}
+
+void RotateGroup(Planovia& p, int group) {
+  if (p.session.currentLevel <= 3) return;
+  MouseShow(p.ui, false);
+  RotateGroupRows(p.exercise.proposedEntities, group);
+  const WorkSettings ws = SettingsOf(p);
+  DrawPreparationBox(p.ui, p.render, p.exercise.proposedEntities, ws, group, NameLabel::Omit);
+  p.render.cellColour = 0;
+  DrawGridCell(p.ui, p.render, p.exercise, ws, p.render.gridPage, p.render.gridCursor,
+               CellFill::Inside);
+  p.render.cellColour = 13;
+  MouseShow(p.ui, true);
+  while (MouseRightDown(p.ui)) p.platform.Service(PollKind::Input);
+}
+
+void PasteByViewNumber(Planovia& p) {
+  if (p.render.selectedGroup == 0 || p.exercise.groupCount == 0) return;
+  LeaveFairCopy(p, StartedFrom::Keyboard);
+  MouseShow(p.ui, false);
+  DrawTargetDigits(p, kDigitColour);
+  MouseShow(p.ui, true);
+  const int key = ReadKeyCode(p.ui);
+  MouseShow(p.ui, false);
+  DrawTargetDigits(p, p.interaction.viewBackground);
+  int view = 0;
+  for (int v = 1; v <= 3; ++v)
+    if (key == kTargetDigits[p.exercise.arrangement - 1][v - 1].digit) view = v;
+  if (view == 0) {
+    MouseSetShape(p.ui, p.ui.toolkit.shapes.arrow, CursorMode::Normal);
+    MouseShow(p.ui, true);
+    return;
+  }
+  const int q = QuadrantOfView(p.exercise.arrangement, view);
+  const ScreenPoint cross = CrossOfView(p.ui.toolkit.sprites.crosses, view);
+  if (!CardFits(p.render, cross.x, cross.y, q, kKeyFitMargin)) {
+    Beep(p.ui);
+    MouseShow(p.ui, true);
+    return;
+  }
+  int u = 0, v = 0;
+  ViewPointOf(p.render, q, cross.x, cross.y, u, v);
+  const int group = p.render.selectedGroup;
+  if (!PasteGroup(p, group, view, u, v)) {
+    MouseShow(p.ui, true);
+    return;
+  }
+  FinishPaste(p, view, group, StartedFrom::Keyboard, true);
+  FlushKeyboard(p.ui);
+}
+
+void PickUpAndDrag(Planovia& p, bool special) {
+  CarriedPicture pic;
+  if (!PickUp(p, pic)) return;
+  if (special)
+    SpecialPlacement(p, pic);
+  else
+    DragToView(p, pic);
+  p.interaction.dragging = false;
+}
+
+void ToggleFormNames(Planovia& p) {
+  bool& on = p.settings.formNamesOn;
+  on = !on;
+  if (p.session.currentLevel >= 6) on = false;
+  p.ui.toolkit.regions[kRegionFormName] = on ? kFormNameRect : Rect{};
+  MouseShow(p.ui, false);
+  if (p.render.selectedGroup != 0 && p.render.selectedGroup != kNoGroup)
+    DrawPreparationBox(p.ui, p.render, p.exercise.proposedEntities, SettingsOf(p),
+                       p.render.selectedGroup, NameLabel::Show);
+  MouseShow(p.ui, true);
+  WaitRelease(p.ui, StartedFrom::Mouse);
+}
+
+}  // namespace zr
