@@ -197,6 +197,12 @@ void HeadlessBackend::Pump(std::vector<BackendEvent>& events, PollKind kind, boo
   Repeat(events);
   if (kind != PollKind::Input) return;
   ++pollsSinceStep_;
+  if (next_ >= steps_.size() && refill_ && pollsSinceStep_ >= kSettlePolls && !keysWaiting) {
+    // A driver that looks at the program decides what comes next; nothing more ends the run.
+    std::vector<ScriptStep> more = refill_();
+    if (more.empty()) refill_ = nullptr;
+    for (ScriptStep& step : more) steps_.push_back(std::move(step));
+  }
   if (next_ >= steps_.size()) {
     endedAtUs_ += kInputPollUs;
     if (endedAtUs_ >= kEndGraceUs) ScriptEnded();

@@ -2,6 +2,7 @@
 // advance, screens written as PNG files on request; no window, no sound.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,6 +34,10 @@ class HeadlessBackend final : public Backend, public ConsoleDevice {
 
   // The tones sounded so far: (virtual milliseconds, hertz, 0 for silence).
   const std::vector<std::pair<uint64_t, int>>& Tones() const { return tones_; }
+  // Called when the script has run out and the program waits for input: the steps it returns are
+  // played next; none ends the script as usual. Lets a test drive the program from its state.
+  using Refill = std::function<std::vector<ScriptStep>()>;
+  void SetRefill(Refill refill) { refill_ = std::move(refill); }
   // How long the program may poll for input after the script ran out before the run ends.
   static constexpr uint64_t kEndGraceUs = 5'000'000;
 
@@ -55,6 +60,7 @@ class HeadlessBackend final : public Backend, public ConsoleDevice {
   int pointerX_ = 320, pointerY_ = 240;  // where the virtual device is
   std::vector<std::pair<uint64_t, int>> tones_;  // see Tones
   int pendingScan_ = -1;                         // console ReadKey: scan code after a 0
+  Refill refill_;                                // see SetRefill
 };
 
 }  // namespace zr
