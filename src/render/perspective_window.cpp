@@ -39,47 +39,46 @@ struct FramePiece {
 // Every layout number of the window.
 struct PerspectiveWindowLayout {
   FramePiece frame[18];  // drawn in this order
-  int titleX;            // the title's centre: left + titleX + (width - titleInset) div 2,
-  int titleInset;
-  int titleY;    // top + titleY
-  int areaLeft;  // the drawing area: (left + areaLeft, top + areaTop), and
-  int areaTop;   // width - areaWidthLess by height - areaHeightLess
-  int areaWidthLess;
-  int areaHeightLess;
+  // The title's centre: (left + titleX + (width - titleInset) div 2, top + titleY).
+  int titleX, titleInset, titleY;
+  // The drawing area: corner (left + areaLeft, top + areaTop), size (width - areaWidthLess) by
+  // (height - areaHeightLess); its sunken frame is the toolkit's inset box.
+  int areaLeft, areaTop, areaWidthLess, areaHeightLess;
 };
 
 constexpr PerspectiveWindowLayout kLayout = {
-    {
-        // Body, its dark outline and its black shadow edges, the light inner edges.
-        {Piece::Bar, 7, N(0), N(0), F(0), F(0)},
-        {Piece::Outline, 8, N(0), N(0), F(-1), F(-1)},
-        {Piece::Line, 15, N(0), F(0), F(0), F(0)},
-        {Piece::Line, 15, F(0), F(0), F(0), N(0)},
-        {Piece::Line, 7, N(1), N(1), F(-1), N(1)},
-        {Piece::Line, 7, N(1), N(1), N(1), F(-2)},
-        // Title band and its sunken edges; the black line closes off the close box.
-        {Piece::Bar, kTitleColourMark, N(22), N(6), F(-6), N(19)},
-        {Piece::Line, 8, N(6), N(5), F(-6), N(5)},
-        {Piece::Line, 8, N(6), N(5), N(6), N(20)},
-        {Piece::Line, 0, N(7), N(20), F(-6), N(20)},
-        {Piece::Line, 0, F(-6), N(20), F(-6), N(6)},
-        {Piece::Line, 15, N(21), N(6), N(21), N(19)},
-        // The close box with its shadow.
-        {Piece::Bar, 0, N(9), N(11), N(17), N(14)},
-        {Piece::Outline, 15, N(9), N(11), N(17), N(14)},
-        {Piece::Line, 8, N(10), N(15), N(18), N(15)},
-        {Piece::Line, 8, N(18), N(15), N(18), N(12)},
-        // The groove under the title.
-        {Piece::Line, 8, N(10), N(30), F(-10), N(30)},
-        {Piece::Line, 0, N(10), N(31), F(-10), N(31)},
-    },
-    18,
-    24,
-    13,
-    20,
-    40,
-    40,
-    60,
+    .frame =
+        {
+            // Body, its dark outline and its black shadow edges, the light inner edges.
+            {Piece::Bar, 7, N(0), N(0), F(0), F(0)},
+            {Piece::Outline, 8, N(0), N(0), F(-1), F(-1)},
+            {Piece::Line, 15, N(0), F(0), F(0), F(0)},
+            {Piece::Line, 15, F(0), F(0), F(0), N(0)},
+            {Piece::Line, 7, N(1), N(1), F(-1), N(1)},
+            {Piece::Line, 7, N(1), N(1), N(1), F(-2)},
+            // Title band and its sunken edges; the black line closes off the close box.
+            {Piece::Bar, kTitleColourMark, N(22), N(6), F(-6), N(19)},
+            {Piece::Line, 8, N(6), N(5), F(-6), N(5)},
+            {Piece::Line, 8, N(6), N(5), N(6), N(20)},
+            {Piece::Line, 0, N(7), N(20), F(-6), N(20)},
+            {Piece::Line, 0, F(-6), N(20), F(-6), N(6)},
+            {Piece::Line, 15, N(21), N(6), N(21), N(19)},
+            // The close box with its shadow.
+            {Piece::Bar, 0, N(9), N(11), N(17), N(14)},
+            {Piece::Outline, 15, N(9), N(11), N(17), N(14)},
+            {Piece::Line, 8, N(10), N(15), N(18), N(15)},
+            {Piece::Line, 8, N(18), N(15), N(18), N(12)},
+            // The groove under the title.
+            {Piece::Line, 8, N(10), N(30), F(-10), N(30)},
+            {Piece::Line, 0, N(10), N(31), F(-10), N(31)},
+        },
+    .titleX = 18,
+    .titleInset = 24,
+    .titleY = 13,
+    .areaLeft = 20,
+    .areaTop = 40,
+    .areaWidthLess = 40,
+    .areaHeightLess = 60,
 };
 
 int At(Coord c, int nearEdge, int size) {
