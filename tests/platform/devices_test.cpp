@@ -132,6 +132,21 @@ TEST(Clock, VirtualTimeAdvancesExactlyWithDelays) {
   EXPECT_NEAR(after - before, 150, 1);
 }
 
+TEST(Clock, RetracesComeSixtyTimesASecond) {
+  auto backend = Scripted("");
+  Platform p(*backend);
+  uint64_t last = backend->TicksMs();
+  const uint64_t start = last;
+  for (int i = 0; i < 120; ++i) {
+    p.WaitRetrace();
+    const uint64_t now = backend->TicksMs();
+    EXPECT_GE(now - last, i == 0 ? 1u : 16u) << i;
+    EXPECT_LE(now - last, 17u) << i;
+    last = now;
+  }
+  EXPECT_NEAR(double(last - start), 2000, 17);
+}
+
 }  // namespace
 }  // namespace zr
 
