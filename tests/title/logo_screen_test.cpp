@@ -110,3 +110,30 @@ TEST(LogoScreen, GivesThePainterStateBack) {
 
 }  // namespace
 }  // namespace zr::test
+
+namespace zr::test {
+namespace {
+
+TEST(LogoScreen, ComesUpFromBlackThroughTheFade) {
+  TitleScreen s;
+  SetAllBlack(s.ui, s.title);
+  DrawLogoScreen(s.ui);
+  Frame midFade;
+  int seen = 0;
+  s.backend.onPresent = [&](const Frame& frame, const PresentedFrame&) {
+    if (++seen == 21) midFade = frame;  // black, then steps 1..20
+  };
+  FadeIn(s.ui, s.title);
+  ASSERT_FALSE(midFade.pixels.empty());
+  TitleScreen::LookAt(midFade, "logo_screen_mid_fade");
+  // The panel's grey at step 20 of 63: 46 × √(20/63) = 25.9, shown as 8 bits.
+  EXPECT_EQ(s.title.fadeTable[46][20], 26);
+  EXPECT_EQ(midFade.colours[7], 0x696969u);
+  EXPECT_EQ(midFade.pixels[200 * kScreenWidth + 180], 7);
+  TimedWait(s.ui, s.title);
+  FadeOut(s.ui, s.title);
+  for (uint32_t shown : s.ui.g.ShownColours()) EXPECT_EQ(shown, 0u);
+}
+
+}  // namespace
+}  // namespace zr::test

@@ -6,12 +6,14 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/headless/headless_backend.h"
 #include "platform/platform.h"
+#include "platform/png_file.h"
 #include "title/colour_table.h"
 #include "title/fades.h"
 #include "toolkit/input.h"
@@ -37,6 +39,8 @@ class RecordingBackend final : public Backend {
   }
   void Watch(const Graphics& g) { graphics_ = &g; }
   std::vector<PresentedFrame> frames;  // every frame presented so far
+  // Called with every presented frame, after it was recorded.
+  std::function<void(const Frame&, const PresentedFrame&)> onPresent;
 
   void Pump(std::vector<BackendEvent>& events, PollKind kind, bool keysWaiting) override {
     inner_->Pump(events, kind, keysWaiting);
@@ -44,12 +48,13 @@ class RecordingBackend final : public Backend {
     std::erase_if(events, [](const BackendEvent& e) { return e.type == BackendEvent::Type::Shot; });
   }
   bool ShowsFrames() const override { return true; }
-  void Present(const Frame&) override {
+  void Present(const Frame& frame) override {
     PresentedFrame f;
     f.ms = inner_->TicksMs();
     for (int r = 0; r < 64; ++r)
       f.registers[static_cast<std::size_t>(r)] = graphics_->GetColourRegister(r);
     frames.push_back(f);
+    if (onPresent) onPresent(frame, f);
   }
   uint64_t TicksMs() override { return inner_->TicksMs(); }
   LocalDateTime Now() override { return inner_->Now(); }
@@ -80,6 +85,11 @@ struct TitleScreen {
     Registers r;
     for (int i = 0; i < 64; ++i) r[static_cast<std::size_t>(i)] = ui.g.GetColourRegister(i);
     return r;
+  }
+  // Writes a presented frame as a PNG when ZR_TEST_SHOTS names a folder, to be looked at.
+  static void LookAt(const Frame& frame, const std::string& name) {
+    if (const char* folder = std::getenv("ZR_TEST_SHOTS"))
+      WritePng(std::string(folder) + "/" + name + ".png", frame);
   }
   // Writes the screen as a PNG when ZR_TEST_SHOTS names a folder, to be looked at.
   void Look(const std::string& name) const {
