@@ -140,11 +140,12 @@ TEST(Clock, RetracesComeSixtyTimesASecond) {
   for (int i = 0; i < 120; ++i) {
     p.WaitRetrace();
     const uint64_t now = backend->TicksMs();
-    EXPECT_GE(now - last, i == 0 ? 1u : 16u) << i;
-    EXPECT_LE(now - last, 17u) << i;
+    // 16 or 17 ms, give or take the millisecond the polls' own time can carry a reading over.
+    EXPECT_GE(now - last, i == 0 ? 1u : 15u) << i;
+    EXPECT_LE(now - last, 18u) << i;
     last = now;
   }
-  EXPECT_NEAR(double(last - start), 2000, 17);
+  EXPECT_NEAR(double(last - start), 2000, 3);
 }
 
 }  // namespace
