@@ -1,5 +1,5 @@
 #!/bin/sh
-# Builds the fuzz targets of the exercise model (preset "fuzz") and runs each for a bounded time,
+# Builds the fuzz targets of the file readers (preset "fuzz") and runs each for a bounded time,
 # seeded from the test fixtures. Usage: fuzz/run.sh [seconds per target, default 30]
 # A crash leaves its input under build/fuzz/artifacts/ and makes the script fail.
 set -eu
@@ -8,7 +8,8 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build/fuzz"
 cd "$root"
 cmake --preset fuzz >/dev/null
-cmake --build "$build" -j6 --target fuzz_view_section fuzz_isometric_sections fuzz_decoy_table
+cmake --build "$build" -j4 --target fuzz_view_section fuzz_isometric_sections fuzz_decoy_table \
+  fuzz_pcx
 
 run() {
   target="$1"
@@ -31,3 +32,4 @@ run() {
 run fuzz_view_section "$root/tests/fixtures/exercise"
 run fuzz_isometric_sections "$root/tests/fixtures/exercise"
 run fuzz_decoy_table "$root/tests/fixtures/decoys" "$root/tests/fixtures/exercise"
+run fuzz_pcx "$root/tests/fixtures/pcx"

@@ -109,10 +109,11 @@ void Platform::Delay(int ms) {
 
 void Platform::WaitRetrace() {
   PresentIfDue(true);
-  // The next 60 Hz boundary of the tick counter.
+  // The next 60 Hz boundary: boundary n falls in the millisecond ceil(n * 1000 / 60), so the
+  // last one passed is floor(now * 60 / 1000) and every wait is 16 or 17 ms.
   uint64_t now = backend.TicksMs();
-  uint64_t next = ((now * 60) / 1000 + 1) * 1000 / 60;
-  if (next <= now) next = now + 1;
+  uint64_t n = now * 60 / 1000 + 1;
+  uint64_t next = (n * 1000 + 59) / 60;
   backend.Sleep(static_cast<int>(next - now));
   Service(PollKind::Time);
 }

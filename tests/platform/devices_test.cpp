@@ -132,6 +132,22 @@ TEST(Clock, VirtualTimeAdvancesExactlyWithDelays) {
   EXPECT_NEAR(after - before, 150, 1);
 }
 
+TEST(Clock, RetracesComeSixtyTimesASecond) {
+  auto backend = Scripted("");
+  Platform p(*backend);
+  uint64_t last = backend->TicksMs();
+  const uint64_t start = last;
+  for (int i = 0; i < 120; ++i) {
+    p.WaitRetrace();
+    const uint64_t now = backend->TicksMs();
+    // 16 or 17 ms, give or take the millisecond the polls' own time can carry a reading over.
+    EXPECT_GE(now - last, i == 0 ? 1u : 15u) << i;
+    EXPECT_LE(now - last, 18u) << i;
+    last = now;
+  }
+  EXPECT_NEAR(double(last - start), 2000, 3);
+}
+
 }  // namespace
 }  // namespace zr
 
