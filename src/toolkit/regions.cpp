@@ -1,6 +1,7 @@
 // The screen regions of the working screen.
 #include "toolkit/regions.h"
 
+#include "toolkit/menu_table.h"
 #include "toolkit/sprites.h"
 #include "toolkit/ui.h"
 
@@ -10,7 +11,7 @@ namespace {
 
 Rect MakeRect(int x1, int y1, int x2, int y2) {
   return Rect{static_cast<int16_t>(x1), static_cast<int16_t>(y1), static_cast<int16_t>(x2),
-                static_cast<int16_t>(y2)};
+              static_cast<int16_t>(y2)};
 }
 
 }  // namespace
@@ -51,9 +52,9 @@ void SetRegions(Ui& ui, int arrangement) {
         MakeRect(432 + 52 * col, 264 + 54 * row, 478 + 52 * col, 312 + 54 * row);
   }
   t[kRegionWindowBox] = MakeRect(1, 1, 25, 17);
-  t[kRegionMenuInfo] = MakeRect(5, 24, 65, 37);
-  t[kRegionMenuConfig] = MakeRect(66, 24, 141, 37);
-  t[kRegionMenuGuide] = MakeRect(142, 24, 202, 37);
+  for (int m = 1; m <= kMenuCount; ++m)
+    t[static_cast<std::size_t>(kRegionMenuInfo + m - 1)] =
+        kMenuTitles[static_cast<std::size_t>(m)].region;
   t[kRegionFormName] = MakeRect(480, 51, 586, 63);
 }
 

@@ -112,4 +112,30 @@ inline std::string FirstDifference(const Pixels& a, const Pixels& b) {
   return a.size() == b.size() ? "" : "sizes differ";
 }
 
+// The painter state as text, to tell that a drawing gave it back.
+inline std::string PainterText(const Graphics& g) {
+  const FillSettings f = g.GetFillSettings();
+  const LineSettings l = g.GetLineSettings();
+  const ViewSettings v = g.GetViewSettings();
+  const TextSettings t = g.GetTextSettings();
+  auto n = [](auto value) { return std::to_string(static_cast<int>(value)) + " "; };
+  return "colour " + n(g.GetColor()) + "background " + n(g.GetBkColor()) + "fill " + n(f.style) +
+         n(f.colour) + "line " + n(l.style) + n(l.pattern) + "mode " + n(g.GetWriteMode()) +
+         "view " + n(v.x1) + n(v.y1) + n(v.x2) + n(v.y2) + n(v.clip) + "at " + n(g.GetX()) +
+         n(g.GetY()) + "text " + n(t.font) + n(t.size) + n(t.horizontal) + n(t.vertical);
+}
+
+// A painter state that no drawing of the toolkit uses by itself.
+inline void SetOddPainter(Graphics& g) {
+  g.SetColor(5);
+  g.SetBkColor(3);
+  g.SetFillStyle(FillStyle::Empty, 6);
+  g.SetLineStyle(LineStyle::User, 0x1234);
+  g.SetWriteMode(WriteMode::Xor);
+  g.SetTextStyle(Font::Small, TextDirection::Horizontal, 6);
+  g.SetTextJustify(HorizontalJustify::Right, VerticalJustify::Bottom);
+  g.SetViewPort(300, 200, 500, 400, Clip::Off);
+  g.MoveTo(7, 9);
+}
+
 }  // namespace zr::test
