@@ -18,6 +18,7 @@ namespace {
 
 constexpr auto kControl = Cp("contrôle exactitude");
 constexpr auto kPick = Cp("choix d'entité");
+constexpr auto kOthers = Cp("autres entités");
 
 // Regions 1..38; [0] unused. Quadrants (5..8) and the preparation box (9) depend on the screen.
 constexpr std::array<std::string_view, kRegionFormName + 1> kRegionTexts = {
@@ -54,7 +55,7 @@ constexpr std::array<std::string_view, kRegionFormName + 1> kRegionTexts = {
     kPick.view(),
     kPick.view(),
     kPick.view(),
-    "autres entités",
+    kOthers.view(),
     "",
     "menu informations",
     "menu configuration",

@@ -91,22 +91,12 @@ TEST(MenuTable, TheScreenRegionsAreTheTitles) {
 
 enum class Backdrop { Pattern, WorkScreen };
 
-// The menu bar as the working screen draws it, over its frame and drawing area.
-void DrawWorkScreenLook(Ui& ui) {
-  DrawScreenFrame(ui, Cp("ZERUROZOD   (Zoé)"), 1);
-  DrawStrip(ui, 0, 16, 425, 17);
-  DrawRaisedPanel(ui, 4, 23, 300, 15);
-  DrawMenuTitles(ui, 0);
-  DrawHGroove(ui, 0, 45, 425);
-  DrawWell(ui, 5, 51, 416, 423);
-}
-
 // The menu bar over a patterned screen (where a pixel left behind shows) or over the working
 // screen (to be looked at), driven by `script`.
 struct MenuRun {
   explicit MenuRun(const std::string& script, Backdrop backdrop = Backdrop::Pattern) : s(script) {
     if (backdrop == Backdrop::Pattern) test::PaintPattern(s.ui.g);
-    if (backdrop == Backdrop::WorkScreen) DrawWorkScreenLook(s.ui);
+    if (backdrop == Backdrop::WorkScreen) test::DrawWorkScreenLook(s.ui);
     DrawMenuTitles(s.ui, 0);
     MouseShow(s.ui, false);
     SetRegions(s.ui, 1);

@@ -10,10 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/cp850.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/platform.h"
 #include "toolkit/input.h"
+#include "toolkit/menu_bar.h"
+#include "toolkit/pictures.h"
 #include "toolkit/ui.h"
+#include "toolkit/widgets.h"
 
 namespace zr::test {
 
@@ -110,6 +114,23 @@ inline std::string FirstDifference(const Pixels& a, const Pixels& b) {
       return "(" + std::to_string(i % kScreenWidth) + ", " + std::to_string(i / kScreenWidth) +
              "): " + std::to_string(a[i]) + " then " + std::to_string(b[i]);
   return a.size() == b.size() ? "" : "sizes differ";
+}
+
+// The title band, menu bar, drawing area and tool buttons as the working screen draws them, to
+// look at what is drawn over them. The pointer is left hidden.
+inline void DrawWorkScreenLook(Ui& ui) {
+  BuildPictures(ui);
+  SetToolButtonRecords(ui);
+  DrawScreenFrame(ui, Cp("ZERUROZOD   (Zoé)"), 1);
+  DrawStrip(ui, 0, 16, 425, 17);
+  DrawRaisedPanel(ui, 4, 23, 300, 15);
+  DrawMenuTitles(ui, 0);
+  DrawHGroove(ui, 0, 45, 425);
+  DrawWell(ui, 5, 51, 416, 423);
+  for (int b = 0; b < kToolButtonCount; ++b)
+    DrawToolButton(ui, static_cast<ToolButton>(b), ButtonState::Raised);
+  DrawWell(ui, 432, 51, 202, 202);
+  MouseShow(ui, false);
 }
 
 // The painter state as text, to tell that a drawing gave it back.
