@@ -11,6 +11,7 @@
 #include "render/grid.h"
 #include "render/views.h"
 #include "toolkit/input.h"
+#include "toolkit/menu_bar.h"
 #include "toolkit/pictures.h"
 #include "toolkit/regions.h"
 #include "toolkit/sprites.h"
@@ -87,9 +88,8 @@ void DrawWorkScreen(Planovia& p) {
   // 5. Menu bar.
   DrawStrip(ui, 0, 16, 425, 17);
   DrawRaisedPanel(ui, 4, 23, 300, 15);
-  DrawTextStrip(ui, 5, 24, 80, 13, "Info", 7, 8, 8, 1);
-  DrawTextStrip(ui, 66, 24, 80, 13, "Config", 7, 8, 8, 1);
-  DrawTextStrip(ui, 141, 24, 80, 13, "Guide", 7, 8, 8, 1);
+  DrawMenuTitles(ui, 0);
+  MouseShow(ui, false);  // the titles show the pointer when they are done
   // 6-7. Drawing area and grooves.
   DrawWell(ui, 5, 51, 416, 423);
   DrawVGroove(ui, 426, 17, 462);

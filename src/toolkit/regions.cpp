@@ -1,20 +1,12 @@
 // The screen regions of the working screen.
 #include "toolkit/regions.h"
 
+#include "toolkit/menu_table.h"
 #include "toolkit/screen_layout.h"
 #include "toolkit/sprites.h"
 #include "toolkit/ui.h"
 
 namespace zr {
-
-namespace {
-
-Rect MakeRect(int x1, int y1, int x2, int y2) {
-  return Rect{static_cast<int16_t>(x1), static_cast<int16_t>(y1), static_cast<int16_t>(x2),
-              static_cast<int16_t>(y2)};
-}
-
-}  // namespace
 
 void SetTaquetRegions(RegionTable& table, const CrossSet& c) {
   table[1] = TaquetRect(1, c.frontX);
@@ -33,9 +25,9 @@ void SetRegions(Ui& ui, int arrangement) {
   for (int k = kRegionFirstCell; k <= kRegionLastCell; ++k)
     t[static_cast<std::size_t>(k)] = GridCellRect(k);
   t[kRegionWindowBox] = kWindowBoxRect;
-  t[kRegionMenuInfo] = MakeRect(5, 24, 65, 37);
-  t[kRegionMenuConfig] = MakeRect(66, 24, 141, 37);
-  t[kRegionMenuGuide] = MakeRect(142, 24, 202, 37);
+  for (int m = 1; m <= kMenuCount; ++m)
+    t[static_cast<std::size_t>(kRegionMenuInfo + m - 1)] =
+        kMenuTitles[static_cast<std::size_t>(m)].region;
   t[kRegionFormName] = kFormNameRect;
 }
 

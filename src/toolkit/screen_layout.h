@@ -4,7 +4,6 @@
 #pragma once
 #include <array>
 #include <cstdint>
-#include <string_view>
 
 #include "toolkit/rect.h"
 
@@ -24,22 +23,21 @@ enum class ToolButton : uint8_t {
 inline constexpr int kToolButtonCount = 8;
 
 struct ToolButtonLayout {
-  ToolButton id;             // which button
-  uint8_t region;            // its screen region, 10..17
-  int16_t x;                 // left column; every button is at y 18, 25 pixels square
-  std::string_view tooltip;  // its tooltip, UTF-8 in the source
+  ToolButton id;   // which button
+  uint8_t region;  // its screen region, 10..17
+  int16_t x;       // left column; every button is at y 18, 25 pixels square
 };
 inline constexpr int kToolButtonY = 18;
 inline constexpr int kToolButtonSize = 25;
 inline constexpr std::array<ToolButtonLayout, kToolButtonCount> kToolButtons = {{
-    {ToolButton::UndoLast, 10, 430, "annuler dernier"},
-    {ToolButton::UndoChoice, 11, 455, "annuler choix"},
-    {ToolButton::UndoAll, 17, 480, "annuler tout"},
-    {ToolButton::CleanDraft, 14, 505, "mise au net / planovia"},
-    {ToolButton::ProjectionLines, 15, 530, "lignes de projections"},
-    {ToolButton::Perspective, 12, 561, "perspective"},
-    {ToolButton::Pause, 16, 586, " pause "},
-    {ToolButton::Check, 13, 611, "contrôle exactitude"},
+    {ToolButton::UndoLast, 10, 430},
+    {ToolButton::UndoChoice, 11, 455},
+    {ToolButton::UndoAll, 17, 480},
+    {ToolButton::CleanDraft, 14, 505},
+    {ToolButton::ProjectionLines, 15, 530},
+    {ToolButton::Perspective, 12, 561},
+    {ToolButton::Pause, 16, 586},
+    {ToolButton::Check, 13, 611},
 }};
 constexpr const ToolButtonLayout& ToolButtonOf(ToolButton id) {
   return kToolButtons[static_cast<std::size_t>(id)];

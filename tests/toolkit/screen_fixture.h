@@ -10,10 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/cp850.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/platform.h"
 #include "toolkit/input.h"
+#include "toolkit/menu_bar.h"
+#include "toolkit/pictures.h"
 #include "toolkit/ui.h"
+#include "toolkit/widgets.h"
 
 namespace zr::test {
 
@@ -110,6 +114,49 @@ inline std::string FirstDifference(const Pixels& a, const Pixels& b) {
       return "(" + std::to_string(i % kScreenWidth) + ", " + std::to_string(i / kScreenWidth) +
              "): " + std::to_string(a[i]) + " then " + std::to_string(b[i]);
   return a.size() == b.size() ? "" : "sizes differ";
+}
+
+// The title band, menu bar, drawing area and tool buttons as the working screen draws them, to
+// look at what is drawn over them. The pointer is left hidden.
+inline void DrawWorkScreenLook(Ui& ui) {
+  BuildPictures(ui);
+  SetToolButtonRecords(ui);
+  DrawScreenFrame(ui, Cp("ZERUROZOD   (Zoé)"), 1);
+  DrawStrip(ui, 0, 16, 425, 17);
+  DrawRaisedPanel(ui, 4, 23, 300, 15);
+  DrawMenuTitles(ui, 0);
+  DrawHGroove(ui, 0, 45, 425);
+  DrawWell(ui, 5, 51, 416, 423);
+  for (int b = 0; b < kToolButtonCount; ++b)
+    DrawToolButton(ui, static_cast<ToolButton>(b), ButtonState::Raised);
+  DrawWell(ui, 432, 51, 202, 202);
+  MouseShow(ui, false);
+}
+
+// The painter state as text, to tell that a drawing gave it back.
+inline std::string PainterText(const Graphics& g) {
+  const FillSettings f = g.GetFillSettings();
+  const LineSettings l = g.GetLineSettings();
+  const ViewSettings v = g.GetViewSettings();
+  const TextSettings t = g.GetTextSettings();
+  auto n = [](auto value) { return std::to_string(static_cast<int>(value)) + " "; };
+  return "colour " + n(g.GetColor()) + "background " + n(g.GetBkColor()) + "fill " + n(f.style) +
+         n(f.colour) + "line " + n(l.style) + n(l.pattern) + "mode " + n(g.GetWriteMode()) +
+         "view " + n(v.x1) + n(v.y1) + n(v.x2) + n(v.y2) + n(v.clip) + "at " + n(g.GetX()) +
+         n(g.GetY()) + "text " + n(t.font) + n(t.size) + n(t.horizontal) + n(t.vertical);
+}
+
+// A painter state that no drawing of the toolkit uses by itself.
+inline void SetOddPainter(Graphics& g) {
+  g.SetColor(5);
+  g.SetBkColor(3);
+  g.SetFillStyle(FillStyle::Empty, 6);
+  g.SetLineStyle(LineStyle::User, 0x1234);
+  g.SetWriteMode(WriteMode::Xor);
+  g.SetTextStyle(Font::Small, TextDirection::Horizontal, 6);
+  g.SetTextJustify(HorizontalJustify::Right, VerticalJustify::Bottom);
+  g.SetViewPort(300, 200, 500, 400, Clip::Off);
+  g.MoveTo(7, 9);
 }
 
 }  // namespace zr::test
