@@ -9,7 +9,7 @@ build="$root/build/fuzz"
 cd "$root"
 cmake --preset fuzz >/dev/null
 cmake --build "$build" -j4 --target fuzz_view_section fuzz_isometric_sections fuzz_decoy_table \
-  fuzz_pcx
+  fuzz_pcx fuzz_results_line
 
 run() {
   target="$1"
@@ -33,3 +33,4 @@ run fuzz_view_section "$root/tests/fixtures/exercise"
 run fuzz_isometric_sections "$root/tests/fixtures/exercise"
 run fuzz_decoy_table "$root/tests/fixtures/decoys" "$root/tests/fixtures/exercise"
 run fuzz_pcx "$root/tests/fixtures/pcx"
+run fuzz_results_line "$root/tests/fixtures/results"
