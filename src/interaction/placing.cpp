@@ -320,7 +320,7 @@ bool PasteGroup(Planovia& p, int group, int view, int u, int v) {
 }
 
 void RotateGroup(Planovia& p, int group) {
-  if (p.session.currentLevel <= 3) return;
+  if (p.score.currentLevel <= 3) return;
   MouseShow(p.ui, false);
   RotateGroupRows(p.exercise.proposedEntities, group);
   const WorkSettings ws = SettingsOf(p);
@@ -381,7 +381,7 @@ void PickUpAndDrag(Planovia& p, bool special) {
 void ToggleFormNames(Planovia& p) {
   bool& on = p.settings.formNamesOn;
   on = !on;
-  if (p.session.currentLevel >= 6) on = false;
+  if (p.score.currentLevel >= 6) on = false;
   p.ui.toolkit.regions[kRegionFormName] = on ? kFormNameRect : Rect{};
   MouseShow(p.ui, false);
   if (p.render.selectedGroup != 0 && p.render.selectedGroup != kNoGroup)

@@ -11,7 +11,9 @@
 #include "platform/platform.h"
 #include "render/render_state.h"
 #include "session/session_settings.h"
+#include "session/scoring/grade_update.h"
 #include "session/session_state.h"
+#include "title/fades.h"
 #include "toolkit/ui.h"
 
 namespace zr {
@@ -24,7 +26,11 @@ struct Planovia {
   Platform& platform;            // graphics, devices, clock, files of the run
   Ui ui;                         // the screen toolkit over the platform
   SessionSettings settings;      // launch option, series, rigour, limits, display switches
-  SessionState session;          // who works, level, counters
+  SessionState session;          // who works, the display of the moment, the end of the session
+  ScoringState score;            // levels, counters, clock, the results file
+  GradeRules rules;              // rigour, coefficients and appreciations of the grade
+  AppreciationTable appreciations;  // the texts of Planovia.APR, read at start-up
+  TitleState title;                 // fade table and colours of the opening and closing screens
   Exercise exercise;             // the exercise under way
   Catalogue catalogue;           // exercise files of the series, shuffled
   RenderState render;            // draw target, origins, display flags

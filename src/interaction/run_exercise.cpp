@@ -137,7 +137,7 @@ void PreparationBox(Planovia& p, bool leftDown) {
     in.ctrlJump = true;
   } else if (!ctrl && in.ctrlJump) {
     const CursorShapes& shapes = p.ui.toolkit.shapes;
-    MouseSetShape(p.ui, p.session.currentLevel > 3 ? shapes.rotate : shapes.arrow,
+    MouseSetShape(p.ui, p.score.currentLevel > 3 ? shapes.rotate : shapes.arrow,
                   CursorMode::Normal);
     MouseSetPos(p.ui, in.jumpX, in.jumpY);
     in.ctrlJump = false;
@@ -202,7 +202,7 @@ void Dispatch(Planovia& p, int region, bool leftDown) {
 TrackerContext TrackerContextOf(const Planovia& p) {
   TrackerContext c;
   c.arrangement = p.exercise.arrangement;
-  c.level = p.session.currentLevel;
+  c.level = p.score.currentLevel;
   c.dragging = p.interaction.dragging;
   c.menusLocked = p.interaction.correctionMode;
   c.formNamesOn = p.settings.formNamesOn;

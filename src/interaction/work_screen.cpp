@@ -123,7 +123,7 @@ bool SetUpExercise(Planovia& p) {
   // 2-3. Switch buttons and level label.
   DrawSwitchButtons(p);
   g.SetTextStyle(Font::Default8x8, TextDirection::Horizontal, 1);
-  DrawLabel(ui, 323, 22, 86, 17, "Niveau " + std::to_string(p.session.currentLevel) + "/7", 15,
+  DrawLabel(ui, 323, 22, 86, 17, "Niveau " + std::to_string(p.score.currentLevel) + "/7", 15,
             true);
   // 4. Choose and load the exercise; a file that cannot be read ends the program.
   std::optional<std::string> name = NextExercise(p);
@@ -136,7 +136,7 @@ bool SetUpExercise(Planovia& p) {
   // 5. Series label.
   DrawTextStrip(ui, 26, 1, 210, 13, SeriesLabel(p.settings.series), 1, 14, 14, 1);
   // 6. The puzzle for the level.
-  PreparePuzzle(ex, p.session.currentLevel, p.platform.random);
+  PreparePuzzle(ex, p.score.currentLevel, p.platform.random);
   // 7. Views, regions, taquets.
   DrawDrawing(ui, p.render, ex.pupilDrawing, ex.proposedEntities, ex.arrangement);
   SetRegions(ui, ex.arrangement);

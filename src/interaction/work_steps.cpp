@@ -7,7 +7,7 @@
 namespace zr {
 
 WorkSettings SettingsOf(const Planovia& p) {
-  return WorkSettings{p.interaction.fairCopyOn, p.session.currentLevel, p.settings.formNamesOn};
+  return WorkSettings{p.interaction.fairCopyOn, p.score.currentLevel, p.settings.formNamesOn};
 }
 
 void LeaveFairCopy(Planovia& p, StartedFrom from) {

@@ -118,7 +118,7 @@ void ResetExerciseState(Planovia& p) {
   p.render.thickContours = false;
   p.render.dimmed = false;
   p.session.linesOn = p.settings.linesDefault;
-  if (p.session.currentLevel >= 6) p.settings.formNamesOn = false;
+  if (p.score.currentLevel >= 6) p.settings.formNamesOn = false;
   ClearExerciseDrawings(p.exercise);
 }
 

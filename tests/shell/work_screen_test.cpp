@@ -137,7 +137,7 @@ TEST(ResetExerciseState, EveryPerExerciseFieldGoesBack) {
   p.render.thickContours = p.render.dimmed = true;
   p.settings.linesDefault = false;
   p.session.linesOn = true;
-  p.session.currentLevel = 6;
+  p.score.currentLevel = 6;
   p.settings.formNamesOn = true;
   p.exercise.solution.view(1).slot(1).kind() = kLineContour;
   p.exercise.pupilDrawing.view(2).slot(3).kind() = kLineThin;
