@@ -426,9 +426,9 @@ TEST(Guide, LeavesThePainterStateAsItFoundIt) {
 }
 
 TEST(QuickKeys, OnlyAKeyClosesIt) {
-  GuideRun run("shot open\nclick left 300 200\nclick left 10 10\nshot still\nkey a\n");
+  GuideRun run("shot quick\nclick left 300 200\nclick left 10 10\nshot still\nkey a\n");
   ShowQuickKeys(run.s.ui);
-  const Pixels& open = run.Shot("open");
+  const Pixels& open = run.Shot("quick");
   EXPECT_EQ(PixelOf(open, 210, 80), 8) << "window outline";
   EXPECT_EQ(PixelOf(open, 232, 122), 3);
   EXPECT_EQ(PixelOf(open, 409, 379), 3);
@@ -446,9 +446,9 @@ TEST(QuickKeys, OnlyAKeyClosesIt) {
 }
 
 TEST(LevelWindow, ShowsTheLevelAndPutsTheScreenBack) {
-  GuideRun run("shot open\nclick left 10 10\n");
+  GuideRun run("shot level-window\nclick left 10 10\n");
   ShowLevelWindow(run.s.ui, 6);
-  const Pixels& open = run.Shot("open");
+  const Pixels& open = run.Shot("level-window");
   EXPECT_TRUE(ShowsText(open, 148, 220, "NIVEAU 6", 1));
   EXPECT_TRUE(ShowsText(open, 185, 270, Cp("à des traits uniques."), 15));
   EXPECT_TRUE(ShowsText(open, 472, 292, "6/7", 15));
@@ -465,10 +465,10 @@ TEST(About, LinesAndBox) {
   EXPECT_FALSE(lines[4].empty());
   EXPECT_FALSE(lines[6].empty());
   EXPECT_TRUE(lines[2].empty() && lines[5].empty() && lines[7].empty());
-  GuideRun run("shot open\nkey Enter\n");
+  GuideRun run("shot about\nkey Enter\n");
   ShowAbout(run.s.ui);
   EXPECT_EQ(FirstDifference(run.before, run.s.Now()), "");
-  const Pixels& open = run.Shot("open");
+  const Pixels& open = run.Shot("about");
   const BoxGeometry b = BoxGeometryOf(AboutLines(AvailableMemoryKiB()), BoxKind::Message, 320, 240);
   EXPECT_EQ(PixelOf(open, b.left + 22, b.top + 6), 14) << "title band in yellow";
 }
@@ -483,7 +483,7 @@ TEST(ConfirmQuit, Answers) {
   const Case cases[] = {
       {3, false, "key o", true},      {3, false, "key n", false},
       {3, false, "key Enter", false}, {3, true, "key Enter", true},
-      {5, true, "key Esc", false},    {1, false, "click left 265 275", true},
+      {5, true, "key Esc", false},    {1, false, "click left 265 300", true},
   };
   for (const Case& c : cases) {
     GuideRun run(std::string("shot open\n") + c.script + "\n");
