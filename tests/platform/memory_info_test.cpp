@@ -80,10 +80,12 @@ TEST(MemoryInfo, TheTightestRoomCounts) {
 }
 
 TEST(MemoryInfo, ThisProcessHasSomeMemoryBelowWhatTheSystemReports) {
-  const uint64_t kib = AvailableMemoryKiB();
-  EXPECT_GT(kib, 0u);
+  EXPECT_GT(AvailableMemoryKiB(), 0u);
+  // One reading of the sources: the system's figure changes from one reading to the next.
   const MemorySources s = ReadMemorySources();
   ASSERT_TRUE(s.systemAvailable.has_value());
+  const uint64_t kib = AvailableKiBOf(s);
+  EXPECT_GT(kib, 0u);
   EXPECT_LE(kib, *s.systemAvailable / 1024 + 1);
 }
 
