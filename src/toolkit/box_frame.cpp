@@ -42,7 +42,8 @@ BoxGeometry BoxGeometryOf(const MessageLines& lines, BoxKind kind, int cx, int c
   return b;
 }
 
-std::vector<uint8_t> OpenBox(Ui& ui, const BoxGeometry& box, std::string_view title, int colour) {
+std::vector<uint8_t> OpenBoxFrame(Ui& ui, const BoxGeometry& box, std::string_view title,
+                                  int colour) {
   Graphics& g = ui.g;
   const int L = box.left, T = box.top, W = box.width, H = box.height;
   // The box's coordinates are the screen's, whatever viewport the caller left.
@@ -76,7 +77,12 @@ std::vector<uint8_t> OpenBox(Ui& ui, const BoxGeometry& box, std::string_view ti
   ColourLine(g, 8, L + 18, T + 15, L + 18, T + 12);
 
   DrawHGroove(ui, L + 10, T + 30, W - 20);
+  return saved;
+}
 
+std::vector<uint8_t> OpenBox(Ui& ui, const BoxGeometry& box, std::string_view title, int colour) {
+  std::vector<uint8_t> saved = OpenBoxFrame(ui, box, title, colour);
+  Graphics& g = ui.g;
   // Text panel.
   const int PX = box.panelX, PY = box.panelY, TW = box.panelWidth, TH = box.panelHeight;
   g.SetColor(8);
