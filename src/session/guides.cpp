@@ -7,7 +7,7 @@
 #include <cstdio>
 
 #include "platform/cp850.h"
-#include "platform/memory_info.h"
+#include "platform/system_memory.h"
 #include "session/guide_texts.h"
 #include "toolkit/input.h"
 #include "toolkit/key_codes.h"

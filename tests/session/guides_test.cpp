@@ -6,7 +6,7 @@
 
 #include "../toolkit/screen_fixture.h"
 #include "platform/cp850.h"
-#include "platform/memory_info.h"
+#include "platform/system_memory.h"
 #include "toolkit/key_codes.h"
 #include "toolkit/pictures.h"
 
