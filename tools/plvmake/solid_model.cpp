@@ -17,6 +17,7 @@
 #include <BRepPrimAPI_MakeCone.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
+#include <BRepLib.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
 #include <TopExp.hxx>
@@ -326,6 +327,9 @@ std::optional<SolidModel> BuildSolid(const PartDescription& part, std::string& e
     }
   }
 
+  // Faces joined smoothly by a boolean step (a rounded end added to a block, a web tangent to a
+  // boss) meet on tangent edges, which the drawing leaves out as it does for fillets.
+  BRepLib::EncodeRegularity(shape, 1e-4);
   m.shape = shape;
   m.faceFeature = labels;
   TopExp::MapShapes(shape, TopAbs_EDGE, m.edges);

@@ -341,7 +341,7 @@ std::vector<PlvEntity> DrawView(const SolidModel& m, int v, double scale,
   }
   AddThreads(m, f, raw);
   AddAxes(m, f, kAxisOvershootPixels / scale, raw);
-  std::vector<RawStroke> clean = CleanStrokes(raw, 0.75 / scale);
+  std::vector<RawStroke> clean = CleanStrokes(raw, 2.0 / scale);
 
   double axisX = 0;
   int axisInView = StockAxisInView(m, f, axisX);
