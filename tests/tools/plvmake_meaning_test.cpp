@@ -93,8 +93,21 @@ TEST(MeaningChecks, DrillAndThreadOnePixelApart) {
 }
 
 TEST(MeaningChecks, StrokesOfOnePixel) {
+  Made m = Make("SAMEA");
+  PlvFile f = m.file;
+  PlvEntity dot = f.views[1][0];
+  dot.w[3] = static_cast<int16_t>(dot.w[1] + 1), dot.w[4] = dot.w[2];
+  f.views[1].push_back(dot);
+  EXPECT_TRUE(Mentions(CheckLegibility(WritePlv(f)), "section O: stroke shorter than 2 px"));
+}
+
+// The tool leaves out what would be a stroke of a pixel, the ends of a half-millimetre chamfer; its
+// long edges, a pixel apart, are still there for the checker to refuse.
+TEST(ViewDrawing, NoStrokeOfOnePixel) {
   Made m = Make("SHORT");
-  EXPECT_TRUE(Mentions(CheckLegibility(m.text), "stroke shorter than 2 px"));
+  Problems p = CheckLegibility(m.text);
+  EXPECT_FALSE(Mentions(p, "shorter than 2 px")) << Join(p);
+  EXPECT_TRUE(Mentions(p, "section F: two strokes 1.00 px apart")) << Join(p);
 }
 
 TEST(MeaningChecks, OneSolidDescribedTwice) {

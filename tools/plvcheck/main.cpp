@@ -134,8 +134,8 @@ int main(int argc, char** argv) {
   const char* letters = "FMD";
   for (int s = 0; s < 3; ++s)
     report(std::string("series ") + letters[s],
-           series[s] >= 12 ? Problems{}
-                           : Problems{std::to_string(series[s]) + " exercises, fewer than 12"});
+           series[s] >= 20 ? Problems{}
+                           : Problems{std::to_string(series[s]) + " exercises, fewer than 20"});
   std::printf("%d passed, %d failed\n", passed, failed);
   return failed == 0 ? 0 : 1;
 }

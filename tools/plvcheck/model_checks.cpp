@@ -52,9 +52,28 @@ std::vector<TopoDS_Face> FacesMet(IntCurvesFace_ShapeIntersector& ix, const gp_P
   return out;
 }
 
+// Two faces on one plane or one cylinder: a boolean step can leave a flat face of the part in
+// pieces (a web fused to a boss's base).
+bool OneSurface(const TopoDS_Face& a, const TopoDS_Face& b) {
+  if (a.IsSame(b)) return true;
+  BRepAdaptor_Surface sa(a), sb(b);
+  if (sa.GetType() == GeomAbs_Plane && sb.GetType() == GeomAbs_Plane) {
+    gp_Pln pa = sa.Plane(), pb = sb.Plane();
+    return pa.Axis().Direction().IsParallel(pb.Axis().Direction(), 1e-9) &&
+           pa.Distance(pb.Location()) < 1e-6;
+  }
+  if (sa.GetType() == GeomAbs_Cylinder && sb.GetType() == GeomAbs_Cylinder) {
+    gp_Cylinder ca = sa.Cylinder(), cb = sb.Cylinder();
+    return std::fabs(ca.Radius() - cb.Radius()) < 1e-6 &&
+           ca.Axis().Direction().IsParallel(cb.Axis().Direction(), 1e-9) &&
+           gp_Lin(ca.Axis()).Distance(cb.Location()) < 1e-6;
+  }
+  return false;
+}
+
 bool AllOneFace(const std::vector<TopoDS_Face>& faces) {
   for (const TopoDS_Face& f : faces)
-    if (f.IsNull() || !f.IsSame(faces.front())) return false;
+    if (f.IsNull() || !OneSurface(f, faces.front())) return false;
   return true;
 }
 

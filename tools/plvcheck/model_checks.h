@@ -12,8 +12,8 @@
 
 namespace zr::tools {
 
-// Every hole enters the part through one material face, from outside; a through hole also leaves
-// it through one face.
+// Every hole enters the part through one material face (one plane or cylinder), from outside; a
+// through hole also leaves it through one face.
 Problems CheckHoles(const PartDescription& part, const SolidModel& m);
 
 // Every stroke of every view but the centre lines lies within a pixel and a half of the part's

@@ -13,11 +13,11 @@
 #include <BRepExtrema_DistShapeShape.hxx>
 #include <BRepFilletAPI_MakeChamfer.hxx>
 #include <BRepFilletAPI_MakeFillet.hxx>
+#include <BRepLib.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCone.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
-#include <BRepLib.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
 #include <TopExp.hxx>
@@ -50,14 +50,22 @@ TopTools_DataMapOfShapeInteger Propagate(BRepBuilderAPI_MakeShape& op,
   TopTools_IndexedMapOfShape result;
   TopExp::MapShapes(op.Shape(), TopAbs_FACE, result);
   TopTools_DataMapOfShapeInteger out;
+  // A face made of faces of two features (coplanar faces fused) keeps the later feature whatever
+  // the order of the map, which follows memory addresses and changes from run to run.
+  auto bind = [&out](const TopoDS_Shape& f, int value) {
+    if (!out.IsBound(f))
+      out.Bind(f, value);
+    else if (out.Find(f) < value)
+      out.ChangeFind(f) = value;
+  };
   for (TopTools_DataMapIteratorOfDataMapOfShapeInteger it(in); it.More(); it.Next()) {
     if (op.IsDeleted(it.Key())) continue;
     TopTools_ListOfShape mods = op.Modified(it.Key());  // a copy: the list is reused inside
     if (mods.IsEmpty()) {
-      if (result.Contains(it.Key())) out.Bind(it.Key(), it.Value());
+      if (result.Contains(it.Key())) bind(it.Key(), it.Value());
     } else {
       for (const TopoDS_Shape& m : mods)
-        if (result.Contains(m)) out.Bind(m, it.Value());
+        if (result.Contains(m)) bind(m, it.Value());
     }
   }
   for (const TopoDS_Shape& s : generatedFrom) {
