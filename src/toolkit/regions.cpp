@@ -32,10 +32,8 @@ void SetRegions(Ui& ui, int arrangement) {
   RegionTable& t = ui.toolkit.regions;
   for (int k = 1; k <= kRegionCount; ++k) t[static_cast<std::size_t>(k)] = Rect{};
   SetTaquetRegions(t, InitialCrossSet(arrangement));
-  t[5] = MakeRect(16, 69, 206, 259);
-  t[6] = MakeRect(220, 69, 410, 259);
-  t[7] = MakeRect(16, 273, 206, 463);
-  t[8] = MakeRect(220, 273, 410, 463);
+  for (std::size_t q = 0; q < kQuadrantRects.size(); ++q)
+    t[kRegionQuadrant1 + q] = kQuadrantRects[q];
   t[9] = MakeRect(432, 64, 634, 253);
   t[kRegionUndoLast] = MakeRect(430, 18, 454, 43);
   t[kRegionUndoChoice] = MakeRect(455, 18, 479, 43);

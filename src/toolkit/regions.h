@@ -35,6 +35,15 @@ inline constexpr int kRegionMenuGuide = 37;
 inline constexpr int kRegionFormName = 38;
 inline constexpr int kRegionNone = 40;  // the pointer is over no region
 
+// The quadrants of the drawing area, regions 5..8: top left, top right, bottom left, bottom right.
+// A positioning cross stays inside the quadrant of its view.
+inline constexpr std::array<Rect, 4> kQuadrantRects = {{
+    {16, 69, 206, 259},
+    {220, 69, 410, 259},
+    {16, 273, 206, 463},
+    {220, 273, 410, 463},
+}};
+
 // Regions 0..40; 39 and 40 cover nothing.
 using RegionTable = std::array<Rect, kRegionCount + 1>;
 
