@@ -6,6 +6,7 @@
 #include "exercise/pupil_work.h"
 #include "interaction/display_modes.h"
 #include "interaction/precision.h"
+#include "interaction/taquets.h"
 #include "interaction/work_steps.h"
 #include "platform/cp850.h"
 #include "render/grid.h"
@@ -54,12 +55,6 @@ bool CardFits(const RenderState& rs, int x, int y, int q, int margin) {
   const Rect& r = QuadrantRect(q);
   return x - e.left >= r.x1 - margin && y - e.up >= r.y1 - margin && x + e.right <= r.x2 + margin &&
          y + e.down <= r.y2 + margin;
-}
-
-// Model coordinates of a screen point in quadrant q.
-void ViewPointOf(const RenderState& rs, int q, int x, int y, int& u, int& v) {
-  u = x - ((q == 5 || q == 7) ? rs.originLeftX : rs.originRightX);
-  v = ((q == 5 || q == 6) ? rs.originTopY : rs.originBottomY) - y;
 }
 
 void RedrawCardCell(Planovia& p) {
@@ -166,7 +161,7 @@ void CancelCarry(Planovia& p, const CarriedPicture& pic) {
 void FinishPaste(Planovia& p, int view, int group, StartedFrom from, bool crossesFollow) {
   LeaveFairCopy(p, from);
   RemoveTaquets(p);
-  RedrawViews(p, false, from, false);
+  RedrawViews(p, false, EndOfAction::No, ClearArea::No);
   CorrectPrecision(p, view, group, from, crossesFollow);
   RedrawCardCell(p);
   MouseSetShape(p.ui, p.ui.toolkit.shapes.arrow, CursorMode::Normal);
@@ -202,7 +197,9 @@ void DragToView(Planovia& p, CarriedPicture& pic) {
   MouseSetShape(p.ui, p.ui.toolkit.shapes.none, CursorMode::Normal);
   const ScreenPoint cross = CrossOfView(p.ui.toolkit.sprites.crosses, target);
   int u = 0, v = 0;
-  ViewPointOf(p.render, quadrant, cross.x, cross.y, u, v);
+  const ViewPoint at = ToViewCoordinates(quadrant, cross.x, cross.y);
+  u = at.u;
+  v = at.v;
   if (!PasteGroup(p, p.render.selectedGroup, target, u, v)) {
     CancelCarry(p, pic);
     return;
@@ -272,7 +269,9 @@ void SpecialPlacement(Planovia& p, CarriedPicture& pic) {
     return;
   }
   int u = 0, v = 0;
-  ViewPointOf(rs, region, rs.prepPoint.x, rs.prepPoint.y, u, v);
+  const ViewPoint at = ToViewCoordinates(region, rs.prepPoint.x, rs.prepPoint.y);
+  u = at.u;
+  v = at.v;
   const int group = rs.selectedGroup;
   if (!PasteGroup(p, group, view, u, v)) {
     CancelCarry(p, pic);
@@ -281,7 +280,7 @@ void SpecialPlacement(Planovia& p, CarriedPicture& pic) {
   // The views redrawn inside the drawing area only; the crosses keep their places.
   LeaveFairCopy(p, StartedFrom::Mouse);
   RemoveTaquets(p);
-  RedrawViews(p, false, StartedFrom::Mouse, false);
+  RedrawViews(p, false, EndOfAction::No, ClearArea::No);
   RedrawCardCell(p);
   CorrectPrecision(p, view, group, StartedFrom::Mouse, false);
   MouseSetShape(p.ui, p.ui.toolkit.shapes.arrow, CursorMode::Normal);
@@ -297,10 +296,6 @@ int ViewInQuadrant(int arrangement, int quadrant) {
   for (int v = 1; v <= 3; ++v)
     if (ViewPosition(arrangement, v) == quadrant - 4) return v;
   return 4;
-}
-
-int QuadrantOfView(int arrangement, int v) {
-  return ViewPosition(arrangement, v) + 4;
 }
 
 ScreenPoint CrossOfView(const CrossSet& c, int v) {
@@ -358,7 +353,9 @@ void PasteByViewNumber(Planovia& p) {
     return;
   }
   int u = 0, v = 0;
-  ViewPointOf(p.render, q, cross.x, cross.y, u, v);
+  const ViewPoint at = ToViewCoordinates(q, cross.x, cross.y);
+  u = at.u;
+  v = at.v;
   const int group = p.render.selectedGroup;
   if (!PasteGroup(p, group, view, u, v)) {
     MouseShow(p.ui, true);

@@ -83,7 +83,7 @@ void LightGroup(Planovia& p, int group) {
   lit[static_cast<std::size_t>(group)] = 1;
   lit[static_cast<std::size_t>(group + 1)] = 1;
   RedrawTaquets(p);
-  KeyboardTaquetMode(p, group);
+  KeyboardTaquetMode(p, group == 1 ? TaquetGroup::Front : TaquetGroup::Others);
 }
 
 void AskToQuit(Planovia& p) {
