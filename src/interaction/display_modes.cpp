@@ -178,7 +178,6 @@ void RedrawViews(Planovia& p, bool showSolution, EndOfAction end, ClearArea clea
   const InteractionState& in = p.interaction;
   const CrossSet& c = ui.toolkit.sprites.crosses;
   PainterKeep keep(g);
-  // 1-2.
   g.SetLineStyle(LineStyle::Solid);
   g.SetColor(7);
   MouseSetShape(ui, ui.toolkit.shapes.none, CursorMode::Normal);
@@ -187,21 +186,19 @@ void RedrawViews(Planovia& p, bool showSolution, EndOfAction end, ClearArea clea
   if (!(end == EndOfAction::Yes && in.fairCopyOn)) EraseCrosses(ui, c);
   if (p.session.linesOn)
     EraseAllLines(ui, c.frontX, c.frontY, c.profileX, p.exercise.arrangement, WithMitre::Yes);
-  // 3-4.
   if (clear == ClearArea::Yes) ClearDrawingArea(ui, in.viewBackground);
   if (showSolution)
     DrawDrawing(ui, p.render, p.exercise.solution, p.exercise.proposedEntities,
                 p.exercise.arrangement);
   else
     DrawPupilDrawingClipped(p);
-  // 5. "Mise au net" shows neither lines nor crosses nor taquets.
+  // "Mise au net" shows neither lines nor crosses nor taquets.
   if (!in.fairCopyOn) {
     DrawLinesAndCrosses(p);
     DrawLitTaquets(p);
   } else {
     RemoveTaquets(p);
   }
-  // 6.
   MouseSetShape(ui, ui.toolkit.shapes.arrow, CursorMode::Normal);
 }
 
@@ -267,7 +264,6 @@ void Pause(Planovia& p) {
   Ui& ui = p.ui;
   Graphics& g = ui.g;
   const bool wasVisible = ui.toolkit.mouse.visible;
-  // 1-2.
   MouseShow(ui, false);
   MouseSetShape(ui, ui.toolkit.shapes.arrow, CursorMode::Normal);
   DrawToolButton(ui, ToolButton::Pause, ButtonState::Pressed);
@@ -280,14 +276,12 @@ void Pause(Planovia& p) {
     g.SetTextJustify(HorizontalJustify::Left, VerticalJustify::Top);
     for (const PlacedText& t : kPauseTexts) g.OutTextXY(t.x, t.y, t.text);
   }
-  // 3-4.
   MouseShow(ui, true);
   // The session clock pauses here.
   FlushKeyboard(ui);
   while (MouseAnyDown(ui) || KeyPressed(ui)) FlushKeyboard(ui);
   while (!MouseAnyDown(ui) && !KeyPressed(ui)) {
   }
-  // 5.
   MouseShow(ui, false);
   {
     PainterKeep keep(g);
@@ -301,7 +295,6 @@ void Pause(Planovia& p) {
   RedrawViews(p, p.interaction.showingSolution, EndOfAction::Yes, ClearArea::No);
   ForceRegionRefresh(ui);
   DrawToolButton(ui, ToolButton::Pause, ButtonState::Raised);
-  // 6.
   FlushKeyboard(ui);
   // The session clock resumes here.
   while (KeyPressed(ui) || MouseAnyDown(ui)) FlushKeyboard(ui);
@@ -338,7 +331,6 @@ void ShowDrawing(Planovia& p) {
 void CorrectionDisplay(Planovia& p) {
   Ui& ui = p.ui;
   InteractionState& in = p.interaction;
-  // 1-3.
   const bool tooltips = p.settings.tooltipsOn;
   p.settings.tooltipsOn = false;
   MouseShow(ui, false);
@@ -348,7 +340,6 @@ void CorrectionDisplay(Planovia& p) {
   in.dragging = true;
   MouseSetShape(ui, ui.toolkit.shapes.arrow, CursorMode::Normal);
   MouseShow(ui, true);
-  // 4.
   for (;;) {
     const int choice = NextCorrectionChoice(p);
     if (choice == kNewExercise) break;
@@ -357,7 +348,6 @@ void CorrectionDisplay(Planovia& p) {
       ShowDrawing(p);
     }
   }
-  // 5.
   MouseShow(ui, false);
   RestorePreparationBox(p);
   in.correctionMode = false;

@@ -20,9 +20,6 @@ struct InteractionState {
   int16_t jumpX = 0, jumpY = 0;   // where the pointer was before that jump
   bool perspectiveOpened = false;  // the perspective window was opened in this exercise
   std::array<uint8_t, 5> taquetLit{0, 7, 7, 7, 7};  // colour of taquets 1..4; 7 = not lit
-  bool showingSolution = false;  // the views show the solution instead of the pupil's drawing
-  uint8_t viewBackground = 0;    // colour of the drawing area: 0, or 11 while the solution shows
-  bool dragging = false;         // a drag is under way: the region tracker keeps the pointer shape
 };
 
 // How a grabbed cross may move.
@@ -36,6 +33,7 @@ enum CrossMoveMode : uint8_t {
 struct InteractionSettings {
   uint8_t accelRate = 4;                   // pixels a CTRL move of a taquet goes, 1..10
   uint8_t crossMoveMode = kCrossMoveFree;  // how the next grabbed cross moves
+  uint8_t perspectiveView = 1;             // aspect 1..6 the perspective window shows next
 };
 
 }  // namespace zr

@@ -57,6 +57,13 @@ bool CardFits(const RenderState& rs, int x, int y, int q, int margin) {
          y + e.down <= r.y2 + margin;
 }
 
+// Whether the last paste of the card went into a view that already held its group.
+PasteKind LastPasteKind(const Planovia& p, int group) {
+  const int row = FirstRowOfGroup(p.exercise.proposedEntities, group + 100);
+  return row != 0 && p.exercise.proposedEntities.row(row).duplicatePaste ? PasteKind::Duplicate
+                                                                          : PasteKind::First;
+}
+
 void RedrawCardCell(Planovia& p) {
   DrawGridCell(p.ui, p.render, p.exercise, SettingsOf(p), p.render.gridPage, p.render.gridCursor,
                CellFill::Whole);
@@ -162,7 +169,8 @@ void FinishPaste(Planovia& p, int view, int group, StartedFrom from, bool crosse
   LeaveFairCopy(p, from);
   RemoveTaquets(p);
   RedrawViews(p, false, EndOfAction::No, ClearArea::No);
-  CorrectPrecision(p, view, group, from, crossesFollow);
+  CorrectPrecision(p, view, group, p.exercise.arrangement, from,
+                   crossesFollow ? CrossesFollow::Yes : CrossesFollow::No, LastPasteKind(p, group));
   RedrawCardCell(p);
   MouseSetShape(p.ui, p.ui.toolkit.shapes.arrow, CursorMode::Normal);
   p.interaction.dragging = false;
@@ -282,7 +290,8 @@ void SpecialPlacement(Planovia& p, CarriedPicture& pic) {
   RemoveTaquets(p);
   RedrawViews(p, false, EndOfAction::No, ClearArea::No);
   RedrawCardCell(p);
-  CorrectPrecision(p, view, group, StartedFrom::Mouse, false);
+  CorrectPrecision(p, view, group, p.exercise.arrangement, StartedFrom::Mouse, CrossesFollow::No,
+                   LastPasteKind(p, group));
   MouseSetShape(p.ui, p.ui.toolkit.shapes.arrow, CursorMode::Normal);
   p.interaction.dragging = false;
   MouseShow(p.ui, true);

@@ -13,6 +13,7 @@
 #include "render/preparation_box.h"
 #include "toolkit/input.h"
 #include "toolkit/key_codes.h"
+#include "toolkit/menu_bar.h"
 #include "toolkit/region_tracker.h"
 #include "toolkit/regions.h"
 #include "toolkit/sprites.h"
