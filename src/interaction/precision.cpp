@@ -179,6 +179,7 @@ std::optional<PrecisionOffset> FindPrecisionOffset(const View& solution, const E
 void CorrectPrecision(Planovia& p, int view, int group, int arrangement, StartedFrom from,
                       CrossesFollow follow, PasteKind kind) {
   InteractionState& in = p.interaction;
+  PainterKeep keepAll(p.ui.g);
   if (view < 1 || view > 3) return;
   View& pupil = p.exercise.pupilDrawing.view(view);
   // 1. A card pasted twice into a view stays where the pupil put it. The paste says so: at
