@@ -204,6 +204,7 @@ void RedrawViews(Planovia& p, bool showSolution, EndOfAction end, ClearArea clea
 
 void ToggleFairCopy(Planovia& p, bool showSolution, StartedFrom from) {
   Ui& ui = p.ui;
+  PainterKeep keepAll(ui.g);
   InteractionState& in = p.interaction;
   MouseShow(ui, false);
   if (p.session.linesOn) DrawToolButton(ui, ToolButton::ProjectionLines, ButtonState::Raised);
@@ -231,6 +232,7 @@ void LeaveFairCopy(Planovia& p, StartedFrom from) {
 
 void ToggleLines(Planovia& p, StartedFrom from) {
   Ui& ui = p.ui;
+  PainterKeep keepAll(ui.g);
   MouseShow(ui, false);
   DrawToolButton(ui, ToolButton::ProjectionLines,
                  p.session.linesOn ? ButtonState::Raised : ButtonState::Pressed);
@@ -263,6 +265,7 @@ void ToggleTooltips(Planovia& p) {
 void Pause(Planovia& p) {
   Ui& ui = p.ui;
   Graphics& g = ui.g;
+  PainterKeep keepAll(ui.g);
   const bool wasVisible = ui.toolkit.mouse.visible;
   MouseShow(ui, false);
   MouseSetShape(ui, ui.toolkit.shapes.arrow, CursorMode::Normal);
@@ -304,6 +307,7 @@ void Pause(Planovia& p) {
 void ShowDrawing(Planovia& p) {
   Ui& ui = p.ui;
   Graphics& g = ui.g;
+  PainterKeep keepAll(ui.g);
   InteractionState& in = p.interaction;
   const CrossSet& c = ui.toolkit.sprites.crosses;
   MouseShow(ui, false);
@@ -330,6 +334,7 @@ void ShowDrawing(Planovia& p) {
 
 void CorrectionDisplay(Planovia& p) {
   Ui& ui = p.ui;
+  PainterKeep keepAll(ui.g);
   InteractionState& in = p.interaction;
   const bool tooltips = p.settings.tooltipsOn;
   p.settings.tooltipsOn = false;
