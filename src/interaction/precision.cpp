@@ -182,13 +182,12 @@ void CorrectPrecision(Planovia& p, int view, int group, int arrangement, Started
   PainterKeep keepAll(p.ui.g);
   if (view < 1 || view > 3) return;
   View& pupil = p.exercise.pupilDrawing.view(view);
-  // 1. A card pasted twice into a view stays where the pupil put it. The paste says so: at
+  // A card pasted twice into a view stays where the pupil put it. The paste says so: at
   // levels 6 and 7 a real group may well be numbered group + 100.
   if (kind == PasteKind::Duplicate) {
     in.dragging = false;
     return;
   }
-  // 2-3.
   int first = 0, last = 0;
   if (!FindRun(pupil, group, first, last)) {
     in.dragging = false;
@@ -197,27 +196,23 @@ void CorrectPrecision(Planovia& p, int view, int group, int arrangement, Started
   if (IsSegmentKind(pupil.slot(ReferenceSlot(pupil, group, first, last)).kind()))
     NormaliseLineEnds(p.exercise.pupilDrawing);
   const Entity reference = pupil.slot(ReferenceSlot(pupil, group, first, last));
-  const int tolerance = PrecisionTolerance(p.session.currentLevel);
+  const int tolerance = PrecisionTolerance(p.score.currentLevel);
   const std::optional<PrecisionOffset> offset =
       FindPrecisionOffset(p.exercise.solution.view(view), reference, tolerance);
-  // 4.
   if (!offset || *offset == PrecisionOffset{}) {
     in.dragging = false;
     return;
   }
   const int dx = offset->dx, dy = offset->dy;
   const bool small = std::abs(dx) <= 1 && std::abs(dy) <= 1;
-  // 5.
   const bool linesWereOff = !p.session.linesOn;
   if (linesWereOff) ToggleLines(p, from);
   MouseSetShape(p.ui, p.ui.toolkit.shapes.arrow, CursorMode::Normal);
-  // 6.
   const bool ask = tolerance == 2 && !small;
   if (ask && !AskToCorrect(p, arrangement)) {
     LinesBack(p, linesWereOff, from);
     return;
   }
-  // 7.
   const CrossSet crossesBefore = p.ui.toolkit.sprites.crosses;
   if (follow == CrossesFollow::Yes) {
     CrossSet moved = crossesBefore;
@@ -230,7 +225,6 @@ void CorrectPrecision(Planovia& p, int view, int group, int arrangement, Started
     PlaceCross(moved, view, x - dx, y + dy, arrangement);
     MoveCrossesTo(p, moved);
   }
-  // 8.
   if (tolerance == 1 || small) {
     Beep(p.ui);
     p.platform.Delay(kSmallCorrectionMs);
@@ -238,10 +232,8 @@ void CorrectPrecision(Planovia& p, int view, int group, int arrangement, Started
     p.platform.Delay(follow == CrossesFollow::Yes ? kLargeCorrectionWithCrossesMs
                                                   : kLargeCorrectionMs);
   }
-  // 9.
   ShiftRun(pupil, group, first, last, dx, dy);
   Redraw(p);
-  // 10.
   if (ask) {
     if (AskToAccept(p, arrangement)) {
       WarnOfImprecision(p);
@@ -253,7 +245,6 @@ void CorrectPrecision(Planovia& p, int view, int group, int arrangement, Started
     if (follow == CrossesFollow::Yes) MoveCrossesTo(p, crossesBefore);
     ShiftRun(pupil, group, first, last, -dx, -dy);
   }
-  // 11.
   LinesBack(p, linesWereOff, from);
   Redraw(p);
 }
