@@ -36,8 +36,9 @@ class PupilRobot {
     std::ostringstream s;
     Plan(s);
     if (std::getenv("ZR_ROBOT_TRACE"))
-      std::fprintf(stderr, "robot (done %d, attempts %d, pastes %d):\n%s", p_.interaction.exerciseDone,
-                   p_.interaction.attempts, p_.interaction.pasteCount, s.str().c_str());
+      std::fprintf(stderr, "robot (done %d, attempts %d, pastes %d):\n%s",
+                   p_.interaction.exerciseDone, p_.interaction.attempts, p_.interaction.pasteCount,
+                   s.str().c_str());
     ScriptParse parsed = ParseScript(s.str());
     EXPECT_EQ(parsed.error, "") << s.str();
     return parsed.steps;
@@ -47,10 +48,10 @@ class PupilRobot {
   static constexpr int kMaxSteps = 4000;  // a robot lost in a loop ends the run
 
   struct Target {
-    int group = 0;  // the card
-    int view = 0;   // where it goes
+    int group = 0;     // the card
+    int view = 0;      // where it goes
     int u = 0, v = 0;  // its reference point there, view coordinates
-    int turns = 0;  // quarter turns still to give the card
+    int turns = 0;     // quarter turns still to give the card
   };
 
   int StrokesOf(const View& view, int group) const {
