@@ -96,6 +96,8 @@ int DosErrorFromErrno(int err) {
     case ENOSPC:
     case EDQUOT:
       return kDosDiskFull;
+    case EEXIST:
+      return kDosFileExists;
     default:
       return kDosReadFault;
   }
@@ -115,6 +117,10 @@ const char* DosErrorText(int dosError) {
       return "access denied";
     case kDosInvalidName:
       return "invalid file name";
+    case kDosInvalidData:
+      return "invalid data";
+    case kDosFileExists:
+      return "file exists";
     case kDosDiskFull:
       return "disk full";
     case kDosWriteFault:
@@ -183,11 +189,12 @@ bool FileCanBeRead(const std::string& folder, std::string_view name) {
   return ok;
 }
 
-int ReplaceFileAtomically(const std::string& folder, std::string_view name,
-                          std::string_view contents) {
-  if (name.empty()) return kDosFileNotFound;
-  std::string target = ResolveName(folder, name);
-  std::string temp = target + ".tmpXXXXXX";
+namespace {
+
+// Writes `contents` to a new temporary file next to `target`, flushed to disk. Its path goes to
+// `temp`; a DOS error number, 0 on success (on failure nothing is left behind).
+int WriteTemporaryFile(const std::string& target, std::string_view contents, std::string& temp) {
+  temp = target + ".tmpXXXXXX";
   int fd = mkstemp(temp.data());
   if (fd < 0) return OpenError(target, errno);
   // Keep the permissions a new file would get, not mkstemp's 0600.
@@ -209,18 +216,64 @@ int ReplaceFileAtomically(const std::string& folder, std::string_view name,
   }
   if (error == kDosOk && fsync(fd) != 0) error = kDosWriteFault;
   if (close(fd) != 0 && error == kDosOk) error = kDosWriteFault;
-  if (error == kDosOk && std::rename(temp.c_str(), target.c_str()) != 0)
-    error = DosErrorFromErrno(errno);
-  if (error != kDosOk) {
-    unlink(temp.c_str());
-    return error;
-  }
-  // Make the rename itself durable.
+  if (error != kDosOk) unlink(temp.c_str());
+  return error;
+}
+
+// Makes a rename or link in `folder` durable.
+void SyncFolder(const std::string& folder) {
   int dir = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
   if (dir >= 0) {
     fsync(dir);
     close(dir);
   }
+}
+
+}  // namespace
+
+int ReplaceFileAtomically(const std::string& folder, std::string_view name,
+                          std::string_view contents) {
+  if (name.empty()) return kDosFileNotFound;
+  std::string target = ResolveName(folder, name);
+  std::string temp;
+  int error = WriteTemporaryFile(target, contents, temp);
+  if (error != kDosOk) return error;
+  if (std::rename(temp.c_str(), target.c_str()) != 0) {
+    error = DosErrorFromErrno(errno);
+    unlink(temp.c_str());
+    return error;
+  }
+  SyncFolder(folder);
+  return kDosOk;
+}
+
+int CreateFileExclusively(const std::string& folder, std::string_view name,
+                          std::string_view contents) {
+  if (name.empty()) return kDosFileNotFound;
+  std::string target = ResolveName(folder, name);
+  std::error_code ec;
+  if (fs::exists(fs::symlink_status(target, ec))) return kDosFileExists;
+  std::string temp;
+  int error = WriteTemporaryFile(target, contents, temp);
+  if (error != kDosOk) return error;
+  // link() fails with EEXIST when the name appeared meanwhile; a folder whose file system has no
+  // hard links gets the same guarantee from a rename that refuses to replace.
+  if (link(temp.c_str(), target.c_str()) != 0) {
+    const int linkErr = errno;
+    if (linkErr == EPERM || linkErr == ENOTSUP || linkErr == EOPNOTSUPP || linkErr == EMLINK) {
+      if (renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
+        SyncFolder(folder);
+        return kDosOk;
+      }
+      error = DosErrorFromErrno(errno);
+    } else {
+      error = DosErrorFromErrno(linkErr);
+    }
+    unlink(temp.c_str());
+    return error;
+  }
+  unlink(temp.c_str());
+  SyncFolder(folder);
   return kDosOk;
 }
 

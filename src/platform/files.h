@@ -16,6 +16,8 @@ enum DosError : int {
   kDosPathNotFound = 3,
   kDosTooManyOpenFiles = 4,
   kDosAccessDenied = 5,
+  kDosInvalidData = 13,
+  kDosFileExists = 80,
   kDosInvalidName = 123,
   kDosDiskFull = 101,
   kDosReadFault = 100,
@@ -58,6 +60,14 @@ bool FileCanBeRead(const std::string& folder, std::string_view name);
 // or the new one, never a part. Returns a DOS error number, 0 on success; on failure the old file
 // is untouched and the temporary is removed.
 int ReplaceFileAtomically(const std::string& folder, std::string_view name,
+                          std::string_view contents);
+
+// Creates the file `name` of `folder` holding `contents`, only when no file of that name exists
+// (whatever the case of its letters): written to a temporary file in the same folder, flushed to
+// disk, then linked to the name, which fails when the name exists; so two programs creating the
+// same name at once cannot both succeed, and no one ever sees the file half-written. Returns 0,
+// kDosFileExists when the name is taken, or another DOS error number; the temporary is removed.
+int CreateFileExclusively(const std::string& folder, std::string_view name,
                           std::string_view contents);
 
 // Deletes the file `name` of `folder`; a DOS error number, 0 on success.

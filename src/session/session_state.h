@@ -5,15 +5,9 @@
 #include <cstdint>
 #include <string>
 
-namespace zr {
+#include "session/scoring/scoring_state.h"
 
-// Coefficients of the grade, set from the rigour.
-struct RigourCoefficients {
-  double failurePenalty = 0;      // points lost for a failed exercise
-  double successPoints = 0;       // points won for an exact drawing
-  double secondTryDeduction = 0;  // part of the points lost when exact at the second try
-  double minutesPerExercise = 0;  // working time an exercise is expected to take
-};
+namespace zr {
 
 struct SessionState {
   bool endOfSession = false;        // the session loop ends after the current exercise

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -82,6 +83,39 @@ TEST_F(FilesTest, AtomicReplaceLeavesOldOrNewAndNoTemporary) {
     EXPECT_EQ(ReadFileBytes(Folder(), "DUPONT01.NOT").contents, "new line");
   }
   EXPECT_EQ(ReplaceFileAtomically(Folder() + "/missing", "X.NOT", "x"), kDosPathNotFound);
+}
+
+TEST_F(FilesTest, ExclusiveCreationNeverReplacesAndLeavesNoTemporary) {
+  ASSERT_EQ(CreateFileExclusively(Folder(), "AB00.NOT", "first"), kDosOk);
+  EXPECT_EQ(CreateFileExclusively(Folder(), "AB00.NOT", "second"), kDosFileExists);
+  EXPECT_EQ(CreateFileExclusively(Folder(), "ab00.not", "third"), kDosFileExists)
+      << "a name taken in another case is taken";
+  EXPECT_EQ(ReadFileBytes(Folder(), "AB00.NOT").contents, "first");
+  // An existing file that cannot be read is still taken, and so is a dangling link.
+  Make("AB01.NOT", "secret");
+  chmod((dir_ / "AB01.NOT").c_str(), 0);
+  EXPECT_EQ(CreateFileExclusively(Folder(), "AB01.NOT", "x"), kDosFileExists);
+  fs::create_symlink(dir_ / "nowhere", dir_ / "AB02.NOT");
+  EXPECT_EQ(CreateFileExclusively(Folder(), "AB02.NOT", "x"), kDosFileExists);
+  EXPECT_FALSE(fs::exists(dir_ / "nowhere")) << "the link is not followed";
+  EXPECT_EQ(CreateFileExclusively(Folder() + "/missing", "X.NOT", "x"), kDosPathNotFound);
+  EXPECT_EQ(CreateFileExclusively(Folder(), "", "x"), kDosFileNotFound);
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"AB00.NOT", "AB01.NOT", "AB02.NOT"}));
+  struct stat st {};
+  ASSERT_EQ(stat((dir_ / "AB00.NOT").c_str(), &st), 0);
+  EXPECT_EQ(st.st_nlink, 1u) << "the temporary link is gone";
+  EXPECT_EQ(std::string(DosErrorText(kDosFileExists)), "file exists");
+}
+
+TEST_F(FilesTest, ExclusiveCreationInAReadOnlyFolderIsRefused) {
+  if (geteuid() == 0) GTEST_SKIP() << "root writes anywhere";
+  chmod(dir_.c_str(), 0555);
+  EXPECT_EQ(CreateFileExclusively(Folder(), "AB00.NOT", "x"), kDosAccessDenied);
+  chmod(dir_.c_str(), 0755);
+  EXPECT_FALSE(fs::exists(dir_ / "AB00.NOT"));
 }
 
 TEST_F(FilesTest, DeleteReportsMissingFiles) {

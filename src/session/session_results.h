@@ -1,0 +1,33 @@
+// The grade update and the appreciations as the exercise program calls them: the clock read from
+// the platform, the pupil warned once when the results file fails, the program ended when no
+// results-file name is free or the appreciation file is missing.
+#pragma once
+#include <string>
+
+#include "session/scoring/grade_update.h"
+#include "toolkit/box_frame.h"
+
+namespace zr {
+
+class Platform;
+struct Ui;
+
+// Reads "Planovia.APR" of `folder`. When it cannot be read the program ends: graphics mode left,
+// the file and the reason on stderr, its DOS error number as the exit code.
+AppreciationTable LoadAppreciations(Platform& platform, const std::string& folder);
+
+// UpdateGrade on the platform's time of day. A results file that cannot be created, written or
+// read back: stderr names the file and the reason each time, the pupil is told once a session in
+// a box, the session goes on (`s.file.failed` asks for a non-zero exit at the end). No free name
+// for the pupil's letters: a box, stderr, and the program ends with kDosFileExists.
+GradeUpdateOutcome UpdateGrade(Ui& ui, ScoringState& s, const GradeRules& rules, bool endOfSession);
+
+// The lines of the two boxes.
+MessageLines ResultsFailureLines(const std::string& fileName);
+MessageLines NoResultsNameLines(const std::string& pupilName);
+
+// The exit code the results file asks for at the end of a session: 0, or kDosWriteFault when a
+// write or read-back failed.
+int ResultsExitCode(const ScoringState& s);
+
+}  // namespace zr
