@@ -211,6 +211,8 @@ ScriptParse ParseScript(const std::string& text) {
       step.text = std::string(arg);
       if (step.text.size() < 4 || step.text.substr(step.text.size() - 4) != ".png")
         step.text += ".png";
+    } else if (command == "close") {
+      step.type = ScriptStep::Type::Close;
     } else if (command == "numlock") {
       step.type = ScriptStep::Type::NumLock;
       if (arg != "on" && arg != "off") {
