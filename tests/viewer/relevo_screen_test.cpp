@@ -107,6 +107,23 @@ TEST_F(Viewer, OneFullPage) {
   EXPECT_EQ(run.relevo.list.selected, 189);
 }
 
+TEST_F(Viewer, APageDrawsItsOwnEntriesOnly) {
+  WriteNumbered(190);
+  ViewerRun run("", Folder());
+  Relevo& r = run.relevo;
+  r.ui.g.InitGraph();
+  LoadResultsList(r.list, r.folder);
+  ClearList(r);
+  DrawPageOf(r, 1);
+  const uint8_t* p = r.ui.g.Pixels();
+  const test::Pixels full(p, p + kScreenWidth * kScreenHeight);
+  r.list.entries.resize(189);
+  ClearList(r);
+  DrawPageOf(r, 1);
+  const test::Pixels alone(p, p + kScreenWidth * kScreenHeight);
+  EXPECT_EQ(test::FirstDifference(full, alone), "") << "entry 190 belongs to page 2";
+}
+
 TEST_F(Viewer, PageDownOntoASecondPageAndNoFurther) {
   WriteNumbered(190);
   ViewerRun run(
