@@ -88,7 +88,7 @@ std::string IsoDate(const SessionRecord& r) {
   if (r.year < 1 || r.year > 9999 || r.month < 1 || r.month > 12 || r.day < 1 ||
       r.day > DaysInMonth(r.year, r.month))
     return "";
-  char text[16];
+  char text[32];
   std::snprintf(text, sizeof text, "%04d-%02d-%02d", r.year, r.month, r.day);
   return text;
 }
@@ -96,7 +96,7 @@ std::string IsoDate(const SessionRecord& r) {
 // The start time as HH:MM:SS; empty when it is no time of day.
 std::string IsoTime(const SessionRecord& r) {
   if (r.startHour > 23 || r.startMinute > 59 || r.startSecond > 59) return "";
-  char text[16];
+  char text[32];
   std::snprintf(text, sizeof text, "%02d:%02d:%02d", r.startHour, r.startMinute, r.startSecond);
   return text;
 }

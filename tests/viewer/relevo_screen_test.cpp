@@ -190,6 +190,23 @@ TEST_F(Viewer, TheCloseButtonEndsTheProgram) {
   EXPECT_FALSE(run.platform.graphics.InGraphicsMode());
 }
 
+TEST_F(Viewer, TheCloseButtonEndsTheProgramFromAnyBox) {
+  WriteNumbered(2);
+  {
+    ViewerRun hint("wait 50\nclose\n", Folder());
+    EXPECT_EQ(RunRelevo(hint.relevo), 0);
+  }
+  {
+    ViewerRun question(std::string(kPastHint) + "key Del\nwait 50\nclose\n", Folder());
+    EXPECT_EQ(RunRelevo(question.relevo), 0);
+    EXPECT_TRUE(Exists("P0000.NOT")) << "closing is no answer \"Oui\"";
+  }
+  {
+    ViewerRun report(std::string(kPastHint) + "key Enter\nwait 50\nclose\n", Folder());
+    EXPECT_EQ(RunRelevo(report.relevo), 0);
+  }
+}
+
 TEST_F(Viewer, ReportOfTheSelectedFileThenTheListAgain) {
   WriteRecord("A.NOT", test::PlainRecord("ALICE"));
   Write("B.NOT", "not a results line\r\n");
