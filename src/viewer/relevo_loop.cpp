@@ -111,6 +111,8 @@ bool DeleteSelected(Relevo& r) {
               DeleteQuestionLines(entry.name), captions, yes);
   MouseShow(r.ui, false);
   if (!yes) return true;
+  // The bar of a first-row entry reaches above the list viewport that is cleared below.
+  SetHighlight(r, r.list.selected, Highlight::Off);
   if (const int error = DeleteListedFile(r.folder, entry); error != kDosOk)
     Box(r, DeleteFailedTitle(), DeleteFailedLines(entry.name, error));
   LoadResultsList(r.list, r.folder);

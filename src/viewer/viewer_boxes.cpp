@@ -52,7 +52,7 @@ bool StrictlyInside(int x, int y, int left, int top, int w, int h) {
 MessageLines NoFileLines() {
   MessageLines l;
   l[2] = Cp("Pas de fichier-note élève dans ce répertoire");
-  l[4] = "Les fichiers élèves ont l'extension .NOT";
+  l[4] = Cp("Les fichiers élèves ont l'extension .NOT");
   l[5] = " ";
   return l;
 }

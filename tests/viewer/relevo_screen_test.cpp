@@ -289,7 +289,11 @@ TEST_F(Viewer, DeletingTheOnlyFileEndsWithTheNoFileBox) {
                 Folder());
   EXPECT_EQ(RunRelevo(run.relevo), 0);
   EXPECT_FALSE(Exists("P0000.NOT"));
-  EXPECT_EQ(BandColour(run.backend.Snapshot("none"), NoFileLines(), BoxKind::Message), 14);
+  const test::Pixels& none = run.backend.Snapshot("none");
+  EXPECT_EQ(BandColour(none, NoFileLines(), BoxKind::Message), 14);
+  // Nothing is left of the deleted entry's highlight, even above the list viewport.
+  const Cell first = HighlightOf(1);
+  EXPECT_EQ(CountColour(none, 1, first.x1, first.y1, first.x2, first.y2), 0);
   EXPECT_FALSE(run.platform.graphics.InGraphicsMode());
 }
 
@@ -317,6 +321,41 @@ TEST_F(Viewer, AFailedDeletionIsSaidAndTheEntryStays) {
   EXPECT_TRUE(Exists("P0000.NOT"));
   EXPECT_EQ(r.list.Count(), 2);
   EXPECT_EQ(r.list.Entry(1).name, "P0000.NOT");
+}
+
+TEST(ViewerBoxes, TextsInCodePage850) {
+  struct Case {
+    MessageLines lines;
+    int k;
+    const char* utf8;
+  } cases[] = {
+      {NoFileLines(), 2, "Pas de fichier-note élève dans ce répertoire"},
+      {NoFileLines(), 4, "Les fichiers élèves ont l'extension .NOT"},
+      {NoFileLines(), 5, " "},
+      {HintLines(), 2, "Utilisez F1 pour obtenir le guide."},
+      {HintLines(), 3, " "},
+      {CountWarningLines(250), 2, "250 fiches-élèves sont stockées dans le disque !"},
+      {CountWarningLines(250), 4, "Vous pouvez aller jusqu'à 1000,"},
+      {CountWarningLines(250), 6, "mais il serait judicieux d'en supprimer quelques unes."},
+      {CountWarningLines(250), 7, " "},
+      {GuideLines(), 2, "Pour sélectionner une fiche de notes, utilisez :"},
+      {GuideLines(), 5, "CTRL-Début, CTRL-Fin, PagePréc. et  PageSuiv."},
+      {GuideLines(), 9, "SUPPR pour effacer une fiche."},
+      {GuideLines(), 11, "ECHAPP ou Q pour quitter le programme."},
+      {GuideLines(), 12, " "},
+      {DeleteQuestionLines("A.NOT"), 2, "Supprimer la fiche : A.NOT"},
+      {DeleteQuestionLines("A.NOT"), 3, " "},
+      {DeleteFailedLines("A.NOT", kDosAccessDenied), 3, "n'a pas pu être supprimée :"},
+      {DeleteFailedLines("A.NOT", kDosAccessDenied), 4, "accès refusé."},
+      {UnreadableLines("A.NOT", kDosInvalidData), 3,
+       "ne peut pas être lu comme une fiche de notes :"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Cp850ToUtf8(c.lines[c.k]), c.utf8) << "line " << c.k;
+  // Lines not listed stay empty.
+  EXPECT_EQ(NoFileLines()[1], "");
+  EXPECT_EQ(NoFileLines()[3], "");
+  EXPECT_EQ(GuideLines()[6], "");
+  EXPECT_EQ(GuideLines()[13], "");
 }
 
 TEST(ViewerBoxes, LongNamesAreShownWhole) {
