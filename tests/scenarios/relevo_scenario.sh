@@ -11,7 +11,7 @@ trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
 mkdir -p "$work/class"
-cp "$fixtures"/results/*.NOT "$work/class/"
+cp "$fixtures"/class/*.NOT "$work/class/"
 mkdir "$work/class/X.NOT"
 ln -s DUPONT00.NOT "$work/class/Y.NOT"
 cd "$work/class"
@@ -58,7 +58,7 @@ PY
 # A scripted walk, twice: the same screens each time; "Oui" deletes exactly the malformed file.
 for run in a b; do
   rm -rf "$work/walk" && mkdir -p "$work/walk" "$work/$run"
-  cp "$fixtures"/results/*.NOT "$work/walk/"
+  cp "$fixtures"/class/*.NOT "$work/walk/"
   (cd "$work/walk" && "$relevo" --script "$here/relevo/walk.script" --shots "$work/$run") \
     || fail "walk $run: status $?"
   [ -e "$work/walk/LEROY00.NOT" ] && fail "walk $run: the malformed file was not deleted"

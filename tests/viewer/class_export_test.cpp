@@ -38,7 +38,7 @@ class ExportFolder : public test::ResultsFolder {
  protected:
   void SetUp() override {
     test::ResultsFolder::SetUp();
-    for (const auto& f : fs::directory_iterator(fs::path(ZR_FIXTURES) / "results"))
+    for (const auto& f : fs::directory_iterator(fs::path(ZR_FIXTURES) / "class"))
       fs::copy_file(f.path(), dir_ / f.path().filename());
     fs::create_directory(dir_ / "X.NOT");
     fs::create_symlink(dir_ / "DUPONT00.NOT", dir_ / "Y.NOT");
