@@ -8,7 +8,8 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build/fuzz"
 cd "$root"
 cmake --preset fuzz >/dev/null
-cmake --build "$build" -j6 --target fuzz_view_section fuzz_isometric_sections fuzz_decoy_table
+cmake --build "$build" -j6 --target fuzz_view_section fuzz_isometric_sections fuzz_decoy_table \
+  fuzz_results_line
 
 run() {
   target="$1"
@@ -31,3 +32,4 @@ run() {
 run fuzz_view_section "$root/tests/fixtures/exercise"
 run fuzz_isometric_sections "$root/tests/fixtures/exercise"
 run fuzz_decoy_table "$root/tests/fixtures/decoys" "$root/tests/fixtures/exercise"
+run fuzz_results_line "$root/tests/fixtures/results"

@@ -103,10 +103,17 @@ TEST(LevelProgression, PerspectivePenaltiesOnlyForSuccessesAtThreeToFive) {
     const char* events;
     int penalties;
   } cases[] = {
-      {3, "PE1", 1},     {4, "PE2", 1},    {5, "PE1", 1}, {3, "PF", 0},
-      {1, "PE1", 0},     {2, "PE2", 0},    {6, "PE1", 0}, {7, "PE2", 0},
-      {3, "E1", 0},      {2, "E1 PE1", 0},  // the level of the exercise counts, not the one it
-                                            // leads to
+      {3, "PE1", 1},
+      {4, "PE2", 1},
+      {5, "PE1", 1},
+      {3, "PF", 0},
+      {1, "PE1", 0},
+      {2, "PE2", 0},
+      {6, "PE1", 0},
+      {7, "PE2", 0},
+      {3, "E1", 0},
+      {2, "E1 PE1", 0},  // the level of the exercise counts, not the one it
+                         // leads to
       {3, "PE1 PE1", 2},
   };
   for (const Case& c : cases) {
