@@ -23,12 +23,12 @@ set +e
 set -e
 [ "$status" -eq 1 ] || fail "export with an unreadable file: status $status"
 [ -s "$work/err" ] && fail "export said something: $(cat "$work/err")"
-cmp "$work/out.csv" "$here/relevo/class_export.csv" || fail "export bytes differ"
+cmp "$work/out.csv" "$here/class_export.csv" || fail "export bytes differ"
 set +e
 "$relevo" --csv "$work/classe.csv"; status=$?
 set -e
 [ "$status" -eq 1 ] || fail "export to a file: status $status"
-cmp "$work/classe.csv" "$here/relevo/class_export.csv" || fail "exported file differs"
+cmp "$work/classe.csv" "$here/class_export.csv" || fail "exported file differs"
 
 python3 - "$work/classe.csv" <<'PY'
 import csv, sys
@@ -59,7 +59,7 @@ PY
 for run in a b; do
   rm -rf "$work/walk" && mkdir -p "$work/walk" "$work/$run"
   cp "$fixtures"/class/*.NOT "$work/walk/"
-  (cd "$work/walk" && "$relevo" --script "$here/relevo/walk.script" --shots "$work/$run") \
+  (cd "$work/walk" && "$relevo" --script "$here/walk.script" --shots "$work/$run") \
     || fail "walk $run: status $?"
   [ -e "$work/walk/LEROY00.NOT" ] && fail "walk $run: the malformed file was not deleted"
   for kept in DUPONT00.NOT MARTIN00.NOT ZOE00.NOT; do
