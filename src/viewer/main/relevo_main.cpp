@@ -38,8 +38,9 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (!csv.empty()) return zr::RunClassExport("", csv);
-  auto backend = zr::OpenBackend(options, "RELEVO", "relevo");
-  zr::Platform platform(*backend);
+  zr::OpenedBackend opened = zr::TryOpenBackend(options, "RELEVO", "relevo");
+  if (!opened.backend) return opened.status;
+  zr::Platform platform(*opened.backend);
   auto relevo = std::make_unique<zr::Relevo>(platform);
   return zr::RunRelevo(*relevo);
 }
