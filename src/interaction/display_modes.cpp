@@ -10,6 +10,7 @@
 #include "interaction/session_steps.h"
 #include "interaction/taquets.h"
 #include "platform/cp850.h"
+#include "platform/graphics.h"
 #include "render/views.h"
 #include "session/session_clock.h"
 #include "toolkit/key_codes.h"
@@ -119,7 +120,7 @@ int ChoiceOfKey(int key) {
 void SetUpCorrectionScreen(Planovia& p) {
   Ui& ui = p.ui;
   {
-    PainterKeep keep(ui.g);
+    PainterSave keep(ui.g);
     FillPanel(ui.g, kCorrectionPanel, kEdgeColour);
     DrawHGroove(ui, kPanelGrooveX, kPanelGrooveY, kPanelGrooveLength);
     for (int k = 0; k < static_cast<int>(kCorrectionButtons.size()); ++k) {
@@ -137,7 +138,7 @@ void SetUpCorrectionScreen(Planovia& p) {
 
 void RestorePreparationBox(Planovia& p) {
   Ui& ui = p.ui;
-  PainterKeep keep(ui.g);
+  PainterSave keep(ui.g);
   FillPanel(ui.g, kCorrectionPanel, kEdgeColour);
   DrawWell(ui, kPreparationX, kPreparationY, kPreparationSize, kPreparationSize);
   DrawHGroove(ui, kPanelGrooveX, kPanelGrooveY, kPanelGrooveLength);
@@ -181,7 +182,7 @@ void RedrawViews(Planovia& p, bool showSolution, EndOfAction end, ClearArea clea
   Graphics& g = ui.g;
   const InteractionState& in = p.interaction;
   const CrossSet& c = ui.toolkit.sprites.crosses;
-  PainterKeep keep(g);
+  PainterSave keep(g);
   g.SetLineStyle(LineStyle::Solid);
   g.SetColor(7);
   MouseSetShape(ui, ui.toolkit.shapes.none, CursorMode::Normal);
@@ -208,7 +209,7 @@ void RedrawViews(Planovia& p, bool showSolution, EndOfAction end, ClearArea clea
 
 void ToggleFairCopy(Planovia& p, bool showSolution, StartedFrom from) {
   Ui& ui = p.ui;
-  PainterKeep keepAll(ui.g);
+  PainterSave keepAll(ui.g);
   InteractionState& in = p.interaction;
   MouseShow(ui, false);
   if (p.session.linesOn) DrawToolButton(ui, ToolButton::ProjectionLines, ButtonState::Raised);
@@ -218,7 +219,7 @@ void ToggleFairCopy(Planovia& p, bool showSolution, StartedFrom from) {
   p.render.colourByKind = !on;
   p.render.thickContours = on;
   {
-    PainterKeep keep(ui.g);
+    PainterSave keep(ui.g);
     ui.g.SetColor(15);
     ui.g.SetLineStyle(LineStyle::Solid);
     // The crosses are on the screen when "Mise au net" goes on, so they always come off here;
@@ -236,14 +237,14 @@ void LeaveFairCopy(Planovia& p, StartedFrom from) {
 
 void ToggleLines(Planovia& p, StartedFrom from) {
   Ui& ui = p.ui;
-  PainterKeep keepAll(ui.g);
+  PainterSave keepAll(ui.g);
   MouseShow(ui, false);
   DrawToolButton(ui, ToolButton::ProjectionLines,
                  p.session.linesOn ? ButtonState::Raised : ButtonState::Pressed);
   LeaveFairCopy(p, from);
   MouseShow(ui, false);
   {
-    PainterKeep keep(ui.g);
+    PainterSave keep(ui.g);
     const CrossSet& c = ui.toolkit.sprites.crosses;
     EraseCrosses(ui, c);
     p.session.linesOn = !p.session.linesOn;
@@ -272,13 +273,13 @@ void ToggleTooltips(Planovia& p) {
 void Pause(Planovia& p) {
   Ui& ui = p.ui;
   Graphics& g = ui.g;
-  PainterKeep keepAll(ui.g);
+  PainterSave keepAll(ui.g);
   const bool wasVisible = ui.toolkit.mouse.visible;
   MouseShow(ui, false);
   MouseSetShape(ui, ui.toolkit.shapes.arrow, CursorMode::Normal);
   DrawToolButton(ui, ToolButton::Pause, ButtonState::Pressed);
   {
-    PainterKeep keep(g);
+    PainterSave keep(g);
     RemoveTaquets(p);
     FillPanel(g, kAreaPanel, kPauseColour);
     g.SetColor(kPaperColour);
@@ -294,7 +295,7 @@ void Pause(Planovia& p) {
   }
   MouseShow(ui, false);
   {
-    PainterKeep keep(g);
+    PainterSave keep(g);
     FillPanel(g, kAreaPanel, kPaperColour);
     g.SetLineStyle(LineStyle::Solid);
     g.SetColor(kEdgeColour);
@@ -314,12 +315,12 @@ void Pause(Planovia& p) {
 void ShowDrawing(Planovia& p) {
   Ui& ui = p.ui;
   Graphics& g = ui.g;
-  PainterKeep keepAll(ui.g);
+  PainterSave keepAll(ui.g);
   InteractionState& in = p.interaction;
   const CrossSet& c = ui.toolkit.sprites.crosses;
   MouseShow(ui, false);
   {
-    PainterKeep keep(g);
+    PainterSave keep(g);
     EraseCrosses(ui, c);
     if (p.session.linesOn) {
       EraseAllLines(ui, c.frontX, c.frontY, c.profileX, p.exercise.arrangement, WithMitre::Yes);
@@ -341,7 +342,7 @@ void ShowDrawing(Planovia& p) {
 
 void CorrectionDisplay(Planovia& p) {
   Ui& ui = p.ui;
-  PainterKeep keepAll(ui.g);
+  PainterSave keepAll(ui.g);
   InteractionState& in = p.interaction;
   const bool tooltips = p.ui.toolkit.tooltips.on;
   p.ui.toolkit.tooltips.on = false;

@@ -12,6 +12,7 @@
 #include "interaction/drawing_guards.h"
 #include "interaction/taquets.h"
 #include "platform/cp850.h"
+#include "platform/graphics.h"
 #include "toolkit/message_box.h"
 #include "toolkit/question_box.h"
 #include "toolkit/regions.h"
@@ -179,7 +180,7 @@ std::optional<PrecisionOffset> FindPrecisionOffset(const View& solution, const E
 void CorrectPrecision(Planovia& p, int view, int group, int arrangement, StartedFrom from,
                       CrossesFollow follow, PasteKind kind) {
   InteractionState& in = p.interaction;
-  PainterKeep keepAll(p.ui.g);
+  PainterSave keepAll(p.ui.g);
   if (view < 1 || view > 3) return;
   View& pupil = p.exercise.pupilDrawing.view(view);
   // A card pasted twice into a view stays where the pupil put it. The paste says so: at
