@@ -6,29 +6,13 @@ set -euo pipefail
 build="$(cd "${1:-build/release}" && pwd)"
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 program="$build/bin/planovia"
-work="$(mktemp -d)"
-display=":$((90 + RANDOM % 100))"
-cleanup() {
-  [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null || true
-  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-Xvfb "$display" -screen 0 1280x1024x24 -noreset -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-export DISPLAY="$display"
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+source "$(dirname "$0")/xvfb_window.sh"
 
 cp "$root"/data/F*.PLV "$root"/data/planovia.usi "$root"/data/Planovia.APR "$root"/data/planovia.pcx "$work/"
 cd "$work"
 SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 "$program" --scale 1 F 2>"$work/stderr" &
 pid=$!
-window=""
-for _ in $(seq 100); do
-  window=$(xdotool search --onlyvisible --name "PLANOVIA" 2>/dev/null | head -n 1) && [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || { echo "FAIL: no window"; exit 1; }
+find_window "PLANOVIA"
 xdotool windowfocus --sync "$window"
 # The logo and its fades take about eight seconds; a key shortens the wait.
 sleep 9
@@ -40,7 +24,6 @@ sleep 1
 xdotool key Return   # the level window
 sleep 1
 
-ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
 t0=$(ticks)
 sleep 5
 t1=$(ticks)
