@@ -220,6 +220,7 @@ void HeadlessBackend::Pump(std::vector<BackendEvent>& events, PollKind kind, boo
 }
 
 void HeadlessBackend::Write(const std::string& utf8) {
+  console_.Feed(utf8);
   // Escape sequences (colours, cursor moves) are for terminals; the transcript keeps the text.
   std::string plain;
   for (std::size_t i = 0; i < utf8.size(); ++i) {

@@ -9,6 +9,7 @@
 
 #include "platform/backend.h"
 #include "platform/headless/script.h"
+#include "platform/text_screen.h"
 
 namespace zr {
 
@@ -31,6 +32,11 @@ class HeadlessBackend final : public Backend, public ConsoleDevice {
   bool ReadLine(std::string& utf8) override;
   bool KeyPressed() override;
   int ReadKey() override;
+  // Keys of a script come one at a time when the program waits for one: none is ever ahead.
+  void DiscardPendingKeys() override {}
+
+  // The text-mode screen as a terminal of 80 × 25 would show it.
+  const TextScreen& ConsoleScreen() const { return console_; }
 
   // The tones sounded so far: (virtual milliseconds, hertz, 0 for silence).
   const std::vector<std::pair<uint64_t, int>>& Tones() const { return tones_; }
@@ -61,6 +67,7 @@ class HeadlessBackend final : public Backend, public ConsoleDevice {
   std::vector<std::pair<uint64_t, int>> tones_;  // see Tones
   int pendingScan_ = -1;                         // console ReadKey: scan code after a 0
   Refill refill_;                                // see SetRefill
+  TextScreen console_;                           // see ConsoleScreen
 };
 
 }  // namespace zr
