@@ -1,6 +1,5 @@
-// Launch parameter and configuration file.
+// The launch parameter.
 #include "shell/command_line.h"
-
 
 namespace zr {
 

@@ -235,8 +235,16 @@ void HeadlessBackend::Write(const std::string& utf8) {
   std::fflush(stdout);
 }
 
+bool HeadlessBackend::RefillConsole() {
+  if (next_ < steps_.size() || !refill_) return false;
+  std::vector<ScriptStep> more = refill_();
+  if (more.empty()) refill_ = nullptr;
+  for (ScriptStep& step : more) steps_.push_back(std::move(step));
+  return !more.empty();
+}
+
 bool HeadlessBackend::ReadLine(std::string& utf8) {
-  while (next_ < steps_.size()) {
+  while (next_ < steps_.size() || RefillConsole()) {
     const ScriptStep& step = steps_[next_++];
     if (step.type == ScriptStep::Type::Line) {
       utf8 = Cp850ToUtf8(step.text);
@@ -278,6 +286,7 @@ int HeadlessBackend::ReadKey() {
     return scan;
   }
   while (!KeyPressed()) {
+    if (RefillConsole()) continue;
     if (next_ < steps_.size()) {
       std::fprintf(stderr, "script line %d: the program waits for a console key here\n",
                    steps_[next_].line);

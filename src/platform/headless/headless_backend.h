@@ -40,8 +40,9 @@ class HeadlessBackend final : public Backend, public ConsoleDevice {
 
   // The tones sounded so far: (virtual milliseconds, hertz, 0 for silence).
   const std::vector<std::pair<uint64_t, int>>& Tones() const { return tones_; }
-  // Called when the script has run out and the program waits for input: the steps it returns are
-  // played next; none ends the script as usual. Lets a test drive the program from its state.
+  // Called when the script has run out and the program waits for input (in graphics or on the
+  // console): the steps it returns are played next; none ends the script as usual. Lets a test
+  // drive the program from its state.
   using Refill = std::function<std::vector<ScriptStep>()>;
   void SetRefill(Refill refill) { refill_ = std::move(refill); }
   // How long the program may poll for input after the script ran out before the run ends.
@@ -51,6 +52,8 @@ class HeadlessBackend final : public Backend, public ConsoleDevice {
   void Issue(const ScriptStep& step, std::vector<BackendEvent>& events);
   void Repeat(std::vector<BackendEvent>& events);
   [[noreturn]] void ScriptEnded();
+  // The console waits and the script has run out: asks the refill for more. True when it gave.
+  bool RefillConsole();
 
   std::vector<ScriptStep> steps_;        // the whole script
   std::size_t next_ = 0;                 // first step not yet issued
