@@ -1,43 +1,82 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the normal build, the sanitizer build,
-# the fuzz targets for a bounded time, and a smoke test of the real window under Xvfb.
-set -euo pipefail
+# the fuzz targets for a bounded time, a smoke test of the real window under Xvfb, and the
+# formatting check. Every stage runs whatever became of the ones before; the closing line counts
+# them all, and the exit status is non-zero when anything failed.
+set -uo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
-jobs=$(nproc)
+jobs="${JOBS:-$(nproc)}"
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/zerurozod-ccache}"
-
-echo "== release build"
-cmake --preset release >/dev/null
-cmake --build build/release -j "$jobs"
 logs="$(mktemp -d)"
 trap 'rm -rf "$logs"' EXIT
-ctest --test-dir build/release -j "$jobs" --output-on-failure | tee "$logs/release"
 
-echo "== sanitizer build"
-cmake --preset asan >/dev/null
-cmake --build build/asan -j "$jobs"
-ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build/asan -j "$jobs" --output-on-failure \
-  | tee "$logs/asan"
-
-if [ -x fuzz/run.sh ] || [ -f fuzz/run.sh ]; then
-  echo "== fuzz targets"
-  bash fuzz/run.sh "${FUZZ_SECONDS:-20}"
-fi
-
-echo "== window smoke test"
-bash tests/smoke/sdl_smoke.sh build/release | tee "$logs/smoke"
-
-# One closing line for the whole run: every ctest test of both builds and the smoke test.
 passed=0
 failed=0
-for f in "$logs/release" "$logs/asan"; do
-  line=$(grep -E 'tests passed, [0-9]+ tests failed out of' "$f" | tail -n 1)
+pass() { passed=$((passed + 1)); }
+fail() {
+  echo "FAIL: $*"
+  failed=$((failed + 1))
+}
+
+# Adds the tally of a ctest log; a build that failed, or a log without one, is one failure.
+count_ctest() {
+  local what="$1" log="$2" line total bad
+  line=$(grep -E 'tests passed, [0-9]+ tests failed out of' "$log" 2>/dev/null | tail -n 1)
+  if [ -z "$line" ]; then
+    fail "$what: no test ran"
+    return
+  fi
   total=$(sed -E 's/.*out of ([0-9]+).*/\1/' <<<"$line")
   bad=$(sed -E 's/.* ([0-9]+) tests failed.*/\1/' <<<"$line")
   passed=$((passed + total - bad))
   failed=$((failed + bad))
-done
-grep -q '1 passed, 0 failed' "$logs/smoke" && passed=$((passed + 1)) || failed=$((failed + 1))
+}
+
+# The files clang-format formats; a misformatted one is named and the check fails once.
+check_format() {
+  local files bad=()
+  mapfile -t files < <(git ls-files --cached --others --exclude-standard 'src/*.h' 'src/*.cpp' \
+    'tests/*.h' 'tests/*.cpp' 'tools/*.h' 'tools/*.cpp' 'fuzz/*.h' 'fuzz/*.cpp' 2>/dev/null ||
+    find src tests tools fuzz -name '*.h' -o -name '*.cpp')
+  for f in "${files[@]}"; do
+    [ -f "$f" ] || continue
+    clang-format --dry-run --Werror "$f" >/dev/null 2>&1 || bad+=("$f")
+  done
+  if [ "${#bad[@]}" -gt 0 ]; then
+    echo "not formatted (clang-format -i FILE):"
+    printf '  %s\n' "${bad[@]}"
+    return 1
+  fi
+  echo "format: ${#files[@]} files formatted"
+}
+
+echo "== dependencies"
+bash scripts/install-deps.sh || fail "installing the dependencies"
+
+echo "== release build"
+if cmake --preset release >/dev/null && cmake --build build/release -j "$jobs"; then
+  ctest --test-dir build/release -j "$jobs" --output-on-failure | tee "$logs/release"
+fi
+count_ctest "release build" "$logs/release"
+
+echo "== sanitizer build"
+if cmake --preset asan >/dev/null && cmake --build build/asan -j "$jobs"; then
+  ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build/asan -j "$jobs" --output-on-failure |
+    tee "$logs/asan"
+fi
+count_ctest "sanitizer build" "$logs/asan"
+
+if [ -f fuzz/run.sh ]; then
+  echo "== fuzz targets"
+  if bash fuzz/run.sh "${FUZZ_SECONDS:-20}"; then pass; else fail "fuzz targets"; fi
+fi
+
+echo "== window smoke test"
+bash tests/smoke/sdl_smoke.sh build/release | tee "$logs/smoke"
+if grep -q '1 passed, 0 failed' "$logs/smoke"; then pass; else fail "window smoke test"; fi
+
+echo "== formatting"
+if check_format; then pass; else fail "formatting"; fi
+
 echo "all: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -68,10 +68,10 @@ void SortView(View& view) {
   while (n >= 1 && view.slot(n).empty()) --n;
   if (n == 0) return;
 
-  // 1. By kind, largest first.
+  // First by kind, largest first.
   ShellSortByKind(view, n);
 
-  // 2. The leading segments by their extent in x, then in y, largest first.
+  // Then the leading segments by their extent in x, then in y, largest first.
   int m = 0;
   while (m < n && IsSegmentKind(view.slot(m + 1).kind())) ++m;
   if (m >= 2) {
@@ -79,7 +79,7 @@ void SortView(View& view) {
     PassSortDescending(view, 1, m, [](const Entity& e) { return e.y2() - e.y(); });
   }
 
-  // 3. The other strokes by words 6, 5 and 4, largest first.
+  // Then the other strokes by words 6, 5 and 4, largest first.
   int f = m + 1;
   if (f < n) {
     PassSortDescending(view, f, n, [](const Entity& e) { return e.word(6); });
@@ -87,12 +87,13 @@ void SortView(View& view) {
     PassSortDescending(view, f, n, [](const Entity& e) { return e.word(4); });
   }
 
-  // 4. By y largest first, then x smallest first, then kind largest first: the last sort decides.
+  // Last the whole view by y largest first, then x smallest first, then kind largest first: the
+  // last of these passes decides.
   PassSortDescending(view, 1, n, [](const Entity& e) { return e.y(); });
   PassSortDescending(view, 1, n, [](const Entity& e) { return -e.x(); });
   PassSortDescending(view, 1, n, [](const Entity& e) { return e.kind(); });
 
-  // 5. Empty slots keep only words 7 to 10.
+  // Empty slots keep only words 7 to 10.
   for (Entity& e : view.slots) {
     if (!e.empty()) continue;
     for (int w = 1; w <= 6; ++w) e.word(w) = 0;

@@ -1,4 +1,5 @@
-// The state of the pupil's work on the exercise under way, reset before every exercise.
+// The state of the pupil's work on the exercise under way, reset before every exercise, and the
+// settings of the pupil's moves that last for the whole run.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -19,6 +20,20 @@ struct InteractionState {
   int16_t jumpX = 0, jumpY = 0;   // where the pointer was before that jump
   bool perspectiveOpened = false;  // the perspective window was opened in this exercise
   std::array<uint8_t, 5> taquetLit{0, 7, 7, 7, 7};  // colour of taquets 1..4; 7 = not lit
+};
+
+// How a grabbed cross may move.
+enum CrossMoveMode : uint8_t {
+  kCrossMoveFree = 1,        // anywhere in its quadrant
+  kCrossMoveVertical = 2,    // up and down only: the pointer's column is pinned
+  kCrossMoveHorizontal = 3,  // left and right only: the pointer's row is pinned
+};
+
+// What the pupil chose for the moves of taquets and crosses; kept from one exercise to the next.
+struct InteractionSettings {
+  uint8_t accelRate = 4;                   // pixels a CTRL move of a taquet goes, 1..10
+  uint8_t crossMoveMode = kCrossMoveFree;  // how the next grabbed cross moves
+  uint8_t perspectiveView = 1;             // aspect 1..6 the perspective window shows next
 };
 
 }  // namespace zr

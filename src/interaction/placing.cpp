@@ -6,6 +6,7 @@
 #include "exercise/pupil_work.h"
 #include "interaction/display_modes.h"
 #include "interaction/precision.h"
+#include "interaction/taquets.h"
 #include "interaction/work_steps.h"
 #include "platform/cp850.h"
 #include "render/grid.h"
@@ -56,10 +57,11 @@ bool CardFits(const RenderState& rs, int x, int y, int q, int margin) {
          y + e.down <= r.y2 + margin;
 }
 
-// Model coordinates of a screen point in quadrant q.
-void ViewPointOf(const RenderState& rs, int q, int x, int y, int& u, int& v) {
-  u = x - ((q == 5 || q == 7) ? rs.originLeftX : rs.originRightX);
-  v = ((q == 5 || q == 6) ? rs.originTopY : rs.originBottomY) - y;
+// Whether the last paste of the card went into a view that already held its group.
+PasteKind LastPasteKind(const Planovia& p, int group) {
+  const int row = FirstRowOfGroup(p.exercise.proposedEntities, group + 100);
+  return row != 0 && p.exercise.proposedEntities.row(row).duplicatePaste ? PasteKind::Duplicate
+                                                                          : PasteKind::First;
 }
 
 void RedrawCardCell(Planovia& p) {
@@ -166,8 +168,9 @@ void CancelCarry(Planovia& p, const CarriedPicture& pic) {
 void FinishPaste(Planovia& p, int view, int group, StartedFrom from, bool crossesFollow) {
   LeaveFairCopy(p, from);
   RemoveTaquets(p);
-  RedrawViews(p, false, from, false);
-  CorrectPrecision(p, view, group, from, crossesFollow);
+  RedrawViews(p, false, EndOfAction::No, ClearArea::No);
+  CorrectPrecision(p, view, group, p.exercise.arrangement, from,
+                   crossesFollow ? CrossesFollow::Yes : CrossesFollow::No, LastPasteKind(p, group));
   RedrawCardCell(p);
   MouseSetShape(p.ui, p.ui.toolkit.shapes.arrow, CursorMode::Normal);
   p.interaction.dragging = false;
@@ -202,7 +205,9 @@ void DragToView(Planovia& p, CarriedPicture& pic) {
   MouseSetShape(p.ui, p.ui.toolkit.shapes.none, CursorMode::Normal);
   const ScreenPoint cross = CrossOfView(p.ui.toolkit.sprites.crosses, target);
   int u = 0, v = 0;
-  ViewPointOf(p.render, quadrant, cross.x, cross.y, u, v);
+  const ViewPoint at = ToViewCoordinates(quadrant, cross.x, cross.y);
+  u = at.u;
+  v = at.v;
   if (!PasteGroup(p, p.render.selectedGroup, target, u, v)) {
     CancelCarry(p, pic);
     return;
@@ -272,7 +277,9 @@ void SpecialPlacement(Planovia& p, CarriedPicture& pic) {
     return;
   }
   int u = 0, v = 0;
-  ViewPointOf(rs, region, rs.prepPoint.x, rs.prepPoint.y, u, v);
+  const ViewPoint at = ToViewCoordinates(region, rs.prepPoint.x, rs.prepPoint.y);
+  u = at.u;
+  v = at.v;
   const int group = rs.selectedGroup;
   if (!PasteGroup(p, group, view, u, v)) {
     CancelCarry(p, pic);
@@ -281,9 +288,10 @@ void SpecialPlacement(Planovia& p, CarriedPicture& pic) {
   // The views redrawn inside the drawing area only; the crosses keep their places.
   LeaveFairCopy(p, StartedFrom::Mouse);
   RemoveTaquets(p);
-  RedrawViews(p, false, StartedFrom::Mouse, false);
+  RedrawViews(p, false, EndOfAction::No, ClearArea::No);
   RedrawCardCell(p);
-  CorrectPrecision(p, view, group, StartedFrom::Mouse, false);
+  CorrectPrecision(p, view, group, p.exercise.arrangement, StartedFrom::Mouse, CrossesFollow::No,
+                   LastPasteKind(p, group));
   MouseSetShape(p.ui, p.ui.toolkit.shapes.arrow, CursorMode::Normal);
   p.interaction.dragging = false;
   MouseShow(p.ui, true);
@@ -297,10 +305,6 @@ int ViewInQuadrant(int arrangement, int quadrant) {
   for (int v = 1; v <= 3; ++v)
     if (ViewPosition(arrangement, v) == quadrant - 4) return v;
   return 4;
-}
-
-int QuadrantOfView(int arrangement, int v) {
-  return ViewPosition(arrangement, v) + 4;
 }
 
 ScreenPoint CrossOfView(const CrossSet& c, int v) {
@@ -358,7 +362,9 @@ void PasteByViewNumber(Planovia& p) {
     return;
   }
   int u = 0, v = 0;
-  ViewPointOf(p.render, q, cross.x, cross.y, u, v);
+  const ViewPoint at = ToViewCoordinates(q, cross.x, cross.y);
+  u = at.u;
+  v = at.v;
   const int group = p.render.selectedGroup;
   if (!PasteGroup(p, group, view, u, v)) {
     MouseShow(p.ui, true);

@@ -35,6 +35,7 @@ struct Planovia {
   Catalogue catalogue;           // exercise files of the series, shuffled
   RenderState render;            // draw target, origins, display flags
   InteractionState interaction;  // the pupil's work on the exercise
+  InteractionSettings moves;     // taquet rate and cross move mode, kept across exercises
   ExerciseArena arena;           // memory of one exercise, emptied before the next
   std::string folder;            // where the exercise files are: the current folder ("")
 };

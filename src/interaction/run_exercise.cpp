@@ -13,6 +13,7 @@
 #include "render/preparation_box.h"
 #include "toolkit/input.h"
 #include "toolkit/key_codes.h"
+#include "toolkit/menu_bar.h"
 #include "toolkit/region_tracker.h"
 #include "toolkit/regions.h"
 #include "toolkit/sprites.h"
@@ -83,7 +84,7 @@ void LightGroup(Planovia& p, int group) {
   lit[static_cast<std::size_t>(group)] = 1;
   lit[static_cast<std::size_t>(group + 1)] = 1;
   RedrawTaquets(p);
-  KeyboardTaquetMode(p, group);
+  KeyboardTaquetMode(p, group == 1 ? TaquetGroup::Front : TaquetGroup::Others);
 }
 
 void AskToQuit(Planovia& p) {

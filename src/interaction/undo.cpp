@@ -4,6 +4,7 @@
 #include "exercise/pupil_work.h"
 #include "interaction/display_modes.h"
 #include "interaction/placing.h"
+#include "interaction/taquets.h"
 #include "interaction/work_steps.h"
 #include "platform/cp850.h"
 #include "render/grid.h"
@@ -105,7 +106,7 @@ void UndoLast(Planovia& p, StartedFrom from) {
   MouseShow(p.ui, false);
   DrawToolButton(p.ui, ToolButton::UndoLast, ButtonState::Pressed);
   RemoveTaquets(p);
-  RedrawViews(p, false, from, true);
+  RedrawViews(p, false, EndOfAction::No, ClearArea::Yes);
   ShowCardAt(p, back.gridPosition);
   MouseShow(p.ui, true);
   WaitEndOfAction(p, from);
@@ -133,7 +134,7 @@ void EraseAll(Planovia& p, StartedFrom from) {
     if (erase) {
       while (p.interaction.pasteCount > 0) TakeBackLast(p);
       RemoveTaquets(p);
-      RedrawViews(p, false, from, true);
+      RedrawViews(p, false, EndOfAction::No, ClearArea::Yes);
       const WorkSettings ws = SettingsOf(p);
       p.render.gridPage = 0;
       DrawGrid(p.ui, p.render, p.exercise, ws, 0);
@@ -166,7 +167,7 @@ void UndoEarlier(Planovia& p, StartedFrom from) {
   EraseCrosses(p.ui, p.ui.toolkit.sprites.crosses);
   RemoveTaquets(p);
   p.render.dimmed = true;
-  RedrawViews(p, false, from, true);
+  RedrawViews(p, false, EndOfAction::No, ClearArea::Yes);
   MouseSetShape(p.ui, p.ui.toolkit.shapes.square, CursorMode::Normal);
   p.interaction.dragging = true;
   int pickedView = 0, picked = kNothingPicked, previous = kNothingPicked;
@@ -210,11 +211,11 @@ void UndoEarlier(Planovia& p, StartedFrom from) {
     RenumberPastesAfter(p.exercise.proposedEntities, k);
     --p.interaction.pasteCount;
     RemoveTaquets(p);
-    RedrawViews(p, false, from, true);
+    RedrawViews(p, false, EndOfAction::No, ClearArea::Yes);
     ShowCardAt(p, back.gridPosition);
   } else {
     RemoveTaquets(p);
-    RedrawViews(p, false, from, false);
+    RedrawViews(p, false, EndOfAction::No, ClearArea::No);
   }
   if (linesWereOn) ToggleLines(p, from);
   MouseShow(p.ui, false);

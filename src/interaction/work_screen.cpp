@@ -35,10 +35,10 @@ void DrawSwitchButtons(Planovia& p) {
 void DrawWindowBox(Ui& ui) {
   Graphics& g = ui.g;
   DrawPlate(ui, -1, -1, 25, 17, " ");
-  const FillSettings fill = g.GetFillSettings();
+  PainterSave save(g);
+  g.SetLineStyle(LineStyle::Solid);
   g.SetFillStyle(FillStyle::Solid, 0);
   g.Bar(8, 6, 16, 9);
-  g.SetFillStyle(fill);
   g.SetColor(15);
   g.Rectangle(8, 6, 16, 9);
   g.SetColor(8);
@@ -76,30 +76,30 @@ void DrawWorkScreen(Planovia& p) {
   Ui& ui = p.ui;
   Graphics& g = ui.g;
   MouseShow(ui, false);
-  // 1-2. Cleared screen, frame and title band with the pupil's name.
+  // Cleared screen, frame and title band with the pupil's name.
   g.SetFillStyle(FillStyle::Solid, 0);
   g.SetViewPort(0, 0, g.GetMaxX(), g.GetMaxY(), Clip::On);
   g.ClearViewPort();
   g.SetTextStyle(Font::Default8x8, TextDirection::Horizontal, 1);
   DrawScreenFrame(ui, "ZERUROZOD   (" + p.session.pupilName + ")", 1);
-  // 3-4. Window box and notice box.
+  // Window box and notice box.
   DrawWindowBox(ui);
   DrawPlate(ui, 540, -1, 99, 17, Cp("F1 : aide"));
-  // 5. Menu bar.
+  // Menu bar.
   DrawStrip(ui, 0, 16, 425, 17);
   DrawRaisedPanel(ui, 4, 23, 300, 15);
   DrawMenuTitles(ui, 0);
   MouseShow(ui, false);  // the titles show the pointer when they are done
-  // 6-7. Drawing area and grooves.
+  // Drawing area and grooves.
   DrawWell(ui, 5, 51, 416, 423);
   DrawVGroove(ui, 426, 17, 462);
   DrawHGroove(ui, 0, 45, 425);
   DrawHGroove(ui, 427, 45, 212);
-  // 8. Tool buttons, the two switches showing their state.
+  // Tool buttons, the two switches showing their state.
   for (int b = 0; b < kToolButtonCount; ++b)
     DrawToolButton(ui, static_cast<ToolButton>(b), ButtonState::Raised);
   DrawSwitchButtons(p);
-  // 9-10. Preparation box and the last grooves.
+  // Preparation box and the last grooves.
   DrawWell(ui, 432, 51, 202, 202);
   DrawHGroove(ui, 427, 258, 212);
   DrawVGroove(ui, 639, 46, 433);
@@ -111,21 +111,23 @@ bool SetUpExercise(Planovia& p) {
   Graphics& g = ui.g;
   Exercise& ex = p.exercise;
   MouseShow(ui, false);
-  // 1. The taquet tracks and the drawing area afresh.
+  // The taquet tracks and the drawing area afresh.
+  // NOTE: the full-screen viewport stays for what the exercise draws next.
   g.SetViewPort(0, 0, g.GetMaxX(), g.GetMaxY(), Clip::On);
-  const FillSettings fill = g.GetFillSettings();
-  g.SetFillStyle(FillStyle::Solid, 7);
-  g.Bar(0, 47, 425, 48);
-  g.Bar(0, 47, 2, 479);
-  g.SetFillStyle(fill);
+  {
+    PainterSave save(g);
+    g.SetFillStyle(FillStyle::Solid, 7);
+    g.Bar(0, 47, 425, 48);
+    g.Bar(0, 47, 2, 479);
+  }
   DrawHGroove(ui, 0, 45, 425);
   DrawWell(ui, 5, 51, 416, 423);
-  // 2-3. Switch buttons and level label.
+  // Switch buttons and level label.
   DrawSwitchButtons(p);
   g.SetTextStyle(Font::Default8x8, TextDirection::Horizontal, 1);
   DrawLabel(ui, 323, 22, 86, 17, "Niveau " + std::to_string(p.score.currentLevel) + "/7", 15,
             true);
-  // 4. Choose and load the exercise; a file that cannot be read ends the program.
+  // Choose and load the exercise; a file that cannot be read ends the program.
   std::optional<std::string> name = NextExercise(p);
   if (!name) return false;
   const std::string path = ResolveName(p.folder, *name);
@@ -133,27 +135,27 @@ bool SetUpExercise(Planovia& p) {
       p.settings.orientationGiven ? OrientationChoice::kAsGiven : OrientationChoice::kAtRandom;
   DataFileStatus status = LoadExercise(ex, path, choice, p.platform.random);
   if (!status.ok()) EndWithFileError(p.platform, *name, status.dosError);
-  // 5. Series label.
+  // Series label.
   DrawTextStrip(ui, 26, 1, 210, 13, SeriesLabel(p.settings.series), 1, 14, 14, 1);
-  // 6. The puzzle for the level.
+  // The puzzle for the level.
   PreparePuzzle(ex, p.score.currentLevel, p.platform.random);
-  // 7. Views, regions, taquets.
+  // Views, regions, taquets.
   DrawDrawing(ui, p.render, ex.pupilDrawing, ex.proposedEntities, ex.arrangement);
   SetRegions(ui, ex.arrangement);
   SetUpTaquets(ui, p.arena, ex.arrangement, p.interaction.taquetLit);
-  // 8. The sixteen empty grid cells.
+  // The sixteen empty grid cells.
   for (int cell = kFirstCell; cell <= kLastCell; ++cell) {
     const Rect r = GridCellRect(cell);
     DrawWell(ui, r.x1, r.y1, r.x2 - r.x1, r.y2 - r.y1);
   }
-  // 9. The first page of the grid, its first cell selected.
+  // The first page of the grid, its first cell selected.
   const WorkSettings ws = SettingsOf(p);
   p.render.gridPage = 0;
   p.render.gridCursor = kFirstGridCell;
   DrawGrid(ui, p.render, ex, ws, 0);
   SelectGridCell(ui, p.render, ex, ws, 0, kFirstGridCell);
   p.render.nothingSelected = false;
-  // 10. Lines and crosses.
+  // Lines and crosses.
   const CrossSet& c = ui.toolkit.sprites.crosses;
   if (p.session.linesOn) DrawAllLines(ui, c.frontX, c.frontY, c.profileX, ex.arrangement);
   DrawCrosses(ui, c);

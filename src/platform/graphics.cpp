@@ -70,6 +70,12 @@ void Graphics::CloseGraph() {
 }
 
 void Graphics::SetViewPort(int x1, int y1, int x2, int y2, Clip clip) {
+  PlaceViewPort(x1, y1, x2, y2, clip);
+  cpX_ = 0;
+  cpY_ = 0;
+}
+
+void Graphics::PlaceViewPort(int x1, int y1, int x2, int y2, Clip clip) {
   if (x1 > x2) std::swap(x1, x2);
   if (y1 > y2) std::swap(y1, y2);
   view_.x1 = std::clamp(x1, 0, kScreenWidth - 1);
@@ -77,8 +83,32 @@ void Graphics::SetViewPort(int x1, int y1, int x2, int y2, Clip clip) {
   view_.y1 = std::clamp(y1, 0, kScreenHeight - 1);
   view_.y2 = std::clamp(y2, 0, kScreenHeight - 1);
   view_.clip = clip;
-  cpX_ = 0;
-  cpY_ = 0;
+}
+
+PainterState Graphics::GetPainterState() const {
+  return PainterState{colour_, bkColour_, writeMode_, line_, fill_, view_, text_};
+}
+
+void Graphics::SetPainterState(const PainterState& state) {
+  SetColor(state.colour);
+  SetBkColor(state.background);
+  SetWriteMode(state.writeMode);
+  SetLineStyle(state.line);
+  SetFillStyle(state.fill);
+  PlaceViewPort(state.view.x1, state.view.y1, state.view.x2, state.view.y2, state.view.clip);
+  SetTextSettings(state.text);
+}
+
+PainterSave::~PainterSave() {
+  PainterState s = g_.GetPainterState();
+  if (!Kept(PainterPart::Colour)) s.colour = saved_.colour;
+  if (!Kept(PainterPart::Background)) s.background = saved_.background;
+  if (!Kept(PainterPart::WriteMode)) s.writeMode = saved_.writeMode;
+  if (!Kept(PainterPart::Line)) s.line = saved_.line;
+  if (!Kept(PainterPart::Fill)) s.fill = saved_.fill;
+  if (!Kept(PainterPart::View)) s.view = saved_.view;
+  if (!Kept(PainterPart::Text)) s.text = saved_.text;
+  g_.SetPainterState(s);
 }
 
 Graphics::ClipRect Graphics::CurrentClip() const {

@@ -19,6 +19,10 @@
 //                        size 1, justification Left/Top, write mode Copy, palette entries
 //                        0,1,2,3,4,5,20,7,56..63 and the 64 standard colour registers.
 //   GetMaxX() 639, GetMaxY() 479.
+//   GetPainterState()/SetPainterState(s)  all the settings below in one PainterState (colour,
+//                        background, write mode, line, fill, viewport and clip, text); setting it
+//                        leaves the current position alone. PainterSave puts them back on scope
+//                        exit, except the parts it is told to keep.
 //   SetViewPort(x1, y1, x2, y2, Clip::On|Off)  screen coordinates; swapped corners are put in
 //                        order, corners off the screen are clamped onto it; moves the current
 //                        position to (0, 0). GetViewSettings() returns what is in force.
@@ -129,16 +133,19 @@ struct ViewSettings {
   int x2 = kScreenWidth - 1;   // right column, included
   int y2 = kScreenHeight - 1;  // bottom row, included
   Clip clip = Clip::On;        // whether drawing is clipped to the viewport (always to the screen)
+  friend bool operator==(const ViewSettings&, const ViewSettings&) = default;
 };
 
 struct LineSettings {
   LineStyle style = LineStyle::Solid;  // solid, dotted or user pattern
   uint16_t pattern = kSolidPattern;    // the mask in force, bit 15 on the first pixel
+  friend bool operator==(const LineSettings&, const LineSettings&) = default;
 };
 
 struct FillSettings {
   FillStyle style = FillStyle::Solid;  // empty fills with index 0
   uint8_t colour = 15;                 // colour of the solid fill
+  friend bool operator==(const FillSettings&, const FillSettings&) = default;
 };
 
 struct TextSettings {
@@ -147,6 +154,20 @@ struct TextSettings {
   int size = 1;                                            // scale, 1..10
   HorizontalJustify horizontal = HorizontalJustify::Left;  // where x lies in the text's box
   VerticalJustify vertical = VerticalJustify::Top;         // where y lies in the text's box
+  friend bool operator==(const TextSettings&, const TextSettings&) = default;
+};
+
+// Every setting the drawing calls read, as one value. The current position and the palette are
+// not part of it: the one belongs to the drawing under way, the other to the whole screen.
+struct PainterState {
+  uint8_t colour = 15;                    // lines, rectangles, curves and text
+  uint8_t background = 0;                 // the remembered background index
+  WriteMode writeMode = WriteMode::Copy;  // lines and curves
+  LineSettings line;                      // style and mask
+  FillSettings fill;                      // Bar and FloodFill
+  ViewSettings view;                      // viewport and clip
+  TextSettings text;                      // font, size, justification
+  friend bool operator==(const PainterState&, const PainterState&) = default;
 };
 
 // One colour register: 6-bit levels as on the adapter.
@@ -182,6 +203,10 @@ class Graphics {
   int GetBkColor() const { return bkColour_; }
   void SetWriteMode(WriteMode mode) { writeMode_ = mode; }
   WriteMode GetWriteMode() const { return writeMode_; }
+  PainterState GetPainterState() const;
+  // Puts every setting back at once, normalised as its own setter does; the current position
+  // stays where it is and the screen does not count as changed.
+  void SetPainterState(const PainterState& state);
 
   // Lines.
   void SetLineStyle(LineStyle style, uint16_t pattern = kSolidPattern);
@@ -234,10 +259,7 @@ class Graphics {
   int GetPaletteEntry(int entry) const;
   Rgb6 GetColourRegister(int colourRegister) const;
 
-  // Fonts: the glyph tables are in font8x8.h and font_stroked.h; graphics_charset.h lists the
-// accented letters and box-drawing characters both fonts build from parts.
-//
-// For the backends.
+  // For the backends.
   const uint8_t* Pixels() const { return pixels_.data(); }
   std::array<uint32_t, 16> ShownColours() const;
   uint64_t ChangeCount() const { return changeCount_; }
@@ -252,6 +274,8 @@ class Graphics {
   };
 
   void ResetState();
+  // The viewport in order and on the screen, without moving the current position.
+  void PlaceViewPort(int x1, int y1, int x2, int y2, Clip clip);
   ClipRect CurrentClip() const;
   // Writes one pixel at absolute screen coordinates if it lies in the clip rectangle.
   void Plot(const ClipRect& clip, int64_t x, int64_t y, uint8_t colour, WriteMode mode) {
@@ -287,6 +311,30 @@ class Graphics {
   std::array<uint8_t, 16> entries_{};  // palette entry → colour register
   std::array<Rgb6, 64> registers_{};   // colour registers
   uint64_t changeCount_ = 0;           // grows with every drawing or palette call
+};
+
+// The parts of a PainterState, for PainterSave::Keep.
+enum class PainterPart : uint8_t { Colour, Background, WriteMode, Line, Fill, View, Text };
+
+// Saves the painter state and puts it back when the scope ends, so that a drawing routine can
+// set whatever it needs for itself:
+//   PainterSave save(g);                 // everything back on return
+//   save.Keep(PainterPart::Fill);        // NOTE: ... this routine leaves its fill on purpose
+class PainterSave {
+ public:
+  explicit PainterSave(Graphics& g) : g_(g), saved_(g.GetPainterState()) {}
+  ~PainterSave();
+  PainterSave(const PainterSave&) = delete;
+  PainterSave& operator=(const PainterSave&) = delete;
+  // Leaves this part as the scope has set it when the scope ends.
+  void Keep(PainterPart part) { kept_ |= static_cast<uint8_t>(1u << static_cast<unsigned>(part)); }
+  const PainterState& saved() const { return saved_; }
+
+ private:
+  bool Kept(PainterPart part) const { return (kept_ & (1u << static_cast<unsigned>(part))) != 0; }
+  Graphics& g_;
+  PainterState saved_;
+  uint8_t kept_ = 0;  // one bit per PainterPart
 };
 
 }  // namespace zr

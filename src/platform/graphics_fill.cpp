@@ -31,7 +31,7 @@ void Graphics::FloodFill(int x, int y, int border) {
   int64_t width = clip.right - clip.left + 1;
   int64_t height = clip.bottom - clip.top + 1;
   std::vector<uint8_t> filled(static_cast<std::size_t>(width * height), 0);
-  auto at = [&](int64_t px, int64_t py) -> uint8_t& {
+  auto at = [&](int64_t px, int64_t py) {
     return pixels_[static_cast<std::size_t>(py * kScreenWidth + px)];
   };
   auto mark = [&](int64_t px, int64_t py) -> uint8_t& {
@@ -54,7 +54,7 @@ void Graphics::FloodFill(int x, int y, int border) {
     while (right < clip.right && open(right + 1, s.y)) ++right;
     for (int64_t px = left; px <= right; ++px) {
       mark(px, s.y) = 1;
-      at(px, s.y) = colour;
+      Plot(clip, px, s.y, colour, WriteMode::Copy);
     }
     // One seed for each run of open pixels in the rows above and below.
     for (int64_t ny : {s.y - 1, s.y + 1}) {

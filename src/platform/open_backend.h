@@ -8,9 +8,18 @@
 
 namespace zr {
 
+// What opening a backend gives: the backend, or why the program cannot start.
+struct OpenedBackend {
+  std::unique_ptr<Backend> backend;  // null when it could not be opened
+  int status = 0;  // then the program's exit status: the DOS error number of an unreadable
+                   // script, 2 for a bad one, 1 without a display
+};
+
 // Opens the backend for `options`. A script that cannot be read or parsed, or a window that cannot
-// be opened, prints why on stderr and ends the process (the DOS error number of an unreadable
-// script, 2 for a bad one, 1 without a display).
+// be opened, prints why on stderr and gives the exit status for main to return.
+OpenedBackend TryOpenBackend(const LaunchOptions& options, const std::string& title,
+                             const std::string& shotPrefix);
+// TryOpenBackend for a main that does not look at the status: ends the process with it instead.
 std::unique_ptr<Backend> OpenBackend(const LaunchOptions& options, const std::string& title,
                                      const std::string& shotPrefix);
 

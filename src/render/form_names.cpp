@@ -106,11 +106,14 @@ void ShowFormName(Ui& ui, const ProposedList& proposed, bool formNamesOn, int gr
 
   Graphics& g = ui.g;
   MouseShow(ui, false);
-  const TextSettings text = g.GetTextSettings();
-  const FillSettings fill = g.GetFillSettings();
+  PainterSave save(g);
   g.SetLineStyle(LineStyle::Solid);
   g.SetFillStyle(FillStyle::Solid, 0);
-  if (!formNamesOn) return;
+  if (!formNamesOn) {
+    // NOTE: with the names off nothing is drawn, but the solid fill in colour 0 stays.
+    save.Keep(PainterPart::Fill);
+    return;
+  }
 
   const int w = FormLabelWidth(name);
   const int x0 = kLabelCentreX - w / 2;
@@ -126,8 +129,6 @@ void ShowFormName(Ui& ui, const ProposedList& proposed, bool formNamesOn, int gr
   g.SetTextJustify(HorizontalJustify::Centre, VerticalJustify::Centre);
   g.SetColor(10);
   g.OutTextXY(x0 + w / 2, kLabelTop + 4, name);
-  g.SetFillStyle(fill);
-  g.SetTextSettings(text);
 }
 
 }  // namespace zr

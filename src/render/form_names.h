@@ -18,7 +18,8 @@ std::string_view FormName(int code);
 int FormLabelWidth(std::string_view name);
 
 // Draws the label of group g's form, centred on x 533 in the band above the preparation box,
-// when formNamesOn. The fill style is left solid in colour 0 when the label is off.
+// when formNamesOn, giving back the painter state. The fill style is left solid in colour 0 when
+// the label is off.
 void ShowFormName(Ui& ui, const ProposedList& proposed, bool formNamesOn, int group);
 
 }  // namespace zr

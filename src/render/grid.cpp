@@ -57,6 +57,7 @@ void DrawGridCell(Ui& ui, RenderState& rs, const Exercise& ex, const WorkSetting
   rs.colourByKind = true;
   const bool thick = rs.thickContours;
   MouseShow(ui, false);
+  PainterSave save(g);
   const Rect rect = GridCellRect(cell);
 
   const CardWalk walk = WalkToCard(proposed, CardOfCell(page, cell));
@@ -99,6 +100,8 @@ void DrawGridCell(Ui& ui, RenderState& rs, const Exercise& ex, const WorkSetting
                  e.startAngle(), e.endAngle());
   }
   rs.colourByKind = !ws.fairCopyOn;
+  // NOTE: a drawn card leaves the solid line style, whatever the caller had.
+  save.Keep(PainterPart::Line);
   g.SetLineStyle(LineStyle::Solid);
   rs.thickContours = thick;
 }
@@ -106,17 +109,17 @@ void DrawGridCell(Ui& ui, RenderState& rs, const Exercise& ex, const WorkSetting
 void DrawSuiteCell(Ui& ui, const Exercise& ex) {
   Graphics& g = ui.g;
   MouseShow(ui, false);
+  PainterSave save(g);
   FillRect(g, GridCellRect(kSuiteCell), kUsedColour);
   if (!HasSuite(ex)) return;
-  const TextSettings text = g.GetTextSettings();
   g.SetColor(3);
   g.SetTextStyle(Font::Default8x8, TextDirection::Horizontal, 1);
   g.SetTextJustify(HorizontalJustify::Centre, VerticalJustify::Centre);
   g.OutTextXY(611, 450, "Suite");
-  g.SetTextSettings(text);
 }
 
 void DrawGrid(Ui& ui, RenderState& rs, const Exercise& ex, const WorkSettings& ws, int page) {
+  PainterSave save(ui.g);
   for (int cell = kFirstGridCell; cell < kSuiteCell; ++cell)
     DrawGridCell(ui, rs, ex, ws, page, cell, CellFill::Whole);
   DrawSuiteCell(ui, ex);
@@ -126,6 +129,7 @@ void SelectGridCell(Ui& ui, RenderState& rs, const Exercise& ex, const WorkSetti
                     int cell) {
   assert(cell >= kFirstGridCell && cell <= kSuiteCell && "not a grid cell");
   Graphics& g = ui.g;
+  PainterSave save(g);
   const ProposedList& proposed = ex.proposedEntities;
   rs.nothingSelected = false;
   CardWalk walk;

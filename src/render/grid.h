@@ -13,7 +13,8 @@ namespace zr {
 enum class CellFill : uint8_t { Whole, Inside };
 
 // One card, centred at a quarter of the scale on the cell's background (10 once it is used,
-// `cellColour` otherwise), or an empty cell in colour 10.
+// `cellColour` otherwise), or an empty cell in colour 10. A drawn card leaves the solid line
+// style; the rest of the painter state is given back, as by every routine below.
 void DrawGridCell(Ui& ui, RenderState& rs, const Exercise& ex, const WorkSettings& ws, int page,
                   int cell, CellFill fill);
 // The "Suite" cell: colour 10, with "Suite" when there are more than 15 cards.

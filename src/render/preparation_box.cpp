@@ -57,6 +57,7 @@ void DrawPreparationBox(Ui& ui, RenderState& rs, const ProposedList& proposed,
                         const WorkSettings& ws, int group, NameLabel label) {
   Graphics& g = ui.g;
   MouseShow(ui, false);
+  PainterSave save(g);
   rs.drawTarget = kTargetPreparationBox;
   const bool thick = rs.thickContours;
   rs.colourByKind = true;
@@ -118,11 +119,10 @@ void DrawPreparationBox(Ui& ui, RenderState& rs, const ProposedList& proposed,
 void ClearPreparationBox(Ui& ui, const RenderState& rs) {
   Graphics& g = ui.g;
   MouseShow(ui, false);
-  const FillSettings fill = g.GetFillSettings();
+  PainterSave save(g);
   const Rect box = rs.prepBoxRegion;
   g.SetFillStyle(FillStyle::Solid, 10);
   g.Bar(box.x1, box.y1 - kNameBand, box.x2, box.y2);
-  g.SetFillStyle(fill);
 }
 
 }  // namespace zr

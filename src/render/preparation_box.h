@@ -15,10 +15,11 @@ inline constexpr int kPrepCentreX = 533;
 inline constexpr int kPrepCentreY = 156;
 
 // Draws group g of the proposed list in the box. Sets prepRect, prepRectHome and prepPoint, and
-// the regions 0 (the cross) and 9 (the box). A used card, or group 0, leaves the box empty.
+// the regions 0 (the cross) and 9 (the box). A used card, or group 0, leaves the box empty. The
+// painter state is given back.
 void DrawPreparationBox(Ui& ui, RenderState& rs, const ProposedList& proposed,
                         const WorkSettings& ws, int group, NameLabel label);
-// Fills the box and the name band above it in colour 10; the fill settings are kept.
+// Fills the box and the name band above it in colour 10; the painter state is given back.
 void ClearPreparationBox(Ui& ui, const RenderState& rs);
 
 }  // namespace zr

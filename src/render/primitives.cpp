@@ -35,25 +35,24 @@ int ColourOf(const RenderState& rs, LineClass c) {
   return rs.contourColour;
 }
 
-// What every primitive does around its drawing: the fill settings kept, its own line style,
-// the pointer hidden, its colour set.
+// What every primitive does around its drawing: its own line style, the pointer hidden, its
+// colour set; the rest of the painter state given back.
 class PrimitiveScope {
  public:
   PrimitiveScope(Ui& ui, const RenderState& rs, LineClass c, LineStyle style,
                  uint16_t pattern = kSolidPattern)
-      : g_(ui.g), fill_(ui.g.GetFillSettings()), colour_(ColourOf(rs, c)) {
-    g_.SetLineStyle(style, pattern);
+      : save_(ui.g), colour_(ColourOf(rs, c)) {
+    // NOTE: a primitive leaves its line style in force; the grid cell and the preparation box
+    // rely on setting the solid style again themselves once their strokes are drawn.
+    save_.Keep(PainterPart::Line);
+    ui.g.SetLineStyle(style, pattern);
     MouseShow(ui, false);
-    g_.SetColor(colour_);
+    ui.g.SetColor(colour_);
   }
-  ~PrimitiveScope() { g_.SetFillStyle(fill_); }
-  PrimitiveScope(const PrimitiveScope&) = delete;
-  PrimitiveScope& operator=(const PrimitiveScope&) = delete;
   int colour() const { return colour_; }
 
  private:
-  Graphics& g_;
-  FillSettings fill_;
+  PainterSave save_;
   int colour_;
 };
 

@@ -27,8 +27,9 @@ inline constexpr int kAxisLimit = 103;
 // Arc styles of DrawArc.
 enum class ArcStyle : uint8_t { Contour = 1, Thin = 2, Hidden = 3, Axis = 4 };
 
-// Each primitive keeps the fill settings, sets its own line style, hides the pointer, draws in
-// the caller's write mode, and leaves the line style and the pointer as they are.
+// Each primitive sets its own line style, hides the pointer, draws in the caller's write mode,
+// leaves the line style and the pointer as they are and gives back the rest of the painter
+// state.
 void DrawContourLine(Ui& ui, const RenderState& rs, int x1, int y1, int x2, int y2);
 void DrawThinLine(Ui& ui, const RenderState& rs, int x1, int y1, int x2, int y2);
 void DrawHiddenLine(Ui& ui, const RenderState& rs, int x1, int y1, int x2, int y2);

@@ -52,12 +52,14 @@ int PastedRowsOf(const Entity& e, const ProposedList& proposed, int v) {
 void ClearDrawingArea(Ui& ui, int colour) {
   ui.g.SetFillStyle(FillStyle::Solid, colour);
   ui.g.Bar(10, 55, 421, 474);
+  // NOTE: the area is left with an empty fill in colour 0, not the caller's fill.
   ui.g.SetFillStyle(FillStyle::Empty, 0);
 }
 
 void DrawView(Ui& ui, RenderState& rs, const View& view, const ProposedList& proposed,
               int arrangement, int v) {
   assert(arrangement >= 1 && arrangement <= 4 && v >= 1 && v <= 3);
+  PainterSave save(ui.g);  // the primitives leave their line style
   const int n = LeadingSlots(view);
   rs.drawTarget = static_cast<uint8_t>(ViewPosition(arrangement, v));
   SetClassColours(rs, rs.dimmed);

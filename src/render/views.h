@@ -22,7 +22,8 @@ void ClearDrawingArea(Ui& ui, int colour);
 
 // Draws view v (1..3) of a drawing at its position for the arrangement: the slots up to the first
 // empty one, contour circles first, contour segments and hidden circles last; then, again, the
-// strokes of the groups the pupil pasted into this view (those that `dimmed` must not grey).
+// strokes of the groups the pupil pasted into this view (those that `dimmed` must not grey). The
+// painter state is given back.
 void DrawView(Ui& ui, RenderState& rs, const View& view, const ProposedList& proposed,
               int arrangement, int v);
 // Views 1, 2 and 3.

@@ -14,6 +14,6 @@ struct SessionState {
   std::string pupilName;         // from the start dialog
   bool scoringShown = true;      // false when the rigour is 0: no note is shown
   bool linesOn = true;           // correspondence lines shown now
-}
+};
 
 }  // namespace zr

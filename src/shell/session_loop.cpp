@@ -1,27 +1,39 @@
-// Start-up, the session loop over exercises, and the end of the exercise
-// program.
+// Start-up, the session loop over exercises, and the end of the exercise program.
 #include "shell/session_loop.h"
 
 #include "exercise/decoy_file.h"
+#include "interaction/run_exercise.h"
+#include "interaction/work_screen.h"
 #include "platform/console.h"
 #include "platform/cp850.h"
 #include "platform/files.h"
 #include "session/configuration.h"
+#include "session/guides.h"
+#include "session/results_report.h"
+#include "session/scoring/grade.h"
+#include "session/scoring/level_progression.h"
+#include "session/session_clock.h"
+#include "session/session_results.h"
 #include "shell/command_line.h"
-#include "interaction/run_exercise.h"
-#include "interaction/work_screen.h"
 #include "title/colour_table.h"
+#include "title/fades.h"
+#include "title/logo_screen.h"
+#include "title/title_picture.h"
 #include "toolkit/input.h"
+#include "toolkit/key_codes.h"
 #include "toolkit/message_box.h"
 #include "toolkit/pictures.h"
+#include "toolkit/start_dialog.h"
 
 namespace zr {
 
 namespace {
 
-// The working screens show palette entry 0 as white and 15 as black: the
-// drawing area, in colour 0, looks like paper and strokes in colour 15 like
-// ink.
+constexpr int kStartDialogWidth = 300, kStartDialogHeight = 180, kStartDialogColour = 2;
+constexpr int kViewerLevel = 2;  // the drawing viewer's session works at this level
+
+// The working screens show palette entry 0 as white and 15 as black: the drawing area, in colour
+// 0, looks like paper and strokes in colour 15 like ink.
 void ExchangeBlackAndWhite(Graphics& g) {
   g.SetPalette(0, 63);
   g.SetPalette(15, 0);
@@ -32,8 +44,13 @@ void NormalBlackAndWhite(Graphics& g) {
   g.SetPalette(15, 63);
 }
 
-// Tells the pupil that the series has no exercise, in the program's message
-// box.
+void ClearWholeScreen(Graphics& g) {
+  g.SetFillStyle(FillStyle::Solid, 0);
+  g.SetViewPort(0, 0, g.GetMaxX(), g.GetMaxY(), Clip::On);
+  g.ClearViewPort();
+}
+
+// Tells the pupil that the series has no exercise, in the program's message box.
 void SayCatalogueEmpty(Planovia& p) {
   MessageLines lines;
   lines[1] = Cp("Aucun exercice de la série ");
@@ -46,8 +63,7 @@ void SayCatalogueEmpty(Planovia& p) {
   FlushKeyboard(p.ui);
 }
 
-// The decoy file is required: without it the program cannot prepare the
-// puzzles.
+// The decoy file is required: without it the program cannot prepare the puzzles.
 [[noreturn]] void EndForMissingDecoys(Planovia& p, int dosError) {
   p.ui.g.CloseGraph();
   ConsoleDevice& console = p.platform.Console();
@@ -55,54 +71,95 @@ void SayCatalogueEmpty(Planovia& p) {
   ConsoleGotoXY(console, 1, 5);
   ConsoleWriteLine(console, "Un fichier est absent");
   p.platform.Delay(2000);
-  std::exit(dosError != 0 ? dosError : kDosFileNotFound);
+  EndWithFileError(p.platform, "planovia.usi", dosError != 0 ? dosError : kDosFileNotFound);
+}
+
+// The level window before the first exercise at a new level, inside a pause of the clock.
+void AnnounceLevel(Planovia& p) {
+  if (p.score.currentLevel == p.score.announcedLevel) return;
+  FlushKeyboard(p.ui);
+  BeginPause(p.platform, p.score);
+  // No tooltip may open while the window is shown.
+  p.ui.toolkit.pendingCommand = Command::Nothing;
+  const bool tooltips = p.ui.toolkit.tooltips.on;
+  p.ui.toolkit.tooltips.on = false;
+  MouseSetShape(p.ui, p.ui.toolkit.shapes.arrow, CursorMode::Normal);
+  ShowLevelWindow(p.ui, p.score.currentLevel);
+  MouseShow(p.ui, true);
+  ForceRegionRefresh(p.ui);
+  p.ui.toolkit.tooltips.on = tooltips;
+  EndPause(p.platform, p.score);
+  p.score.announcedLevel = p.score.currentLevel;
+}
+
+// The end of the session: the last grade, the report, and the closing picture or fade.
+void CloseSession(Planovia& p) {
+  Graphics& g = p.ui.g;
+  p.session.endOfSession = true;
+  UpdateGrade(p.ui, p.score, p.rules, true);
+  ShowResultsReport(p.ui, p.score,
+                    p.session.scoringShown ? NoteDisplay::Shown : NoteDisplay::Hidden);
+  if (p.session.farewellPicture) {
+    NormalBlackAndWhite(g);
+    ShowTitlePicture(p.ui, p.title, p.folder);
+    ExchangeBlackAndWhite(g);
+  } else {
+    FadeOut(p.ui, p.title);
+  }
 }
 
 }  // namespace
 
-bool StartSession(Planovia& p, const std::vector<std::string>& parameters) {
+void SetWorkingPalette(Planovia& p) {
+  ApplyColourTable(p.ui.g);
+  ExchangeBlackAndWhite(p.ui.g);
+}
+
+void StartScreen(Planovia& p) {
   SessionState& s = p.session;
   Graphics& g = p.ui.g;
-  // 1-2. The generator was seeded from the clock when the platform started.
-  p.exercise.exerciseFileName.clear();
-  p.exercise.orientationIndex = 0;
-  p.exercise.arrangement = 1;
-  // 3-5.
-  ParseCommandLine(p.settings, parameters);
   g.InitGraph();
-  p.settings.resultsDirectory = p.folder;
-  // 6. Sprite and tool-button pictures, drawn on the screen and captured.
+  SetAllBlack(p.ui, p.title);
   BuildPictures(p.ui);
-  // 7-9.
   StartMouse(p.ui);
   g.SetTextStyle(Font::Small, TextDirection::Horizontal, 4);
   p.render = RenderState{};
-  // 10. Settings to their start values (the SessionState defaults).
   s.endOfSession = false;
-  s.announcedLevel = 0;
-  s.linesOn = p.settings.linesDefault = true;
   s.scoringShown = true;
-  // 13. A series given at launch wins over the configuration file.
-  if (p.settings.seriesForced)
-    p.settings.series = p.settings.launchOption;
+  s.linesOn = p.settings.linesDefault = true;
+  p.score.announcedLevel = 0;
+  p.score.perspectiveCalls = p.score.perspectivePenalties = 0;
+  p.ui.toolkit.pendingCommand = Command::None;
+}
+
+void ReadLaunchSettings(Planovia& p) {
+  SessionSettings& settings = p.settings;
+  if (settings.seriesForced)
+    settings.series = settings.launchOption;
   else
-    ReadConfiguration(p.settings, p.folder);
-  s.linesOn = p.settings.linesDefault;
-  // 15. From here on, entry 0 shows white and entry 15 black.
-  g.ClearViewPort();
-  ApplyColourTable(g);
-  ExchangeBlackAndWhite(g);
-  // 16. The start dialog chooses name, series and level; until it exists the
-  // session starts at level 1 of the series given (Facile when none was).
+    ReadConfiguration(settings, p.folder);
+  p.session.linesOn = settings.linesDefault;
+  p.ui.toolkit.tooltips.on = p.ui.toolkit.tooltips.saved = settings.tooltipsOn;
+}
+
+void StartScoring(Planovia& p, const std::string& pupilName, char series, int level) {
+  p.session.pupilName = pupilName;
+  p.settings.series = series;
+  p.score.currentLevel = static_cast<int8_t>(level);
+  p.rules.rigour = p.settings.rigour;
+  p.rules.texts = &p.appreciations;
+  ApplyRigour(p.settings.rigour, p.rules.coefficients, p.session.scoringShown);
+  StartRecord(p.score, pupilName, series, p.settings.rigour, p.settings.resultsDirectory);
+  StartSessionClock(p.platform, p.score);
+  StartLevels(p.score, level);
+  // The results file exists from the start of the session, before any exercise.
+  UpdateGrade(p.ui, p.score, p.rules, false);
+}
+
+bool PrepareCatalogue(Planovia& p) {
+  SetToolButtonRecords(p.ui);
   char& series = p.settings.series;
   if (series != 'F' && series != 'M' && series != 'D') series = 'F';
-  s.pupilName = "essai";
-  s.currentLevel = 1;
-  // 20.
-  s.startLevel = s.arrivalLevel = s.maximumLevel = s.currentLevel;
-  s.firstTrySuccesses = s.secondTrySuccesses = s.failures = 0;
-  // 22.
-  SetToolButtonRecords(p.ui);
   BuildCatalogue(p.catalogue, p.folder.empty() ? "." : p.folder, series, p.platform.random);
   if (p.catalogue.count == 0) {
     SayCatalogueEmpty(p);
@@ -111,9 +168,37 @@ bool StartSession(Planovia& p, const std::vector<std::string>& parameters) {
   return true;
 }
 
+bool StartSession(Planovia& p, const std::vector<std::string>& parameters) {
+  Graphics& g = p.ui.g;
+  // The generator was seeded from the clock when the platform started.
+  p.exercise.exerciseFileName.clear();
+  p.exercise.orientationIndex = 0;
+  p.exercise.arrangement = 1;
+  ParseCommandLine(p.settings, parameters);
+  p.settings.resultsDirectory = p.folder;
+  StartScreen(p);
+  DrawLogoScreen(p.ui);
+  FadeIn(p.ui, p.title);
+  p.appreciations = LoadAppreciations(p.platform, p.folder);
+  ReadLaunchSettings(p);
+  TimedWait(p.ui, p.title);
+  FadeOut(p.ui, p.title);
+  ClearWholeScreen(g);
+  SetWorkingPalette(p);
+  FadeIn(p.ui, p.title);
+  if (p.settings.launchOption == '@') {
+    StartScoring(p, "essai", p.settings.series, kViewerLevel);
+  } else {
+    const char fixed = p.settings.seriesForced ? p.settings.series : ' ';
+    const StartAnswers answers = StartDialog(p.ui, kStartDialogWidth, kStartDialogHeight,
+                                             "ZERUROZOD", kStartDialogColour, fixed);
+    StartScoring(p, answers.pupilName, answers.series, answers.currentLevel);
+  }
+  return PrepareCatalogue(p);
+}
+
 void ResetExerciseState(Planovia& p) {
-  InteractionState& in = p.interaction;
-  in = InteractionState{};
+  p.interaction = InteractionState{};
   p.render.colourByKind = true;
   p.render.thickContours = false;
   p.render.dimmed = false;
@@ -125,40 +210,50 @@ void ResetExerciseState(Planovia& p) {
 void EndProgram(Planovia& p) {
   Graphics& g = p.ui.g;
   MouseShow(p.ui, false);
-  g.SetFillStyle(FillStyle::Solid, 0);
-  g.SetViewPort(0, 0, g.GetMaxX(), g.GetMaxY(), Clip::On);
-  g.ClearViewPort();
+  ClearWholeScreen(g);
   NormalBlackAndWhite(g);
-  p.platform.Delay(0);
+  const bool skip = KeyPressed(p.ui) && ReadKeyCode(p.ui) == kKeyEsc;
+  if (!skip) {
+    DrawLogoScreen(p.ui);
+    FadeIn(p.ui, p.title);
+    TimedWait(p.ui, p.title);
+    FadeOut(p.ui, p.title);
+  }
   g.CloseGraph();
+  p.platform.NoSound();
   p.arena.Empty();
 }
 
 int RunPlanovia(Planovia& p, const std::vector<std::string>& parameters) {
+  BuildFadeTable(p.title.fadeTable);
   if (!StartSession(p, parameters)) {
     EndProgram(p);
     return kDosFileNotFound;
   }
-  // 3. Everything allocated from here on belongs to one exercise.
+  // Everything allocated from here on belongs to one exercise.
   p.arena.Empty();
   DrawWorkScreen(p);
-  // 5. The decoy shapes, required.
   {
     const std::string path = ResolveName(p.folder, "planovia.usi");
     DataFileStatus status = LoadDecoyTable(path, p.exercise.decoyTable);
     if (!status.ok()) EndForMissingDecoys(p, status.dosError);
   }
-  // 6. One exercise after another until the session ends.
+  // One exercise after another until the session ends; the limits are tested between them.
   while (!p.session.endOfSession) {
     p.arena.Empty();
     ResetExerciseState(p);
     if (!SetUpExercise(p)) break;
+    AnnounceLevel(p);
     FlushKeyboard(p.ui);
     RunExercise(p);
-    ++p.session.exercisesDone;
+    ++p.score.exercisesDone;
+    UpdateGrade(p.ui, p.score, p.rules, p.session.endOfSession);
+    CheckTimeLimit(p.ui, p.score, p.settings.timeLimitMinutes, p.session.endOfSession);
+    CheckExerciseLimit(p.ui, p.score, p.settings.exerciseLimit, p.session.endOfSession);
   }
+  CloseSession(p);
   EndProgram(p);
-  return 0;
+  return ResultsExitCode(p.score);
 }
 
 }  // namespace zr

@@ -1,5 +1,4 @@
-// The spine of the exercise program: start-up, the loop over exercises, and the
-// end.
+// The spine of the exercise program: start-up, the loop over exercises, and the end.
 #pragma once
 #include <string>
 #include <vector>
@@ -11,9 +10,22 @@ namespace zr {
 // Runs a whole session; the exit code of the program.
 int RunPlanovia(Planovia& p, const std::vector<std::string>& parameters);
 
-// Everything up to the first exercise. False when the session cannot run (no
-// exercise of the series): the pupil has been told, and the program ends.
+// Everything up to the first exercise. False when the session cannot run (no exercise of the
+// series): the pupil has been told, and the program ends.
 bool StartSession(Planovia& p, const std::vector<std::string>& parameters);
+
+// The parts of the start-up, in their order, for the tests that start a session part way.
+// Graphics, pictures, pointer and the settings at their start values.
+void StartScreen(Planovia& p);
+// The colours of the working screens: entry 0 shows white, 15 black.
+void SetWorkingPalette(Planovia& p);
+// The configuration file unless a series was given at launch.
+void ReadLaunchSettings(Planovia& p);
+// The pupil chosen (name, series, level): the rigour applied, the clock started, the levels set,
+// the results file created by the first grade update.
+void StartScoring(Planovia& p, const std::string& pupilName, char series, int level);
+// The tool buttons and the catalogue of the series; false, with a message, when it is empty.
+bool PrepareCatalogue(Planovia& p);
 
 // The per-exercise state back to its start values, before every exercise.
 void ResetExerciseState(Planovia& p);

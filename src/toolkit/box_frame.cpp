@@ -46,7 +46,10 @@ std::vector<uint8_t> OpenBoxFrame(Ui& ui, const BoxGeometry& box, std::string_vi
                                   int colour) {
   Graphics& g = ui.g;
   const int L = box.left, T = box.top, W = box.width, H = box.height;
-  // The box's coordinates are the screen's, whatever viewport the caller left.
+  PainterSave save(g);
+  // NOTE: the box's coordinates are the screen's, whatever viewport the caller left; the
+  // full-screen viewport stays for the lines and buttons the caller draws into the box.
+  save.Keep(PainterPart::View);
   g.SetViewPort(0, 0, g.GetMaxX(), g.GetMaxY(), Clip::On);
   std::vector<uint8_t> saved = g.GetImage(box.savedLeft, T, box.savedRight, T + H);
 
@@ -83,6 +86,8 @@ std::vector<uint8_t> OpenBoxFrame(Ui& ui, const BoxGeometry& box, std::string_vi
 std::vector<uint8_t> OpenBox(Ui& ui, const BoxGeometry& box, std::string_view title, int colour) {
   std::vector<uint8_t> saved = OpenBoxFrame(ui, box, title, colour);
   Graphics& g = ui.g;
+  PainterSave save(g);
+  save.Keep(PainterPart::View);  // NOTE: the full-screen viewport of OpenBoxFrame stays
   // Text panel.
   const int PX = box.panelX, PY = box.panelY, TW = box.panelWidth, TH = box.panelHeight;
   g.SetColor(8);
@@ -98,6 +103,7 @@ std::vector<uint8_t> OpenBox(Ui& ui, const BoxGeometry& box, std::string_view ti
 void WriteBoxLines(Ui& ui, const BoxGeometry& box, const MessageLines& lines, int colour,
                    MessageAlign align) {
   Graphics& g = ui.g;
+  PainterSave save(g);
   g.SetTextStyle(Font::Default8x8, TextDirection::Horizontal, 1);
   const bool ownColour = colour == 4 || colour == 5 || colour == 6 || colour == 15;
   g.SetColor(ownColour ? colour : 1);
@@ -110,6 +116,7 @@ void WriteBoxLines(Ui& ui, const BoxGeometry& box, const MessageLines& lines, in
 
 void CloseBox(Ui& ui, const BoxGeometry& box, std::vector<uint8_t>& saved) {
   Graphics& g = ui.g;
+  // NOTE: a closed box leaves the viewport on the whole screen, whatever it was before.
   g.SetViewPort(0, 0, g.GetMaxX(), g.GetMaxY(), Clip::On);
   g.PutImage(box.savedLeft, box.top, saved, WriteMode::Copy);
   saved = std::vector<uint8_t>();

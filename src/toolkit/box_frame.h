@@ -54,12 +54,15 @@ std::string_view BoxLine(const MessageLines& lines, int k);
 // The geometry of a box centred on (cx, cy), pushed inside the screen.
 BoxGeometry BoxGeometryOf(const MessageLines& lines, BoxKind kind, int cx, int cy);
 // Saves the rectangle the box covers and draws its body, title band, title, close mark and the
-// groove under the band. The returned buffer goes back to CloseBox.
+// groove under the band. The returned buffer goes back to CloseBox. Leaves the full-screen
+// viewport, gives back the rest of the painter state.
 std::vector<uint8_t> OpenBoxFrame(Ui& ui, const BoxGeometry& box, std::string_view title,
                                   int colour);
-// OpenBoxFrame, then the empty text panel. The returned buffer goes back to CloseBox.
+// OpenBoxFrame, then the empty text panel. The returned buffer goes back to CloseBox. Leaves the
+// full-screen viewport, gives back the rest of the painter state.
 std::vector<uint8_t> OpenBox(Ui& ui, const BoxGeometry& box, std::string_view title, int colour);
-// Writes lines 1..n into the text panel in the text colour of the box colour.
+// Writes lines 1..n into the text panel in the text colour of the box colour; the painter state
+// is given back.
 void WriteBoxLines(Ui& ui, const BoxGeometry& box, const MessageLines& lines, int colour,
                    MessageAlign align);
 // Puts the covered rectangle back, releases the buffer, sets the full-screen viewport and makes

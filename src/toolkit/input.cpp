@@ -171,16 +171,15 @@ bool FileExists(std::string_view name) {
 
 void OutCharAt(Ui& ui, int col, int row, char ch) {
   Graphics& g = ui.g;
-  const TextSettings saved = g.GetTextSettings();
+  PainterSave save(g);
   g.SetTextStyle(Font::Default8x8, TextDirection::Horizontal, 1);
   g.SetTextJustify(HorizontalJustify::Left, VerticalJustify::Bottom);
   g.OutTextXY(8 * col - 8, 8 * row, std::string_view(&ch, 1));
-  g.SetTextSettings(saved);
 }
 
 void BlinkCursor(Ui& ui, int onColour, int offColour, int col, int row) {
   Graphics& g = ui.g;
-  const int saved = g.GetColor();
+  PainterSave save(g);
   auto underline = [&](int colour) {
     g.SetColor(colour);
     g.Line(8 * col - 8, 8 * row, 8 * col - 1, 8 * row);
@@ -198,7 +197,6 @@ void BlinkCursor(Ui& ui, int onColour, int offColour, int col, int row) {
     underline(offColour);
     wait(3);
   }
-  g.SetColor(saved);
 }
 
 }  // namespace zr

@@ -37,4 +37,17 @@ inline constexpr int kKeyCtrlPgDn = kKeyExtended + 118;
 inline constexpr int kKeyCtrlHome = kKeyExtended + 119;
 inline constexpr int kKeyCtrlPgUp = kKeyExtended + 132;
 
+// ReadKeyEnhanced codes: the dedicated (grey) cursor keys alone and with CTRL, and the keypad's
+// + and - with CTRL. A keypad arrow with Num Lock off reads as kKeyKeypad + its scan code.
+inline constexpr int kKeyGreyUp = kKeyGrey + 72;
+inline constexpr int kKeyGreyLeft = kKeyGrey + 75;
+inline constexpr int kKeyGreyRight = kKeyGrey + 77;
+inline constexpr int kKeyGreyDown = kKeyGrey + 80;
+inline constexpr int kKeyGreyCtrlLeft = kKeyGrey + 115;
+inline constexpr int kKeyGreyCtrlRight = kKeyGrey + 116;
+inline constexpr int kKeyGreyCtrlUp = kKeyGrey + 141;
+inline constexpr int kKeyGreyCtrlDown = kKeyGrey + 145;
+inline constexpr int kKeyKeypadCtrlMinus = kKeyKeypad + 142;
+inline constexpr int kKeyKeypadCtrlPlus = kKeyKeypad + 144;
+
 }  // namespace zr

@@ -279,13 +279,13 @@ int MenuHitTest(Ui& ui, const MenuLoop& loop) {
 }
 
 void RunMenuBar(Ui& ui, const TrackerContext& context) {
-  // 1. Arrow, the tracker to set its shape again afterwards, nothing chosen yet, no tooltips.
+  // Arrow, the tracker to set its shape again afterwards, nothing chosen yet, no tooltips.
   MouseSetShape(ui, ui.toolkit.shapes.arrow, CursorMode::Normal);
   ForceRegionRefresh(ui);
   ui.toolkit.pendingCommand = Command::Nothing;
   ToggleTooltipSuspension(ui, context);
 
-  // 2-3. The menu under a pressed pointer, else Info; texts for the settings of now.
+  // The menu under a pressed pointer, else Info; texts for the settings of now.
   MenuLoop loop;
   const bool pressed = MouseAnyDown(ui);
   if (pressed) {
@@ -300,7 +300,7 @@ void RunMenuBar(Ui& ui, const TrackerContext& context) {
   MouseShow(ui, true);
   WaitAltReleased(ui);
 
-  // 4. Alt again ends the loop; a held button is followed to its release; keys act.
+  // Alt again ends the loop; a held button is followed to its release; keys act.
   int lastKey = 0;
   while (!loop.done && lastKey != kKeyEsc) {
     if (AltDown(ui)) {
@@ -320,7 +320,7 @@ void RunMenuBar(Ui& ui, const TrackerContext& context) {
     }
   }
 
-  // 5. Everything put back.
+  // Everything put back.
   MouseShow(ui, false);
   CloseDropDown(ui, loop);
   DrawMenuTitles(ui, 0);

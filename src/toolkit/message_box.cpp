@@ -42,8 +42,9 @@ bool StrictlyInside(int x, int y, int left, int top, int w, int h) {
 void MessageBox(Ui& ui, int cx, int cy, std::string_view title, int colour,
                 const MessageLines& lines, MessageAlign align) {
   Graphics& g = ui.g;
-  const FillSettings fill = g.GetFillSettings();
-  const TextSettings text = g.GetTextSettings();
+  PainterSave save(g);
+  // NOTE: like every closed box, it leaves the viewport on the whole screen.
+  save.Keep(PainterPart::View);
   MouseShow(ui, false);
   FlushKeyboard(ui);
 
@@ -77,8 +78,6 @@ void MessageBox(Ui& ui, int cx, int cy, std::string_view title, int colour,
   DrawButton(ui, okX, okY, kOkWidth, kOkHeight, "OK", ButtonState::Raised);
 
   CloseBox(ui, box, saved);
-  g.SetFillStyle(fill);
-  g.SetTextSettings(text);
 }
 
 }  // namespace zr

@@ -1,4 +1,6 @@
-// Two painting steps the widgets repeat at every edge: a solid line and a filled bar in a colour.
+// Two painting steps the widgets repeat at every edge: a line and a filled bar in a colour. They
+// set the colour or the fill for what they draw and leave it so; the widgets that use them put
+// the painter state back as a whole (PainterSave).
 #pragma once
 #include "platform/graphics.h"
 

@@ -145,7 +145,7 @@ std::vector<uint8_t> DrawAndCapture(Graphics& g, const PictureFrame& frame,
 
 void BuildPictures(Ui& ui) {
   Graphics& g = ui.g;
-  const FillSettings fill = g.GetFillSettings();
+  PainterSave save(g);
   g.SetViewPort(0, 0, g.GetMaxX(), g.GetMaxY(), Clip::On);
   g.SetLineStyle(LineStyle::Solid);
   const std::array<std::span<const PenStroke>, kToolButtonCount> icons = {
@@ -156,7 +156,6 @@ void BuildPictures(Ui& ui) {
     p.icons[i] = DrawAndCapture(g, kIconFrame, icons[i]);
   p.balanceLeft = DrawAndCapture(g, kBalanceFrame, kBalanceLeft);
   p.balanceRight = DrawAndCapture(g, kBalanceFrame, kBalanceRight);
-  g.SetFillStyle(fill);
 }
 
 void SetToolButtonRecords(Ui& ui) {

@@ -104,9 +104,10 @@ bool TakePress(Ui& ui, const QuestionButtons& b, int& selection) {
 
 void QuestionBox(Ui& ui, int cx, int cy, std::string_view title, int colour,
                  const MessageLines& lines, const ButtonCaptions& captions, bool& answer) {
-  Graphics& g = ui.g;
-  const FillSettings fill = g.GetFillSettings();
-  const TextSettings text = g.GetTextSettings();
+  PainterSave save(ui.g);
+  // NOTE: like every closed box, it leaves the viewport on the whole screen.
+  save.Keep(PainterPart::View);
+  ui.g.SetLineStyle(LineStyle::Solid);  // the focus frames
   MouseShow(ui, false);
   int selection = answer ? 1 : 2;
   FlushKeyboard(ui);
@@ -136,8 +137,6 @@ void QuestionBox(Ui& ui, int cx, int cy, std::string_view title, int colour,
   MouseShow(ui, false);
   CloseBox(ui, box, saved);
   MouseShow(ui, true);
-  g.SetFillStyle(fill);
-  g.SetTextSettings(text);
   answer = selection == 1;
 }
 

@@ -49,22 +49,19 @@ void Restore(Graphics& g, std::span<const uint8_t> buffer, int x, int y) {
   g.PutImage(x, y, buffer, WriteMode::Copy);
 }
 
-// Draws dotted colour 7 lines and gives the caller's line style back.
+// Draws dotted colour 7 lines and gives the caller's painter state back.
 class DottedPen {
  public:
-  explicit DottedPen(Ui& ui) : g_(ui.g), saved_(ui.g.GetLineSettings()) {
+  explicit DottedPen(Ui& ui) : g_(ui.g), save_(ui.g) {
     MouseShow(ui, false);
     g_.SetLineStyle(LineStyle::Dotted);
     g_.SetColor(7);
   }
-  ~DottedPen() { g_.SetLineStyle(saved_); }
-  DottedPen(const DottedPen&) = delete;
-  DottedPen& operator=(const DottedPen&) = delete;
   void Line(int x1, int y1, int x2, int y2) { g_.Line(x1, y1, x2, y2); }
 
  private:
   Graphics& g_;
-  LineSettings saved_;
+  PainterSave save_;
 };
 
 void Polyline(Graphics& g, std::initializer_list<std::array<int, 2>> points) {
@@ -159,6 +156,7 @@ void SetUpTaquets(Ui& ui, ExerciseArena& arena, int arrangement, const TaquetCol
 void DrawTopTaquet(Ui& ui, int x, int k, int colour) {
   assert((k == 1 || k == 3) && "the top taquets are 1 and 3");
   Graphics& g = ui.g;
+  PainterSave save(g);
   if (Sprites(ui).saveTaquetBackground)
     Capture(g, Sprites(ui).taquetBackground[static_cast<std::size_t>(k)], x - 4, kTopTrack, x + 4,
             kTopTrack + 9);
@@ -177,6 +175,7 @@ void DrawTopTaquet(Ui& ui, int x, int k, int colour) {
 void DrawLeftTaquet(Ui& ui, int y, int k, int colour) {
   assert((k == 2 || k == 4) && "the left taquets are 2 and 4");
   Graphics& g = ui.g;
+  PainterSave save(g);
   if (Sprites(ui).saveTaquetBackground)
     Capture(g, Sprites(ui).taquetBackground[static_cast<std::size_t>(k)], 0, y - 4, 9, y + 4);
   g.SetLineStyle(LineStyle::Solid);
@@ -292,12 +291,11 @@ void EraseMitreLine(Ui& ui, int arrangement) {
   if (!KnownArrangement(arrangement)) return;
   Graphics& g = ui.g;
   MouseShow(ui, false);
-  const LineSettings saved = g.GetLineSettings();
+  PainterSave save(g);
   g.SetLineStyle(LineStyle::Solid);
   g.SetColor(Sprites(ui).areaColour);
   const Segment& m = kMitreLines[static_cast<std::size_t>(arrangement)];
   g.Line(m.x1, m.y1, m.x2, m.y2);
-  g.SetLineStyle(saved);
 }
 
 void EraseAllLines(Ui& ui, int fx, int fy, int p, int arrangement, WithMitre mitre) {
@@ -311,6 +309,7 @@ void DrawCrosses(Ui& ui, int x1, int y1, int x2, int y2, int x3, int y3) {
   Graphics& g = ui.g;
   SpriteState& s = Sprites(ui);
   const std::array<std::array<int, 2>, 3> at = {{{x1, y1}, {x2, y2}, {x3, y3}}};
+  PainterSave save(g);
   g.SetLineStyle(LineStyle::Solid);
   g.SetColor(12);
   for (std::size_t i = 1; i <= 3; ++i) {

@@ -1,7 +1,8 @@
 // The small moving pictures of the drawing area: the four taquets, the three positioning crosses,
 // the dotted correspondence lines and the mitre line. Each is drawn over a saved copy of what it
 // covers and removed by putting that copy back, so overlapping sprites come off in the reverse
-// order of their drawing, at the coordinates where they were drawn.
+// order of their drawing, at the coordinates where they were drawn. Every routine gives back the
+// painter state it found.
 #pragma once
 #include <array>
 #include <cstdint>

@@ -233,7 +233,7 @@ StartAnswers StartDialog(Ui& ui, int width, int height, std::string_view title, 
   d.left = (kScreenWidth - width) / 2;
   d.top = (kScreenHeight - height) / 2;
 
-  // 1. Hit rectangles, also in the region table; the options.
+  // The hit rectangles, also in the region table; the options.
   d.hit[kHitName] = Shifted(kLayout.nameHit, d.left, d.top, 0);
   for (int k = 0; k < kSeriesCount; ++k)
     d.hit[static_cast<std::size_t>(kHitFirstSeries + k)] =
@@ -252,7 +252,7 @@ StartAnswers StartDialog(Ui& ui, int width, int height, std::string_view title, 
   for (int k = 1; k <= kSeriesCount; ++k)
     d.o[static_cast<std::size_t>(k)].disabled = fixed != 0 && k != fixed;
 
-  // 2. - 4. The box and its elements, drawn relative to its corner.
+  // The box and its elements, drawn relative to its corner.
   MouseShow(ui, false);
   FlushKeyboard(ui);
   MouseSetShape(ui, ui.toolkit.shapes.arrow, CursorMode::Normal);
@@ -266,7 +266,7 @@ StartAnswers StartDialog(Ui& ui, int width, int height, std::string_view title, 
   g.SetViewPort(d.left, d.top, d.left + width, d.top + height, Clip::On);
   DrawElements(ui, d);
 
-  // 5. - 7. Nothing else reacts until a name has been entered.
+  // Nothing else reacts until a name has been entered.
   EnterName(ui, d);
   FlushKeyboard(ui);
   MouseSetPos(ui, d.left + kLayout.pointerX, d.top + kLayout.pointerY);
@@ -276,7 +276,7 @@ StartAnswers StartDialog(Ui& ui, int width, int height, std::string_view title, 
     if (!done && KeyPressed(ui)) done = TakeKey(ui, d);
   }
 
-  // 9. "OK" is shown pressed until the buttons are released.
+  // "OK" is shown pressed until the buttons are released.
   const Place& ok = kLayout.ok;
   MouseShow(ui, false);
   DrawButton(ui, ok.x, ok.y, ok.w, ok.h, "OK", ButtonState::Pressed);
@@ -288,7 +288,7 @@ StartAnswers StartDialog(Ui& ui, int width, int height, std::string_view title, 
   CloseBox(ui, box, saved);
   MouseShow(ui, true);
 
-  // 10. The answers.
+  // The answers.
   StartAnswers answers;
   answers.pupilName = d.name;
   for (int k = 1; k <= kSeriesCount; ++k)

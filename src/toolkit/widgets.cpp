@@ -10,25 +10,18 @@ namespace zr {
 
 namespace {
 
-// Puts back the fill and text settings a widget found, and gives it solid one-pixel lines.
-class PainterScope {
+// What every widget draws with: solid one-pixel lines and the 8×8 font at size 1; the painter
+// state it found is put back when it returns.
+class WidgetScope {
  public:
-  explicit PainterScope(Graphics& g)
-      : g_(g), fill_(g.GetFillSettings()), text_(g.GetTextSettings()) {
+  explicit WidgetScope(Graphics& g) : save_(g) {
     g.SetLineStyle(LineStyle::Solid);
     g.SetTextStyle(Font::Default8x8, TextDirection::Horizontal, 1);
   }
-  ~PainterScope() {
-    g_.SetFillStyle(fill_);
-    g_.SetTextSettings(text_);
-  }
-  PainterScope(const PainterScope&) = delete;
-  PainterScope& operator=(const PainterScope&) = delete;
+  PainterSave& save() { return save_; }
 
  private:
-  Graphics& g_;
-  FillSettings fill_;
-  TextSettings text_;
+  PainterSave save_;
 };
 
 void CentredText(Graphics& g, int colour, int x, int y, std::string_view text) {
@@ -75,13 +68,13 @@ int Bevel(Graphics& g, int x, int y, int w, int h, ButtonState state) {
 }  // namespace
 
 void DrawButtonFrame(Ui& ui, int x, int y, int w, int h) {
-  ui.g.SetLineStyle(LineStyle::Solid);
+  WidgetScope scope(ui.g);
   OpenCornerFrame(ui.g, x, y, w, h);
 }
 
 void DrawButton(Ui& ui, int x, int y, int w, int h, std::string_view caption, ButtonState state) {
   Graphics& g = ui.g;
-  PainterScope scope(g);
+  WidgetScope scope(g);
   OpenCornerFrame(g, x, y, w, h);
   const int shift = Bevel(g, x, y, w, h, state);
   const int lower = IsLarge(w, h) ? 1 : 0;
@@ -90,7 +83,7 @@ void DrawButton(Ui& ui, int x, int y, int w, int h, std::string_view caption, Bu
 
 void DrawIconButton(Ui& ui, const IconButton& b, ButtonState state) {
   Graphics& g = ui.g;
-  PainterScope scope(g);
+  WidgetScope scope(g);
   OpenCornerFrame(g, b.x, b.y, b.w, b.h);
   const int shift = Bevel(g, b.x, b.y, b.w, b.h, state);
   // NOTE: a large raised button moves its picture right but not down, unlike its caption.
@@ -100,7 +93,7 @@ void DrawIconButton(Ui& ui, const IconButton& b, ButtonState state) {
 
 void DrawPlate(Ui& ui, int x, int y, int w, int h, std::string_view caption) {
   Graphics& g = ui.g;
-  PainterScope scope(g);
+  WidgetScope scope(g);
   OpenCornerFrame(g, x, y, w, h);
   ColourBar(g, 7, x + 1, y + 1, x + w - 1, y + h - 1);
   CentredText(g, 15, x + w / 2, y + h / 2 + 1, caption);
@@ -108,14 +101,14 @@ void DrawPlate(Ui& ui, int x, int y, int w, int h, std::string_view caption) {
 
 void DrawStrip(Ui& ui, int x, int y, int w, int h) {
   Graphics& g = ui.g;
-  PainterScope scope(g);
+  WidgetScope scope(g);
   ColourBar(g, 7, x, y, x + w, y + h);
   ColourLine(g, 15, x, y, x + w, y);
 }
 
 void DrawRaisedPanel(Ui& ui, int x, int y, int w, int h) {
   Graphics& g = ui.g;
-  PainterScope scope(g);
+  WidgetScope scope(g);
   ColourBar(g, 7, x, y, x + w, y + h);
   ColourLine(g, 15, x, y + h, x, y);
   ColourLine(g, 15, x, y, x + w, y);
@@ -125,7 +118,7 @@ void DrawRaisedPanel(Ui& ui, int x, int y, int w, int h) {
 
 void DrawLabel(Ui& ui, int x, int y, int w, int h, std::string_view text, int colour, bool dark) {
   Graphics& g = ui.g;
-  PainterScope scope(g);
+  WidgetScope scope(g);
   ColourBar(g, 7, x, y, x + w, y + h);
   const int topLeft = dark ? 0 : 8;
   const int bottomRight = dark ? 8 : 0;
@@ -139,7 +132,7 @@ void DrawLabel(Ui& ui, int x, int y, int w, int h, std::string_view text, int co
 void DrawTextStrip(Ui& ui, int x, int y, int w, int h, std::string_view text, int back, int fore,
                    int hot, int hotIndex) {
   Graphics& g = ui.g;
-  PainterScope scope(g);
+  WidgetScope scope(g);
   ColourBar(g, back, x, y, x + w, y + h);
   g.SetTextJustify(HorizontalJustify::Left, VerticalJustify::Centre);
   g.SetColor(fore);
@@ -152,7 +145,7 @@ void DrawTextStrip(Ui& ui, int x, int y, int w, int h, std::string_view text, in
 
 void DrawInsetBox(Ui& ui, int x, int y, int w, int h, bool marked) {
   Graphics& g = ui.g;
-  PainterScope scope(g);
+  WidgetScope scope(g);
   ColourBar(g, 0, x, y, x + w, y + h);
   g.SetColor(8);
   g.Rectangle(x - 2, y - 2, x + w + 2, y + h + 2);
@@ -168,7 +161,7 @@ void DrawInsetBox(Ui& ui, int x, int y, int w, int h, bool marked) {
 void SetInsetMark(Ui& ui, int x, int y, int w, int h, bool on) {
   MouseShow(ui, false);
   {
-    PainterScope scope(ui.g);
+    WidgetScope scope(ui.g);
     ColourBar(ui.g, on ? 2 : 0, x + 1, y + 1, x + w - 1, y + h - 1);
   }
   MouseShow(ui, true);
@@ -176,27 +169,28 @@ void SetInsetMark(Ui& ui, int x, int y, int w, int h, bool on) {
 
 void DrawScreenFrame(Ui& ui, std::string_view title, int colour) {
   Graphics& g = ui.g;
-  const TextSettings text = g.GetTextSettings();
-  g.SetLineStyle(LineStyle::Solid);
-  g.SetTextStyle(Font::Default8x8, TextDirection::Horizontal, 1);
+  WidgetScope scope(g);
+  // NOTE: the frame is the whole screen's: it leaves the full-screen viewport for what is drawn
+  // on it next, and the grey fill of its body (the one widget that does not give the fill back).
+  scope.save().Keep(PainterPart::View);
+  scope.save().Keep(PainterPart::Fill);
   g.SetViewPort(0, 0, g.GetMaxX(), g.GetMaxY(), Clip::On);
   ColourBar(g, colour, 0, 0, 639, 16);
   ColourBar(g, 7, 0, 17, 639, 479);
   ColourLine(g, 15, 0, 16, 639, 16);
   CentredText(g, 0, 319, 9, title);
-  g.SetTextSettings(text);
 }
 
 void DrawHGroove(Ui& ui, int x, int y, int length) {
   Graphics& g = ui.g;
-  g.SetLineStyle(LineStyle::Solid);
+  WidgetScope scope(g);
   ColourLine(g, 8, x, y, x + length, y);
   ColourLine(g, 0, x, y + 1, x + length, y + 1);
 }
 
 void DrawVGroove(Ui& ui, int x, int y, int length) {
   Graphics& g = ui.g;
-  g.SetLineStyle(LineStyle::Solid);
+  WidgetScope scope(g);
   ColourLine(g, 8, x, y, x, y + length);
   ColourLine(g, 0, x + 1, y, x + 1, y + length);
 }
@@ -207,7 +201,7 @@ int WellColour(int w) {
 
 void DrawWell(Ui& ui, int x, int y, int w, int h) {
   Graphics& g = ui.g;
-  PainterScope scope(g);
+  WidgetScope scope(g);
   ColourBar(g, WellColour(w), x, y, x + w, y + h);
   g.SetColor(0);
   g.Rectangle(x - 2, y - 2, x + w + 2, y + h + 2);

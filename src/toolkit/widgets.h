@@ -22,8 +22,9 @@ struct IconButton {
 
 enum class ButtonState : uint8_t { Raised, Pressed };
 
-// Every routine below draws solid one-pixel lines and the 8×8 font at size 1, gives back the fill
-// and text settings it found, and leaves the pointer alone (except SetInsetMark).
+// Every routine below draws solid one-pixel lines and the 8×8 font at size 1, gives back the
+// painter state it found (except DrawScreenFrame), and leaves the pointer alone (except
+// SetInsetMark).
 
 // A text button; large when w > 50 or h > 30 (a wider bevel, the caption one pixel lower).
 void DrawButton(Ui& ui, int x, int y, int w, int h, std::string_view caption, ButtonState state);
@@ -47,7 +48,7 @@ void DrawInsetBox(Ui& ui, int x, int y, int w, int h, bool marked);
 // Marks or clears the inside of an inset box; hides the pointer meanwhile.
 void SetInsetMark(Ui& ui, int x, int y, int w, int h, bool on);
 // The whole screen: the title band in `colour` with `title`, the grey body. Sets the full-screen
-// viewport and leaves the fill settings changed.
+// viewport and leaves the fill settings changed (solid 7); gives back the rest.
 void DrawScreenFrame(Ui& ui, std::string_view title, int colour);
 void DrawHGroove(Ui& ui, int x, int y, int length);
 void DrawVGroove(Ui& ui, int x, int y, int length);

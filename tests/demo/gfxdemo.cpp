@@ -121,8 +121,9 @@ int Main(int argc, char** argv) {
     std::printf("zr_gfxdemo 0.1\n");
     return 0;
   }
-  auto backend = OpenBackend(options, "ZERUROZOD - test graphique", "gfxdemo");
-  Platform p(*backend);
+  OpenedBackend opened = TryOpenBackend(options, "ZERUROZOD - test graphique", "gfxdemo");
+  if (!opened.backend) return opened.status;
+  Platform p(*opened.backend);
   Graphics& g = p.graphics;
   g.InitGraph();
   g.SetFillStyle(FillStyle::Solid, 8);

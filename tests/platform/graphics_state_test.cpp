@@ -239,5 +239,100 @@ TEST(GraphicsPalette, EveryDrawingAndPaletteCallChangesTheCount) {
   EXPECT_FALSE(changed()) << "reading changes nothing";
 }
 
+// A state in which every part differs from the defaults.
+PainterState Unusual() {
+  PainterState s;
+  s.colour = 3;
+  s.background = 5;
+  s.writeMode = WriteMode::Xor;
+  s.line = {LineStyle::User, 0x1234};
+  s.fill = {FillStyle::Empty, 9};
+  s.view = {10, 20, 300, 200, Clip::Off};
+  s.text = {Font::Small, TextDirection::Horizontal, 4, HorizontalJustify::Right,
+            VerticalJustify::Bottom};
+  return s;
+}
+
+TEST(PainterState, SetAndGetTheWholeStateWithoutMovingThePosition) {
+  Graphics g;
+  g.InitGraph();
+  EXPECT_EQ(g.GetPainterState(), PainterState{}) << "the defaults";
+  g.MoveTo(7, 8);
+  const uint64_t changes = g.ChangeCount();
+  g.SetPainterState(Unusual());
+  EXPECT_EQ(g.GetPainterState(), Unusual());
+  EXPECT_EQ(g.GetX(), 7) << "setting the state leaves the current position";
+  EXPECT_EQ(g.GetY(), 8);
+  EXPECT_EQ(g.ChangeCount(), changes) << "nothing on the screen changed";
+  EXPECT_EQ(g.GetColor(), 3);
+  EXPECT_EQ(g.GetViewSettings().clip, Clip::Off);
+
+  // Out-of-range values come out as their own setters make them.
+  PainterState odd = Unusual();
+  odd.colour = 0x1C;
+  odd.line = {LineStyle::Dotted, 0x0001};
+  odd.view = {700, 300, -5, 10, Clip::On};
+  odd.text.size = 40;
+  g.SetPainterState(odd);
+  const PainterState got = g.GetPainterState();
+  EXPECT_EQ(got.colour, 0x0C);
+  EXPECT_EQ(got.line.pattern, kDottedPattern);
+  EXPECT_EQ(got.view, (ViewSettings{0, 10, 639, 300, Clip::On}));
+  EXPECT_EQ(got.text.size, 10);
+}
+
+TEST(PainterState, SaveRestoresAllButThePartsKept) {
+  Graphics g;
+  g.InitGraph();
+  g.SetPainterState(Unusual());
+  {
+    PainterSave save(g);
+    g.SetColor(1);
+    g.SetBkColor(2);
+    g.SetWriteMode(WriteMode::Copy);
+    g.SetLineStyle(LineStyle::Solid);
+    g.SetFillStyle(FillStyle::Solid, 4);
+    g.SetViewPort(0, 0, 639, 479, Clip::On);
+    g.SetTextStyle(Font::Default8x8, TextDirection::Horizontal, 1);
+    g.MoveTo(3, 4);
+  }
+  EXPECT_EQ(g.GetPainterState(), Unusual());
+  EXPECT_EQ(g.GetX(), 3) << "the position is the drawing's own";
+
+  struct Case {
+    PainterPart part;
+    bool (*changed)(const PainterState&);
+  } cases[] = {
+      {PainterPart::Colour, [](const PainterState& s) { return s.colour == 1; }},
+      {PainterPart::Background, [](const PainterState& s) { return s.background == 2; }},
+      {PainterPart::WriteMode,
+       [](const PainterState& s) { return s.writeMode == WriteMode::Copy; }},
+      {PainterPart::Line, [](const PainterState& s) { return s.line.style == LineStyle::Solid; }},
+      {PainterPart::Fill, [](const PainterState& s) { return s.fill.colour == 4; }},
+      {PainterPart::View, [](const PainterState& s) { return s.view.x1 == 0; }},
+      {PainterPart::Text, [](const PainterState& s) { return s.text.font == Font::Default8x8; }},
+  };
+  for (const Case& c : cases) {
+    g.SetPainterState(Unusual());
+    {
+      PainterSave save(g);
+      save.Keep(c.part);
+      g.SetColor(1);
+      g.SetBkColor(2);
+      g.SetWriteMode(WriteMode::Copy);
+      g.SetLineStyle(LineStyle::Solid);
+      g.SetFillStyle(FillStyle::Solid, 4);
+      g.SetViewPort(0, 0, 639, 479, Clip::On);
+      g.SetTextStyle(Font::Default8x8, TextDirection::Horizontal, 1);
+    }
+    const PainterState after = g.GetPainterState();
+    EXPECT_TRUE(c.changed(after)) << "part " << static_cast<int>(c.part) << " is kept";
+    // Every other part is back.
+    int changedParts = 0;
+    for (const Case& other : cases) changedParts += other.changed(after) ? 1 : 0;
+    EXPECT_EQ(changedParts, 1) << "part " << static_cast<int>(c.part);
+  }
+}
+
 }  // namespace
 }  // namespace zr

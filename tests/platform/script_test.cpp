@@ -46,8 +46,47 @@ TEST(Script, BadLinesNameTheirNumber) {
       {"clock 2026-13-01 00:00:00\n", "line 1: clock wants YYYY-MM-DD HH:MM:SS"},
       {"shot ../x\n", "line 1: shot wants a plain file name"},
       {"down Ctrl+a\n", "line 1: unknown key name 'Ctrl+a'"},
+      {"up\n", "line 1: unknown key name ''"},
+      {"press middle\n", "line 1: press wants left or right"},
+      {"release\n", "line 1: release wants left or right"},
+      {"click left 10\n", "line 1: click wants left or right, then optionally X Y"},
+      {"numlock maybe\n", "line 1: numlock wants on or off"},
+      {"shot\n", "line 1: shot wants a plain file name"},
+      {"wait 1\n# note\nKey a\n", "line 3: unknown command 'Key'"},
   };
   for (const auto& c : cases) EXPECT_EQ(ParseScript(c.script).error, c.error) << c.script;
+}
+
+TEST(Script, EachCommandGivesItsSteps) {
+  struct Case {
+    const char* line;
+    std::vector<T> types;
+  };
+  const Case cases[] = {
+      {"down Shift", {T::Down}},
+      {"up Ctrl", {T::Up}},
+      {"press right", {T::Press}},
+      {"release left", {T::Release}},
+      {"click right", {T::Press, T::Release}},
+      {"numlock on", {T::NumLock}},
+      {"move 3 4", {T::Move}},
+      {"line", {T::Line}},
+      {"type", {}},
+      {"key +", {T::Key}},
+  };
+  for (const Case& c : cases) {
+    ScriptParse p = ParseScript(c.line);
+    ASSERT_EQ(p.error, "") << c.line;
+    std::vector<T> types;
+    for (const auto& s : p.steps) types.push_back(s.type);
+    EXPECT_EQ(types, c.types) << c.line;
+  }
+  ScriptParse p = ParseScript("release right\nnumlock off\nclick right 5 6");
+  EXPECT_EQ(p.steps[0].button, 2);
+  EXPECT_FALSE(p.steps[1].on);
+  EXPECT_EQ(p.steps[2].y, 6);
+  EXPECT_EQ(p.steps[4].button, 2);
+  EXPECT_EQ(p.steps[4].line, 3);
 }
 
 }  // namespace

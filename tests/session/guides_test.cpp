@@ -333,6 +333,31 @@ TEST(Guide, MethodGuideWithoutScoring) {
   EXPECT_TRUE(ShowsText(notation, 474, 365, "7/7", 15));
 }
 
+TEST(Guide, KeyPicturesAreAShadowAndAWhiteTopOnePixelUpLeft) {
+  GuideRun run("key Right\nkey Right\nshot keys\nkey Esc\n");
+  ShowGuide(run.s.ui, Guide::Keyboard, Settings(1, 5));
+  const Pixels& keys = run.Shot("keys");
+  // The arrow cross around (162, 232): its left arm runs from x 146 to 158 on row 232.
+  for (int x = 147; x <= 157; ++x) {
+    EXPECT_EQ(PixelOf(keys, x, 232), 8) << "shadow at " << x;
+    EXPECT_EQ(PixelOf(keys, x - 1, 231), 0) << "key top at " << x - 1;
+  }
+  EXPECT_EQ(PixelOf(keys, 162, 242), 8) << "the down arrow's tip";
+  EXPECT_EQ(PixelOf(keys, 161, 213), 0) << "the up arrow's tip, key top";
+  EXPECT_EQ(PixelOf(keys, 162, 228), 3) << "the gap between the up and down arrows";
+  // "ALT" and "ESC" in the small font: grey and white pixels in their column.
+  auto count = [&](int colour, int y1, int y2) {
+    int n = 0;
+    for (int y = y1; y <= y2; ++y)
+      for (int x = 142; x < 186; ++x) n += PixelOf(keys, x, y) == colour;
+    return n;
+  };
+  EXPECT_GT(count(8, 170, 185), 10);
+  EXPECT_GT(count(0, 170, 185), 10);
+  EXPECT_GT(count(0, 320, 335), 10);
+  EXPECT_TRUE(ShowsText(keys, 194, 325, "Echapp.", 4));
+}
+
 TEST(Guide, KeyboardPageFourDrawsItsTaquetsWithoutTouchingTheExercisesBuffers) {
   GuideRun run("key End\nkey PgUp\nkey PgUp\nkey PgUp\nkey PgUp\nshot taquets\nkey Esc\n");
   std::vector<uint8_t> background(Graphics::ImageSize(0, 0, 8, 9), 0xAB);

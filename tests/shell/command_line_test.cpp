@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "platform/headless/headless_backend.h"
+#include "session_fixture.h"
 #include "shell/session_loop.h"
 
 namespace zr {
@@ -57,8 +58,8 @@ TEST_F(ConfiguredFolder, SeriesAtLaunchSkipsTheFile) {
   HeadlessBackend backend{{}, ""};
   Platform platform{backend};
   auto p = std::make_unique<Planovia>(platform);
-  p->folder = folder_.string();
-  StartSession(*p, {"/f"});
+  test::ResultsFolder results;
+  ASSERT_TRUE(test::StartTestSession(*p, folder_.string(), {"/f"}, 1, results));
   EXPECT_EQ(p->settings.series, 'F');
   EXPECT_EQ(p->settings.rigour, 5) << "the file must not be read at all";
   EXPECT_EQ(p->settings.timeLimitMinutes, 0);
@@ -68,8 +69,8 @@ TEST_F(ConfiguredFolder, NoSeriesReadsTheFile) {
   HeadlessBackend backend{{}, ""};
   Platform platform{backend};
   auto p = std::make_unique<Planovia>(platform);
-  p->folder = folder_.string();
-  StartSession(*p, {});
+  test::ResultsFolder results;
+  ASSERT_TRUE(test::StartTestSession(*p, folder_.string(), {}, 1, results));
   EXPECT_EQ(p->settings.series, 'F');
   EXPECT_EQ(p->settings.rigour, 9);
   EXPECT_EQ(p->settings.timeLimitMinutes, 30);

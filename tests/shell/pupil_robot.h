@@ -5,6 +5,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -27,11 +29,15 @@ class PupilRobot {
   int cardsPasted() const { return cardsPasted_; }
   int stepsGiven() const { return stepsGiven_; }
 
-  // The next lines of the script; none once the exercise is over.
+  // The next lines of the script; none once the robot has given up.
   std::vector<ScriptStep> Next() {
-    if (p_.interaction.exerciseDone || ++stepsGiven_ > kMaxSteps) return {};
+    // Boxes may still be open after the check ended the exercise: the robot answers them.
+    if (++stepsGiven_ > kMaxSteps) return {};
     std::ostringstream s;
     Plan(s);
+    if (std::getenv("ZR_ROBOT_TRACE"))
+      std::fprintf(stderr, "robot (done %d, attempts %d, pastes %d):\n%s", p_.interaction.exerciseDone,
+                   p_.interaction.attempts, p_.interaction.pasteCount, s.str().c_str());
     ScriptParse parsed = ParseScript(s.str());
     EXPECT_EQ(parsed.error, "") << s.str();
     return parsed.steps;
@@ -189,7 +195,7 @@ class PupilRobot {
   }
 
   void Plan(std::ostringstream& s) {
-    if (checking_) {
+    if (checking_ || p_.interaction.exerciseDone) {
       s << "key Enter\nwait 100\n";  // the verdict box
       return;
     }

@@ -12,6 +12,7 @@
 #include "platform/files.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/png_file.h"
+#include "session_fixture.h"
 #include "shell/session_loop.h"
 
 namespace zr {
@@ -23,14 +24,12 @@ struct WorkScreen {
   HeadlessBackend backend{{}, ""};
   Platform platform{backend};
   std::unique_ptr<Planovia> p = std::make_unique<Planovia>(platform);
+  test::ResultsFolder results;
 
   // The fixture block in orientation 0 and the given arrangement, at level 1.
   void SetUp(int arrangement) {
-    p->folder = ZR_FIXTURES "/exercise";
-    ASSERT_TRUE(StartSession(*p, {"F"}));
-    DrawWorkScreen(*p);
-    ASSERT_TRUE(
-        LoadDecoyTable(ResolveName(p->folder, "planovia.usi"), p->exercise.decoyTable).ok());
+    ASSERT_TRUE(test::StartTestSession(*p, ZR_FIXTURES "/exercise", {"F"}, 1, results));
+    ASSERT_NO_FATAL_FAILURE(test::DrawTestWorkScreen(*p));
     p->exercise.exerciseFileName = "FBLOC.PLV";
     p->exercise.orientationIndex = 0;
     p->exercise.arrangement = static_cast<uint8_t>(arrangement);
@@ -114,8 +113,8 @@ TEST(WorkScreen, SeriesWithoutExercisesEndsTheSessionWithAMessage) {
   HeadlessBackend backend(script.steps, "");
   Platform platform(backend);
   auto p = std::make_unique<Planovia>(platform);
-  p->folder = ZR_FIXTURES "/exercise";
-  EXPECT_FALSE(StartSession(*p, {"M"}));
+  test::ResultsFolder results;
+  EXPECT_FALSE(test::StartTestSession(*p, ZR_FIXTURES "/exercise", {"M"}, 1, results));
   EXPECT_EQ(p->catalogue.count, 0);
 }
 

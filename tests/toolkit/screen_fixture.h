@@ -58,6 +58,8 @@ class SnapshotBackend final : public Backend {
     }
   }
   bool ShowsFrames() const override { return false; }
+  // The tones sounded so far: (virtual milliseconds, hertz, 0 for silence).
+  const std::vector<std::pair<uint64_t, int>>& Tones() const { return inner_->Tones(); }
   void Present(const Frame&) override {}
   uint64_t TicksMs() override { return inner_->TicksMs(); }
   LocalDateTime Now() override { return inner_->Now(); }

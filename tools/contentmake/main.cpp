@@ -7,20 +7,12 @@
 #include <sstream>
 #include <string>
 
+#include "common/text_file.h"
 #include "contentmake/decoy_source.h"
 #include "contentmake/title_picture.h"
 #include "platform/cp850.h"
 
 namespace {
-
-bool ReadText(const std::string& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::stringstream ss;
-  ss << in.rdbuf();
-  out = ss.str();
-  return true;
-}
 
 bool WriteBytes(const std::string& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary);
@@ -62,7 +54,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::string what = argv[1], source, out, error;
-  if (!ReadText(argv[2], source)) {
+  if (!zr::tools::ReadText(argv[2], source)) {
     std::fprintf(stderr, "%s: cannot read\n", argv[2]);
     return 1;
   }

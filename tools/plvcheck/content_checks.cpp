@@ -9,8 +9,8 @@
 #include "common/plv_file.h"
 #include "exercise/canonical_order.h"
 #include "exercise/exercise_loader.h"
-#include "exercise/orientations.h"
 #include "exercise/isometric_sets.h"
+#include "exercise/orientations.h"
 #include "exercise/proposed_list.h"
 #include "exercise/puzzle.h"
 #include "platform/random.h"
@@ -98,6 +98,50 @@ bool SameDrawing(const Drawing& pupil, const Drawing& solution, std::string& whe
   return true;
 }
 
+bool IsAxisKind(int k) {
+  return k == kLineAxis || k == kCircleAxis || k == kArcAxis;
+}
+bool IsHiddenKind(int k) {
+  return k == kLineHidden || k == kCircleHidden || k == kArcHidden;
+}
+
+// Degrees an arc or circle covers, from its start angle.
+void ArcSpan(const PlvEntity& e, double& a1, double& a2) {
+  if (e.IsCircle()) {
+    a1 = 0, a2 = 360;
+    return;
+  }
+  a1 = ((e.w[4] % 360) + 360) % 360;
+  a2 = ((e.w[5] % 360) + 360) % 360;
+  if (a2 <= a1) a2 += 360;
+}
+
+// Angular overlap of two arcs of one centre, in degrees.
+double ArcOverlap(const PlvEntity& a, const PlvEntity& b) {
+  double a1, a2, b1, b2;
+  ArcSpan(a, a1, a2);
+  ArcSpan(b, b1, b2);
+  double best = 0;
+  for (double shift : {-360.0, 0.0, 360.0})
+    best = std::max(best, std::min(a2, b2 + shift) - std::max(a1, b1 + shift));
+  return best;
+}
+
+// Two segments on parallel lines: their distance apart and the length along which they run side
+// by side. False when they are not parallel.
+bool ParallelPair(const PlvEntity& a, const PlvEntity& b, double& apart, double& alongside) {
+  const double ax = a.w[3] - a.w[1], ay = a.w[4] - a.w[2];
+  const double bx = b.w[3] - b.w[1], by = b.w[4] - b.w[2];
+  if (ax * by - ay * bx != 0) return false;
+  const double len = std::hypot(ax, ay);
+  const double ux = ax / len, uy = ay / len;
+  apart = std::fabs((b.w[1] - a.w[1]) * uy - (b.w[2] - a.w[2]) * ux);
+  double t1 = (b.w[1] - a.w[1]) * ux + (b.w[2] - a.w[2]) * uy;
+  double t2 = (b.w[3] - a.w[1]) * ux + (b.w[4] - a.w[2]) * uy;
+  alongside = std::min(len, std::max(t1, t2)) - std::max(0.0, std::min(t1, t2));
+  return true;
+}
+
 }  // namespace
 
 Problems CheckSections(const std::string& text, const DecoyTable& decoys) {
@@ -116,13 +160,16 @@ Problems CheckSections(const std::string& text, const DecoyTable& decoys) {
       Entity m;
       for (int k = 0; k < 10; ++k) m.words[k] = e.w[k];
       AddStroke(b, m);
-      if (!e.IsLine()) b.Add(e.w[1] - e.w[3], e.w[2] - e.w[3]), b.Add(e.w[1] + e.w[3], e.w[2] + e.w[3]);
+      if (!e.IsLine())
+        b.Add(e.w[1] - e.w[3], e.w[2] - e.w[3]), b.Add(e.w[1] + e.w[3], e.w[2] + e.w[3]);
       if (b.x0 < -kBound || b.y0 < -kBound || b.x1 > kBound || b.y1 > kBound)
         out.push_back(name + ": stroke beyond +-90:" + Words(e));
       if (std::abs(e.w[6]) > kBound || std::abs(e.w[7]) > kBound)
         out.push_back(name + ": reference point beyond +-90:" + Words(e));
-      if (e.group() < 1 || e.group() > 200) out.push_back(name + ": group outside 1..200:" + Words(e));
-      if (e.form() < 1 || e.form() > 46) out.push_back(name + ": form outside 1..46:" + Words(e));
+      if (e.group() < 1 || e.group() > 200)
+        out.push_back(name + ": group outside 1..200:" + Words(e));
+      if (e.form() < 1 || e.form() > 46)
+        out.push_back(name + ": form outside 1..46:" + Words(e));
       else if (!DecoyHasForm(decoys, e.form()))
         out.push_back(name + ": no decoy imitates form " + std::to_string(e.form()));
       auto [it, fresh] = groups.emplace(e.group(), &e);
@@ -144,6 +191,48 @@ Problems CheckSections(const std::string& text, const DecoyTable& decoys) {
       seen.push_back(c);
     }
     if (groups.size() < 3) out.push_back(name + ": fewer than three groups");
+  }
+  return out;
+}
+
+Problems CheckLegibility(const std::string& text) {
+  Problems out;
+  PlvFile file = ReadPlv(text);
+  constexpr double kMin = 2;  // pixels: closer lines, or shorter strokes, read as one blot
+  for (int v = 0; v < 6; ++v) {
+    const std::string name = std::string("section ") + kViewLetters[v] + ": ";
+    const auto& es = file.views[v];
+    for (std::size_t i = 0; i < es.size(); ++i) {
+      const PlvEntity& a = es[i];
+      if (IsAxisKind(a.kind())) continue;
+      double length = a.IsLine() ? std::hypot(a.w[3] - a.w[1], a.w[4] - a.w[2]) : 0;
+      if (a.IsArc()) {
+        double a1, a2;
+        ArcSpan(a, a1, a2);
+        length = (a2 - a1) * M_PI / 180 * a.w[3];
+      }
+      if (!a.IsCircle() && length < kMin)
+        out.push_back(name + "stroke shorter than 2 px:" + Words(a));
+      for (std::size_t j = i + 1; j < es.size(); ++j) {
+        const PlvEntity& b = es[j];
+        if (IsAxisKind(b.kind()) || a.IsLine() != b.IsLine()) continue;
+        double apart = 0, alongside = 0;
+        if (a.IsLine()) {
+          if (!ParallelPair(a, b, apart, alongside) || alongside <= 0) continue;
+        } else {
+          if (a.w[1] != b.w[1] || a.w[2] != b.w[2]) continue;
+          apart = std::abs(a.w[3] - b.w[3]);
+          alongside = ArcOverlap(a, b) * M_PI / 180 * std::min(a.w[3], b.w[3]);
+          if (alongside <= 0) continue;
+        }
+        if (apart > 0 && apart < kMin) {
+          out.push_back(name + "two strokes " + std::to_string(apart).substr(0, 4) +
+                        " px apart:" + Words(a) + " /" + Words(b));
+        } else if (apart == 0 && IsHiddenKind(a.kind()) != IsHiddenKind(b.kind())) {
+          out.push_back(name + "a hidden stroke on a visible one:" + Words(a) + " /" + Words(b));
+        }
+      }
+    }
   }
   return out;
 }
@@ -191,9 +280,9 @@ Problems CheckPuzzles(const std::string& text, const DecoyTable& decoys, int see
           ex.arrangement = static_cast<uint8_t>(a);
           LoadExerciseText(ex, text, OrientationChoice::kAsGiven, rnd);
           PuzzleReport r = PreparePuzzle(ex, level, rnd);
-          std::string at = "level " + std::to_string(level) + ", orientation " +
-                           std::to_string(o) + ", arrangement " + std::to_string(a) + ", seed " +
-                           std::to_string(seed) + ": ";
+          std::string at = "level " + std::to_string(level) + ", orientation " + std::to_string(o) +
+                           ", arrangement " + std::to_string(a) + ", seed " + std::to_string(seed) +
+                           ": ";
           if (r.groupsTooBig > 0) out.push_back(at + "a group did not fit the proposed list");
           if (r.decoysMade != r.decoysWanted) out.push_back(at + "fewer decoys than wanted");
           int rows = 0;
@@ -208,7 +297,8 @@ Problems CheckPuzzles(const std::string& text, const DecoyTable& decoys, int see
             int source = 0;
             for (int v = 1; v <= 3 && source == 0; ++v) {
               int inSolution = 0, inPupil = 0;
-              for (const Entity& e : ex.solution.view(v).slots) inSolution += !e.empty() && e.group() == g;
+              for (const Entity& e : ex.solution.view(v).slots)
+                inSolution += !e.empty() && e.group() == g;
               for (const Entity& e : pupil.view(v).slots) inPupil += !e.empty() && e.group() == g;
               if (inPupil < inSolution) source = v;
             }

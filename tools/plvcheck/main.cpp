@@ -7,11 +7,17 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
 #include "exercise/decoy_file.h"
 #include "plvcheck/content_checks.h"
+#ifdef ZR_PLVCHECK_MODEL
+#include <Standard_Failure.hxx>
+
+#include "plvcheck/model_checks.h"
+#endif
 
 namespace {
 
@@ -29,6 +35,31 @@ bool IsExerciseName(const std::string& name) {
   char s = name[0];
   return (s == 'F' || s == 'M' || s == 'D') && name.substr(name.size() - 4) == ".PLV";
 }
+
+#ifdef ZR_PLVCHECK_MODEL
+// The checks of meaning, on the solid made again from the exercise's part description.
+zr::tools::Problems CheckPart(
+    const std::filesystem::path& partPath, const std::string& plvText,
+    std::vector<std::pair<std::string, zr::tools::SolidSignature>>& solids) {
+  using namespace zr::tools;
+  std::string text, error;
+  if (!ReadBytes(partPath, text)) return {"no part description " + partPath.filename().string()};
+  std::optional<PartDescription> part = ParsePartDescription(text, error);
+  if (!part) return {"part description: " + error};
+  try {
+    std::optional<SolidModel> m = BuildSolid(*part, error);
+    if (!m) return {"part description: " + error};
+    Problems all = CheckHoles(*part, *m);
+    for (const Problems& more :
+         {CheckDovetails(*part, *m), CheckInsideOutline(*m, ReadPlv(plvText), part->scale)})
+      all.insert(all.end(), more.begin(), more.end());
+    solids.push_back({partPath.stem().string(), SignatureOf(*m)});
+    return all;
+  } catch (const Standard_Failure& failure) {
+    return {std::string("modelling failed: ") + failure.GetMessageString()};
+  }
+}
+#endif
 
 }  // namespace
 
@@ -56,16 +87,20 @@ int main(int argc, char** argv) {
     zr::ParseDecoyTable(usi, decoys);
     report("planovia.usi", CheckDecoys(decoys));
   }
-  report("Planovia.APR", ReadBytes(dir / "Planovia.APR", apr) ? CheckAppreciations(apr)
-                                                              : Problems{"missing"});
-  report("planovia.pcx", ReadBytes(dir / "planovia.pcx", pcx) ? CheckTitlePicture(pcx)
-                                                              : Problems{"missing"});
+  report("Planovia.APR",
+         ReadBytes(dir / "Planovia.APR", apr) ? CheckAppreciations(apr) : Problems{"missing"});
+  report("planovia.pcx",
+         ReadBytes(dir / "planovia.pcx", pcx) ? CheckTitlePicture(pcx) : Problems{"missing"});
 
   std::vector<std::filesystem::path> files;
   for (const auto& entry : std::filesystem::directory_iterator(dir))
     if (IsExerciseName(entry.path().filename().string())) files.push_back(entry.path());
   std::sort(files.begin(), files.end());
   int series[3] = {0, 0, 0};
+#ifdef ZR_PLVCHECK_MODEL
+  std::vector<std::pair<std::string, SolidSignature>> solids;
+  const bool haveParts = std::filesystem::is_directory(dir / "parts");
+#endif
   for (const auto& path : files) {
     std::string name = path.filename().string(), text;
     ++series[name[0] == 'F' ? 0 : name[0] == 'M' ? 1 : 2];
@@ -75,20 +110,32 @@ int main(int argc, char** argv) {
     }
     auto start = std::chrono::steady_clock::now();
     Problems all = CheckSections(text, decoys);
-    for (const Problems& more : {CheckCorrespondence(text), CheckPerspectives(text)})
+    for (const Problems& more :
+         {CheckLegibility(text), CheckCorrespondence(text), CheckPerspectives(text)})
       all.insert(all.end(), more.begin(), more.end());
     int worstRows = 0;
     Problems puzzles = CheckPuzzles(text, decoys, seeds, worstRows);
     all.insert(all.end(), puzzles.begin(), puzzles.end());
+#ifdef ZR_PLVCHECK_MODEL
+    if (haveParts) {
+      Problems meaning = CheckPart(dir / "parts" / (path.stem().string() + ".part"), text, solids);
+      all.insert(all.end(), meaning.begin(), meaning.end());
+    }
+#endif
     report(name, all);
-    double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     if (std::getenv("PLVCHECK_VERBOSE"))
       std::printf("%s: at most %d proposed rows, %.0f ms\n", name.c_str(), worstRows, ms);
   }
+#ifdef ZR_PLVCHECK_MODEL
+  if (haveParts) report("parts", CheckDistinctSolids(solids));
+#endif
   const char* letters = "FMD";
   for (int s = 0; s < 3; ++s)
     report(std::string("series ") + letters[s],
-           series[s] >= 12 ? Problems{} : Problems{std::to_string(series[s]) + " exercises, fewer than 12"});
+           series[s] >= 20 ? Problems{}
+                           : Problems{std::to_string(series[s]) + " exercises, fewer than 20"});
   std::printf("%d passed, %d failed\n", passed, failed);
   return failed == 0 ? 0 : 1;
 }

@@ -5,28 +5,19 @@
 #include <cstdlib>
 #include <cstdio>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include <Standard_Failure.hxx>
 
 #include "common/plv_file.h"
 #include "common/preview.h"
+#include "common/text_file.h"
 #include "plvmake/part_description.h"
 #include "plvmake/isometric.h"
 #include "plvmake/solid_model.h"
 #include "plvmake/view_drawing.h"
 
 namespace {
-
-bool ReadText(const std::string& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::stringstream ss;
-  ss << in.rdbuf();
-  out = ss.str();
-  return true;
-}
 
 // Views are centred on the part, so each size must be an even number of pixels for the view to
 // keep its extent when the program turns it.

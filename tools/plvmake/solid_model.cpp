@@ -13,6 +13,7 @@
 #include <BRepExtrema_DistShapeShape.hxx>
 #include <BRepFilletAPI_MakeChamfer.hxx>
 #include <BRepFilletAPI_MakeFillet.hxx>
+#include <BRepLib.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCone.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
@@ -22,7 +23,6 @@
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
-
 #include <algorithm>
 #include <cmath>
 
@@ -34,7 +34,9 @@ gp_Dir ToDir(const AxisDir& a) {
   v[a.axis] = a.sign;
   return gp_Dir(v[0], v[1], v[2]);
 }
-gp_Pnt ToPnt(const Vec3& v) { return gp_Pnt(v[0], v[1], v[2]); }
+gp_Pnt ToPnt(const Vec3& v) {
+  return gp_Pnt(v[0], v[1], v[2]);
+}
 
 void LabelFaces(const TopoDS_Shape& s, int label, TopTools_DataMapOfShapeInteger& m) {
   for (TopExp_Explorer e(s, TopAbs_FACE); e.More(); e.Next()) m.Bind(e.Current(), label);
@@ -48,14 +50,22 @@ TopTools_DataMapOfShapeInteger Propagate(BRepBuilderAPI_MakeShape& op,
   TopTools_IndexedMapOfShape result;
   TopExp::MapShapes(op.Shape(), TopAbs_FACE, result);
   TopTools_DataMapOfShapeInteger out;
+  // A face made of faces of two features (coplanar faces fused) keeps the later feature whatever
+  // the order of the map, which follows memory addresses and changes from run to run.
+  auto bind = [&out](const TopoDS_Shape& f, int value) {
+    if (!out.IsBound(f))
+      out.Bind(f, value);
+    else if (out.Find(f) < value)
+      out.ChangeFind(f) = value;
+  };
   for (TopTools_DataMapIteratorOfDataMapOfShapeInteger it(in); it.More(); it.Next()) {
     if (op.IsDeleted(it.Key())) continue;
     TopTools_ListOfShape mods = op.Modified(it.Key());  // a copy: the list is reused inside
     if (mods.IsEmpty()) {
-      if (result.Contains(it.Key())) out.Bind(it.Key(), it.Value());
+      if (result.Contains(it.Key())) bind(it.Key(), it.Value());
     } else {
       for (const TopoDS_Shape& m : mods)
-        if (result.Contains(m)) out.Bind(m, it.Value());
+        if (result.Contains(m)) bind(m, it.Value());
     }
   }
   for (const TopoDS_Shape& s : generatedFrom) {
@@ -185,11 +195,13 @@ bool MeasureAxis(const SolidModel& m, FeatureAxis& axis) {
     if (FeatureOfFace(m, e.Current()) != axis.feature) continue;
     BRepAdaptor_Surface s(TopoDS::Face(e.Current()));
     gp_Ax1 ax;
-    if (s.GetType() == GeomAbs_Cylinder) ax = s.Cylinder().Axis();
-    else if (s.GetType() == GeomAbs_Cone) ax = s.Cone().Axis();
-    else continue;
-    if (!ax.Direction().IsParallel(axis.dir, 1e-9) || line.Distance(ax.Location()) > 1e-6)
+    if (s.GetType() == GeomAbs_Cylinder)
+      ax = s.Cylinder().Axis();
+    else if (s.GetType() == GeomAbs_Cone)
+      ax = s.Cone().Axis();
+    else
       continue;
+    if (!ax.Direction().IsParallel(axis.dir, 1e-9) || line.Distance(ax.Location()) > 1e-6) continue;
     for (TopExp_Explorer ee(e.Current(), TopAbs_EDGE); ee.More(); ee.Next()) {
       BRepAdaptor_Curve c(TopoDS::Edge(ee.Current()));
       for (int k = 0; k <= 16; ++k) {
@@ -208,11 +220,15 @@ bool MeasureAxis(const SolidModel& m, FeatureAxis& axis) {
   return found && t1 - t0 > 1e-6;
 }
 
-double Snap6(double v) { return std::round(v * 1e6) / 1e6; }
+double Snap6(double v) {
+  return std::round(v * 1e6) / 1e6;
+}
 
 }  // namespace
 
-double TapDrillDiameter(double nominal) { return std::round(nominal * 0.85 * 10) / 10; }
+double TapDrillDiameter(double nominal) {
+  return std::round(nominal * 0.85 * 10) / 10;
+}
 
 int FeatureOfFace(const SolidModel& m, const TopoDS_Shape& face) {
   return m.faceFeature.IsBound(face) ? m.faceFeature.Find(face) : -1;
@@ -257,6 +273,7 @@ std::optional<SolidModel> BuildSolid(const PartDescription& part, std::string& e
       return std::nullopt;
     };
     m.forms.push_back(f.form);
+    m.before.push_back(shape);
     if (f.op == FeatureOp::Chamfer || f.op == FeatureOp::Fillet) {
       BRepFilletAPI_MakeChamfer chamfer(shape);
       BRepFilletAPI_MakeFillet fillet(shape);
@@ -266,8 +283,10 @@ std::optional<SolidModel> BuildSolid(const PartDescription& part, std::string& e
         TopoDS_Edge e = NearestEdge(shape, p, distance);
         if (e.IsNull() || distance > 0.5) return fail("no edge near the point given");
         dressed.Append(e);
-        if (f.op == FeatureOp::Chamfer) chamfer.Add(f.size, e);
-        else fillet.Add(f.size, e);
+        if (f.op == FeatureOp::Chamfer)
+          chamfer.Add(f.size, e);
+        else
+          fillet.Add(f.size, e);
       }
       BRepBuilderAPI_MakeShape& op = f.op == FeatureOp::Chamfer
                                          ? static_cast<BRepBuilderAPI_MakeShape&>(chamfer)
@@ -316,6 +335,9 @@ std::optional<SolidModel> BuildSolid(const PartDescription& part, std::string& e
     }
   }
 
+  // Faces joined smoothly by a boolean step (a rounded end added to a block, a web tangent to a
+  // boss) meet on tangent edges, which the drawing leaves out as it does for fillets.
+  BRepLib::EncodeRegularity(shape, 1e-4);
   m.shape = shape;
   m.faceFeature = labels;
   TopExp::MapShapes(shape, TopAbs_EDGE, m.edges);

@@ -7,7 +7,6 @@
 #include <TopoDS_Shape.hxx>
 #include <gp_Dir.hxx>
 #include <gp_Pnt.hxx>
-
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,9 +26,9 @@ struct FeatureAxis {
 
 // The conventional representation of a tapped hole, drawn over the drilled hole.
 struct ThreadMark {
-  int feature = 0;          // the tapped hole
-  gp_Pnt opening;           // centre of the opening
-  gp_Dir dir;               // into the material
+  int feature = 0;           // the tapped hole
+  gp_Pnt opening;            // centre of the opening
+  gp_Dir dir;                // into the material
   double nominalRadius = 0;  // thread radius
   double drillRadius = 0;    // tapping drill radius
   double length = 0;         // useful thread length from the opening
@@ -37,15 +36,16 @@ struct ThreadMark {
 };
 
 struct SolidModel {
-  TopoDS_Shape shape;                          // the finished part
-  TopTools_DataMapOfShapeInteger faceFeature;  // face -> feature (0 stock)
-  TopTools_IndexedMapOfShape edges;            // every edge of the part
+  TopoDS_Shape shape;                                   // the finished part
+  TopTools_DataMapOfShapeInteger faceFeature;           // face -> feature (0 stock)
+  TopTools_IndexedMapOfShape edges;                     // every edge of the part
   TopTools_IndexedDataMapOfShapeListOfShape edgeFaces;  // edge -> its faces
-  gp_Pnt centre;                               // centre of the part's bounding box
-  double size[3] = {0, 0, 0};                  // bounding box sizes
+  gp_Pnt centre;                                        // centre of the part's bounding box
+  double size[3] = {0, 0, 0};                           // bounding box sizes
   std::vector<FeatureAxis> axes;
   std::vector<ThreadMark> threads;
-  std::vector<int> forms;                      // form of feature k at k (0: the stock)
+  std::vector<int> forms;            // form of feature k at k (0: the stock)
+  std::vector<TopoDS_Shape> before;  // the part before feature k, at k - 1
 };
 
 // Builds the solid; on failure returns nullopt with the reason in error.

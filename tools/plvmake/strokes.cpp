@@ -3,7 +3,6 @@
 #include "plvmake/strokes.h"
 
 #include <BRepAdaptor_Curve.hxx>
-
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -56,6 +55,8 @@ bool FitLine(const std::vector<P2>& pts, double tol, Prim& out) {
   return true;
 }
 
+bool ArcOn(const std::vector<P2>& pts, double cx, double cy, double r, double tol, Prim& out);
+
 bool FitArc(const std::vector<P2>& pts, double tol, Prim& out) {
   const P2 &a = pts.front(), &b = pts[pts.size() / 2], &c = pts.back();
   double d = 2 * (a.x * (b.y - c.y) + b.x * (c.y - a.y) + c.x * (a.y - b.y));
@@ -63,7 +64,12 @@ bool FitArc(const std::vector<P2>& pts, double tol, Prim& out) {
   double a2 = a.x * a.x + a.y * a.y, b2 = b.x * b.x + b.y * b.y, c2 = c.x * c.x + c.y * c.y;
   double cx = (a2 * (b.y - c.y) + b2 * (c.y - a.y) + c2 * (a.y - b.y)) / d;
   double cy = (a2 * (c.x - b.x) + b2 * (a.x - c.x) + c2 * (b.x - a.x)) / d;
-  double r = std::hypot(a.x - cx, a.y - cy);
+  return ArcOn(pts, cx, cy, std::hypot(a.x - cx, a.y - cy), tol, out);
+}
+
+// The arc of the circle (cx, cy, r) that the samples follow within tol.
+bool ArcOn(const std::vector<P2>& pts, double cx, double cy, double r, double tol, Prim& out) {
+  const P2& a = pts.front();
   for (const P2& p : pts)
     if (std::fabs(std::hypot(p.x - cx, p.y - cy) - r) > tol) return false;
   // Unwrap the angles along the samples to learn the direction and the span.
@@ -85,12 +91,19 @@ bool FitArc(const std::vector<P2>& pts, double tol, Prim& out) {
   return true;
 }
 
-// A curve that strays from its chord by at most a pixel and a half is drawn straight (the
-// meeting of a small hole with a large cylinder, for instance), as drawings simplify it.
-void FitPiece(const BRepAdaptor_Curve& c, double f, double l, double tol, int depth,
-              std::vector<Prim>& out) {
+// A curve on a cylinder seen end-on is an arc of its circle, and merges with it. Otherwise a curve
+// that strays from its chord by at most a pixel and a half is drawn straight (the meeting of a
+// small hole with a large cylinder, seen from the side), as drawings simplify it.
+void FitPiece(const BRepAdaptor_Curve& c, double f, double l, double tol,
+              const std::vector<EndOnCircle>& circles, int depth, std::vector<Prim>& out) {
   std::vector<P2> pts = Sample(c, f, l, 32);
   Prim p;
+  for (const EndOnCircle& k : circles) {
+    if (ArcOn(pts, k.cx, k.cy, k.r, tol, p)) {
+      out.push_back(p);
+      return;
+    }
+  }
   if (FitLine(pts, tol * 30, p) || FitArc(pts, tol, p) || depth >= 6) {
     if (depth >= 6 && !FitLine(pts, tol, p)) {
       p = Prim{};
@@ -99,8 +112,8 @@ void FitPiece(const BRepAdaptor_Curve& c, double f, double l, double tol, int de
     out.push_back(p);
     return;
   }
-  FitPiece(c, f, (f + l) / 2, tol, depth + 1, out);
-  FitPiece(c, (f + l) / 2, l, tol, depth + 1, out);
+  FitPiece(c, f, (f + l) / 2, tol, circles, depth + 1, out);
+  FitPiece(c, (f + l) / 2, l, tol, circles, depth + 1, out);
 }
 
 struct Interval {
@@ -111,8 +124,10 @@ std::vector<Interval> Union(std::vector<Interval> v, double eps) {
   std::sort(v.begin(), v.end(), [](const Interval& p, const Interval& q) { return p.a < q.a; });
   std::vector<Interval> out;
   for (const Interval& i : v) {
-    if (!out.empty() && i.a <= out.back().b + eps) out.back().b = std::max(out.back().b, i.b);
-    else out.push_back(i);
+    if (!out.empty() && i.a <= out.back().b + eps)
+      out.back().b = std::max(out.back().b, i.b);
+    else
+      out.push_back(i);
   }
   return out;
 }
@@ -134,7 +149,7 @@ std::vector<Interval> Subtract(const std::vector<Interval>& v, const std::vector
 
 // Pieces lying on one carrier (a line, or a circle) with their parameter intervals.
 struct Carrier {
-  Prim shape;                   // the line (direction, offset) or the circle
+  Prim shape;  // the line (direction, offset) or the circle
   double dx = 0, dy = 0, offset = 0;
   std::vector<std::pair<RawStroke, Interval>> pieces;
 };
@@ -162,7 +177,8 @@ void Resolve(const Carrier& c, double eps, Emit emit) {
 
 }  // namespace
 
-std::vector<Prim> CurvePrims(const TopoDS_Edge& edge, double tolerance) {
+std::vector<Prim> CurvePrims(const TopoDS_Edge& edge, double tolerance,
+                             const std::vector<EndOnCircle>& circles) {
   BRepAdaptor_Curve c(edge);
   double f = c.FirstParameter(), l = c.LastParameter();
   std::vector<Prim> out;
@@ -184,7 +200,7 @@ std::vector<Prim> CurvePrims(const TopoDS_Edge& edge, double tolerance) {
     p.a2 = p.a1 + span;
     out.push_back(p);
   } else {
-    FitPiece(c, f, l, tolerance, 0, out);
+    FitPiece(c, f, l, tolerance, circles, 0, out);
   }
   return out;
 }

@@ -2,7 +2,6 @@
 // projected pieces, and the cleaning that leaves every place of the drawing one stroke.
 #pragma once
 #include <TopoDS_Edge.hxx>
-
 #include <vector>
 
 namespace zr::tools {
@@ -25,10 +24,16 @@ struct RawStroke {
   Prim prim;
 };
 
+// The circle of a cylindrical face whose axis points at the viewer.
+struct EndOnCircle {
+  double cx = 0, cy = 0, r = 0;  // centre and radius in the view plane (millimetres)
+};
+
 // Segments and arcs that follow a projected edge within `tolerance`. Circles seen edge-on come as
-// straight polylines and become one segment over their whole extent; other curves are split until
-// every piece is a segment or an arc.
-std::vector<Prim> CurvePrims(const TopoDS_Edge& edge, double tolerance);
+// straight polylines and become one segment over their whole extent; a curve that lies on one of
+// `circles` becomes an arc of it; other curves are split until every piece is a segment or an arc.
+std::vector<Prim> CurvePrims(const TopoDS_Edge& edge, double tolerance,
+                             const std::vector<EndOnCircle>& circles = {});
 
 // Merges collinear and concentric pieces of each line class and feature, takes hidden pieces away
 // where a visible line lies, and gives a place drawn by two features to the later one. Pieces

@@ -1,6 +1,9 @@
 // From hidden-line pieces to the strokes of a view.
 #include "plvmake/view_drawing.h"
 
+#include <BRepAdaptor_Surface.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
 #include <algorithm>
 #include <cmath>
 
@@ -80,6 +83,24 @@ void AddAxes(const SolidModel& m, const Frame2d& f, double overshoot, std::vecto
   }
 }
 
+// Circles of the part's cylindrical faces seen end-on, where curves that lie on those faces fall.
+std::vector<EndOnCircle> EndOnCircles(const SolidModel& m, const Frame2d& f) {
+  std::vector<EndOnCircle> out;
+  for (TopExp_Explorer e(m.shape, TopAbs_FACE); e.More(); e.Next()) {
+    BRepAdaptor_Surface s(TopoDS::Face(e.Current()));
+    if (s.GetType() != GeomAbs_Cylinder) continue;
+    gp_Cylinder c = s.Cylinder();
+    if (std::fabs(std::fabs(gp_Vec(c.Axis().Direction()).Dot(f.n)) - 1) > 1e-9) continue;
+    EndOnCircle k{f.X(c.Location()), f.Y(c.Location()), c.Radius()};
+    bool known = false;
+    for (const EndOnCircle& o : out)
+      known = known || (std::fabs(o.cx - k.cx) < 1e-9 && std::fabs(o.cy - k.cy) < 1e-9 &&
+                        std::fabs(o.r - k.r) < 1e-9);
+    if (!known) out.push_back(k);
+  }
+  return out;
+}
+
 bool HasVisibleCircle(const std::vector<RawStroke>& raw, int feature, double cx, double cy,
                       double r) {
   for (const RawStroke& s : raw)
@@ -97,10 +118,11 @@ void AddThreads(const SolidModel& m, const Frame2d& f, std::vector<RawStroke>& o
   for (const ThreadMark& t : m.threads) {
     double along = gp_Vec(t.dir).Dot(f.n);
     if (std::fabs(std::fabs(along) - 1) < 1e-9) {
-      gp_Pnt seen = along < 0 || !t.through ? t.opening
-                                            : t.opening.Translated(gp_Vec(t.dir) * t.length);
+      gp_Pnt seen =
+          along < 0 || !t.through ? t.opening : t.opening.Translated(gp_Vec(t.dir) * t.length);
       double cx = f.X(seen), cy = f.Y(seen);
-      bool open = (along < 0 || t.through) && HasVisibleCircle(out, t.feature, cx, cy, t.drillRadius);
+      bool open =
+          (along < 0 || t.through) && HasVisibleCircle(out, t.feature, cx, cy, t.drillRadius);
       out.push_back(Arc(open ? LineClass::Thin : LineClass::Hidden, t.feature, cx, cy,
                         t.nominalRadius, 90, 360));
     } else if (std::fabs(along) < 1e-9) {
@@ -126,7 +148,9 @@ int16_t KindOf(LineClass cls, int shape) {  // shape 0 line, 1 circle, 2 arc
   return shape == 0 ? lines[c] : shape == 1 ? circles[c] : arcs[c];
 }
 
-int Norm360(int a) { return ((a % 360) + 360) % 360; }
+int Norm360(int a) {
+  return ((a % 360) + 360) % 360;
+}
 
 // Axis of the stock cylinder in this view: 0 none (box), 1 seen end-on, 2 across the view.
 int StockAxisInView(const SolidModel& m, const Frame2d& f, double& ax) {
@@ -195,7 +219,12 @@ void SetReferencePoints(std::vector<PlvEntity>& view) {
 }
 
 bool SameGeometry(const PlvEntity& a, const PlvEntity& b) {
-  int shapeA = a.IsLine() ? 0 : a.IsCircle() ? 1 : 2, shapeB = b.IsLine() ? 0 : b.IsCircle() ? 1 : 2;
+  int shapeA = a.IsLine()     ? 0
+               : a.IsCircle() ? 1
+                              : 2,
+      shapeB = b.IsLine()     ? 0
+               : b.IsCircle() ? 1
+                              : 2;
   if (shapeA != shapeB) return false;
   int words = shapeA == 0 ? 5 : shapeA == 1 ? 4 : 6;
   for (int k = 1; k < words; ++k)
@@ -203,9 +232,80 @@ bool SameGeometry(const PlvEntity& a, const PlvEntity& b) {
   return true;
 }
 
+// A hidden segment that the snap lays along a visible one, within its extent, is not seen: the
+// meeting of a hole with a cylinder, drawn straight, can fall on the cylinder's outline.
+void DropHiddenUnderVisible(std::vector<PlvEntity>& view) {
+  auto covered = [&](const PlvEntity& h) {
+    for (const PlvEntity& v : view) {
+      if (v.kind() != kLineContour) continue;
+      long ax = v.w[3] - v.w[1], ay = v.w[4] - v.w[2];
+      auto on = [&](int x, int y) {
+        long dx = x - v.w[1], dy = y - v.w[2];
+        long t = dx * ax + dy * ay;
+        return dx * ay - dy * ax == 0 && t >= 0 && t <= ax * ax + ay * ay;
+      };
+      if (on(h.w[1], h.w[2]) && on(h.w[3], h.w[4])) return true;
+    }
+    return false;
+  };
+  view.erase(
+      std::remove_if(view.begin(), view.end(),
+                     [&](const PlvEntity& e) { return e.kind() == kLineHidden && covered(e); }),
+      view.end());
+}
+
+// After the snap, a piece of a circle shorter than two pixels between pieces of another feature
+// goes to the feature before it, and pieces of one feature that meet become one arc again: where
+// a hole opens into another, the circle is shared out by feature with no crumbs between.
+void JoinArcPieces(std::vector<PlvEntity>& view) {
+  auto sameCircle = [](const PlvEntity& a, const PlvEntity& b) {
+    return a.IsArc() && b.IsArc() && a.kind() == b.kind() && a.w[1] == b.w[1] && a.w[2] == b.w[2] &&
+           a.w[3] == b.w[3];
+  };
+  auto span = [](const PlvEntity& a) { return ((a.w[5] - a.w[4]) % 360 + 360) % 360; };
+  for (PlvEntity& a : view) {
+    if (!a.IsArc() || span(a) * M_PI / 180 * a.w[3] >= 2) continue;
+    const PlvEntity *before = nullptr, *after = nullptr;
+    for (const PlvEntity& b : view) {
+      if (&b == &a || !sameCircle(a, b)) continue;
+      if (b.w[5] == a.w[4]) before = &b;
+      if (b.w[4] == a.w[5]) after = &b;
+    }
+    if (before && after && before->group() == after->group())
+      a.w[8] = before->w[8], a.w[9] = before->w[9];
+  }
+  for (bool joined = true; joined;) {
+    joined = false;
+    for (std::size_t i = 0; i < view.size() && !joined; ++i) {
+      for (std::size_t j = 0; j < view.size() && !joined; ++j) {
+        PlvEntity &a = view[i], &b = view[j];
+        if (i == j || !sameCircle(a, b) || a.group() != b.group() || a.w[5] != b.w[4]) continue;
+        if (span(a) + span(b) >= 360) {
+          a.w = {static_cast<int16_t>(a.kind() + 4),
+                 a.w[1],
+                 a.w[2],
+                 a.w[3],
+                 0,
+                 0,
+                 0,
+                 0,
+                 a.w[8],
+                 a.w[9]};
+        } else {
+          a.w[5] = b.w[5];
+        }
+        view.erase(view.begin() + static_cast<std::ptrdiff_t>(j));
+        joined = true;
+      }
+    }
+  }
+}
+
 }  // namespace
 
-int RoundPixel(double v) { return static_cast<int>(std::lround(std::round(v * 1e6) / 1e6)); }
+int RoundPixel(double v) {
+  return static_cast<int>(std::lround(std::round(v * 1e6) / 1e6));
+}
 
 gp_Ax2 ViewFrame(const SolidModel& m, int v) {
   // Towards the viewer, and the drawing's x axis: each view as its viewer sees it, unmirrored.
@@ -229,8 +329,9 @@ std::vector<PlvEntity> DrawView(const SolidModel& m, int v, double scale,
   const double tolerance = 0.05 / scale;
 
   std::vector<RawStroke> raw;
+  const std::vector<EndOnCircle> circles = EndOnCircles(m, f);
   for (const HlrPiece& p : HiddenLinePieces(m, ax)) {
-    for (const Prim& prim : CurvePrims(p.edge, tolerance)) {
+    for (const Prim& prim : CurvePrims(p.edge, tolerance, circles)) {
       RawStroke s;
       s.cls = p.visible ? LineClass::Contour : LineClass::Hidden;
       s.feature = p.feature;
@@ -240,7 +341,7 @@ std::vector<PlvEntity> DrawView(const SolidModel& m, int v, double scale,
   }
   AddThreads(m, f, raw);
   AddAxes(m, f, kAxisOvershootPixels / scale, raw);
-  std::vector<RawStroke> clean = CleanStrokes(raw, 0.75 / scale);
+  std::vector<RawStroke> clean = CleanStrokes(raw, 2.0 / scale);
 
   double axisX = 0;
   int axisInView = StockAxisInView(m, f, axisX);
@@ -265,8 +366,8 @@ std::vector<PlvEntity> DrawView(const SolidModel& m, int v, double scale,
       } else {
         int a1 = Norm360(RoundPixel(p.a1)), a2 = Norm360(RoundPixel(p.a2));
         if (a1 == a2) continue;
-        e.w = {KindOf(s.cls, 2), int16_t(px(p.cx)), int16_t(px(p.cy)), int16_t(r), int16_t(a1),
-               int16_t(a2)};
+        e.w = {KindOf(s.cls, 2), int16_t(px(p.cx)), int16_t(px(p.cy)),
+               int16_t(r),       int16_t(a1),       int16_t(a2)};
       }
     }
     if (s.feature == 0) {
@@ -282,30 +383,36 @@ std::vector<PlvEntity> DrawView(const SolidModel& m, int v, double scale,
     bool duplicate = false;
     for (PlvEntity& o : out) {
       if (!SameGeometry(o, e)) continue;
-      if (o.kind() == e.kind() || hidden(e)) duplicate = true;
-      else if (hidden(o) && !hidden(e)) o = e, duplicate = true;
+      if (o.kind() == e.kind() || hidden(e))
+        duplicate = true;
+      else if (hidden(o) && !hidden(e))
+        o = e, duplicate = true;
     }
     if (!duplicate) out.push_back(e);
   }
+  DropHiddenUnderVisible(out);
+  JoinArcPieces(out);
   std::stable_sort(out.begin(), out.end(),
                    [](const PlvEntity& a, const PlvEntity& b) { return a.group() < b.group(); });
   SetReferencePoints(out);
 
   for (const PlvEntity& e : out) {
-    int lo = e.IsLine() ? std::min({e.w[1], e.w[2], e.w[3], e.w[4]})
-                        : std::min(e.w[1], e.w[2]) - e.w[3];
-    int hi = e.IsLine() ? std::max({e.w[1], e.w[2], e.w[3], e.w[4]})
-                        : std::max(e.w[1], e.w[2]) + e.w[3];
+    int lo =
+        e.IsLine() ? std::min({e.w[1], e.w[2], e.w[3], e.w[4]}) : std::min(e.w[1], e.w[2]) - e.w[3];
+    int hi =
+        e.IsLine() ? std::max({e.w[1], e.w[2], e.w[3], e.w[4]}) : std::max(e.w[1], e.w[2]) + e.w[3];
     if (lo < -kBound || hi > kBound) {
       std::string words;
       for (int16_t w : e.w) words += " " + std::to_string(w);
-      errors.push_back("view " + name + ": a stroke reaches " + std::to_string(lo < -kBound ? lo : hi) +
+      errors.push_back("view " + name + ": a stroke reaches " +
+                       std::to_string(lo < -kBound ? lo : hi) +
                        ", beyond +-90 (reduce the scale):" + words);
       break;
     }
   }
   if (out.size() > 150)
-    errors.push_back("view " + name + ": " + std::to_string(out.size()) + " strokes, more than 150");
+    errors.push_back("view " + name + ": " + std::to_string(out.size()) +
+                     " strokes, more than 150");
   return out;
 }
 

@@ -83,6 +83,162 @@ std::string Error(int line, const std::string& what) {
   return "line " + std::to_string(line) + ": " + what;
 }
 
+// One command line of a script as its parser sees it.
+struct CommandLine {
+  std::string_view command;  // the first word
+  std::string_view arg;      // the rest, trimmed
+  std::string_view rawArg;   // the rest with its blanks: only the one separating blank dropped
+  int line = 0;              // line number, for the steps
+};
+
+// A command's parser appends its steps, or returns what is wrong with the line (and appends
+// nothing).
+using CommandParser = std::string (*)(const CommandLine&, std::vector<ScriptStep>&);
+
+ScriptStep StepOf(const CommandLine& c, ScriptStep::Type type) {
+  ScriptStep step;
+  step.line = c.line;
+  step.type = type;
+  return step;
+}
+
+std::string ParseClock(const CommandLine& c, std::vector<ScriptStep>& steps) {
+  ScriptStep step = StepOf(c, ScriptStep::Type::Clock);
+  if (std::sscanf(std::string(c.arg).c_str(), "%d-%d-%d %d:%d:%d", &step.year, &step.month,
+                  &step.day, &step.hour, &step.minute, &step.second) != 6 ||
+      step.month < 1 || step.month > 12 || step.day < 1 || step.day > 31 || step.hour < 0 ||
+      step.hour > 23 || step.minute < 0 || step.minute > 59 || step.second < 0 ||
+      step.second > 59 || step.year < 1980 || step.year > 2099)
+    return "clock wants YYYY-MM-DD HH:MM:SS";
+  steps.push_back(std::move(step));
+  return "";
+}
+
+std::string ParseWait(const CommandLine& c, std::vector<ScriptStep>& steps) {
+  ScriptStep step = StepOf(c, ScriptStep::Type::Wait);
+  if (!ParseInt(c.arg, step.ms) || step.ms < 0) return "wait wants a number of milliseconds";
+  steps.push_back(std::move(step));
+  return "";
+}
+
+// key, down and up: down and up take a named key without prefixes.
+std::string ParseKeyCommand(const CommandLine& c, std::vector<ScriptStep>& steps) {
+  uint8_t shift = 0, character = 0;
+  const KeyInfo* key = nullptr;
+  if (c.arg.empty() || !ParseKeyWithPrefixes(c.arg, shift, key, character) ||
+      (c.command != "key" && (!key || shift != 0)))
+    return "unknown key name '" + std::string(c.arg) + "'";
+  ScriptStep step = StepOf(c, c.command == "down" ? ScriptStep::Type::Down
+                              : c.command == "up" ? ScriptStep::Type::Up
+                              : key               ? ScriptStep::Type::Key
+                                                  : ScriptStep::Type::Char);
+  step.key = key;
+  step.shift = shift;
+  step.character = character;
+  steps.push_back(std::move(step));
+  return "";
+}
+
+// One key a character; characters that no key types come as characters.
+std::string ParseType(const CommandLine& c, std::vector<ScriptStep>& steps) {
+  for (char ch : Utf8ToCp850(c.rawArg)) {
+    bool needsShift = false;
+    const KeyInfo* key = FindKeyByCharacter(static_cast<uint8_t>(ch), &needsShift);
+    ScriptStep step = StepOf(c, key ? ScriptStep::Type::Key : ScriptStep::Type::Char);
+    if (key) {
+      step.key = key;
+      step.shift = needsShift ? kShiftLeft : 0;
+    } else {
+      step.character = static_cast<uint8_t>(ch);
+    }
+    steps.push_back(std::move(step));
+  }
+  return "";
+}
+
+std::string ParseLine(const CommandLine& c, std::vector<ScriptStep>& steps) {
+  ScriptStep step = StepOf(c, ScriptStep::Type::Line);
+  step.text = Utf8ToCp850(c.rawArg);
+  steps.push_back(std::move(step));
+  return "";
+}
+
+// "X Y" into a move step.
+bool ParseXY(std::string_view xy, ScriptStep& move) {
+  std::size_t sp = xy.find(' ');
+  return sp != std::string_view::npos && ParseInt(xy.substr(0, sp), move.x) &&
+         ParseInt(Trim(xy.substr(sp + 1)), move.y);
+}
+
+std::string ParseMove(const CommandLine& c, std::vector<ScriptStep>& steps) {
+  ScriptStep step = StepOf(c, ScriptStep::Type::Move);
+  if (!ParseXY(c.arg, step)) return "move wants X Y";
+  steps.push_back(std::move(step));
+  return "";
+}
+
+// press and release.
+std::string ParseButtonCommand(const CommandLine& c, std::vector<ScriptStep>& steps) {
+  const bool press = c.command == "press";
+  ScriptStep step = StepOf(c, press ? ScriptStep::Type::Press : ScriptStep::Type::Release);
+  if (!ParseButton(c.arg, step.button))
+    return press ? "press wants left or right" : "release wants left or right";
+  steps.push_back(std::move(step));
+  return "";
+}
+
+// A move when X Y are given, then the press and the release.
+std::string ParseClick(const CommandLine& c, std::vector<ScriptStep>& steps) {
+  constexpr const char* kUsage = "click wants left or right, then optionally X Y";
+  std::size_t sp = c.arg.find(' ');
+  ScriptStep press = StepOf(c, ScriptStep::Type::Press);
+  if (!ParseButton(c.arg.substr(0, sp), press.button)) return kUsage;
+  if (sp != std::string_view::npos) {
+    ScriptStep move = StepOf(c, ScriptStep::Type::Move);
+    if (!ParseXY(Trim(c.arg.substr(sp + 1)), move)) return kUsage;
+    steps.push_back(move);
+  }
+  steps.push_back(press);
+  ScriptStep release = press;
+  release.type = ScriptStep::Type::Release;
+  steps.push_back(release);
+  return "";
+}
+
+std::string ParseShot(const CommandLine& c, std::vector<ScriptStep>& steps) {
+  if (c.arg.empty() || c.arg.find('/') != std::string_view::npos ||
+      c.arg.find("..") != std::string_view::npos)
+    return "shot wants a plain file name";
+  ScriptStep step = StepOf(c, ScriptStep::Type::Shot);
+  step.text = std::string(c.arg);
+  if (step.text.size() < 4 || step.text.substr(step.text.size() - 4) != ".png") step.text += ".png";
+  steps.push_back(std::move(step));
+  return "";
+}
+
+std::string ParseNumLock(const CommandLine& c, std::vector<ScriptStep>& steps) {
+  if (c.arg != "on" && c.arg != "off") return "numlock wants on or off";
+  ScriptStep step = StepOf(c, ScriptStep::Type::NumLock);
+  step.on = c.arg == "on";
+  steps.push_back(std::move(step));
+  return "";
+}
+
+struct Command {
+  std::string_view name;  // the first word of the line
+  CommandParser parse;    // see CommandParser
+};
+
+constexpr Command kCommands[] = {
+    {"clock", ParseClock},         {"wait", ParseWait},
+    {"key", ParseKeyCommand},      {"down", ParseKeyCommand},
+    {"up", ParseKeyCommand},       {"type", ParseType},
+    {"line", ParseLine},           {"move", ParseMove},
+    {"press", ParseButtonCommand}, {"release", ParseButtonCommand},
+    {"click", ParseClick},         {"shot", ParseShot},
+    {"numlock", ParseNumLock},
+};
+
 }  // namespace
 
 ScriptParse ParseScript(const std::string& text) {
@@ -101,128 +257,22 @@ ScriptParse ParseScript(const std::string& text) {
       continue;
     }
     std::size_t space = line.find(' ');
-    std::string_view command = line.substr(0, space);
-    std::string_view arg = space == std::string_view::npos ? "" : Trim(line.substr(space + 1));
-    // Text arguments keep their inner blanks exactly: only the one separating blank is dropped.
-    std::string_view rawArg = space == std::string_view::npos ? "" : line.substr(space + 1);
-    ScriptStep step;
-    step.line = lineNo;
-    if (command == "clock") {
-      step.type = ScriptStep::Type::Clock;
-      if (std::sscanf(std::string(arg).c_str(), "%d-%d-%d %d:%d:%d", &step.year, &step.month,
-                      &step.day, &step.hour, &step.minute, &step.second) != 6 ||
-          step.month < 1 || step.month > 12 || step.day < 1 || step.day > 31 || step.hour < 0 ||
-          step.hour > 23 || step.minute < 0 || step.minute > 59 || step.second < 0 ||
-          step.second > 59 || step.year < 1980 || step.year > 2099) {
-        out.error = Error(lineNo, "clock wants YYYY-MM-DD HH:MM:SS");
-        return out;
-      }
-    } else if (command == "wait") {
-      step.type = ScriptStep::Type::Wait;
-      if (!ParseInt(arg, step.ms) || step.ms < 0) {
-        out.error = Error(lineNo, "wait wants a number of milliseconds");
-        return out;
-      }
-    } else if (command == "key" || command == "down" || command == "up") {
-      uint8_t shift = 0, character = 0;
-      const KeyInfo* key = nullptr;
-      if (arg.empty() || !ParseKeyWithPrefixes(arg, shift, key, character) ||
-          (command != "key" && (!key || shift != 0))) {
-        out.error = Error(lineNo, "unknown key name '" + std::string(arg) + "'");
-        return out;
-      }
-      step.key = key;
-      step.shift = shift;
-      step.character = character;
-      step.type = command == "down" ? ScriptStep::Type::Down
-                  : command == "up" ? ScriptStep::Type::Up
-                  : key             ? ScriptStep::Type::Key
-                                    : ScriptStep::Type::Char;
-    } else if (command == "type") {
-      std::string converted = Utf8ToCp850(rawArg);
-      for (char c : converted) {
-        ScriptStep ch;
-        ch.line = lineNo;
-        bool needsShift = false;
-        const KeyInfo* key = FindKeyByCharacter(static_cast<uint8_t>(c), &needsShift);
-        if (key) {
-          ch.type = ScriptStep::Type::Key;
-          ch.key = key;
-          ch.shift = needsShift ? kShiftLeft : 0;
-        } else {
-          ch.type = ScriptStep::Type::Char;
-          ch.character = static_cast<uint8_t>(c);
-        }
-        out.steps.push_back(ch);
-      }
-      continue;
-    } else if (command == "line") {
-      step.type = ScriptStep::Type::Line;
-      step.text = Utf8ToCp850(rawArg);
-    } else if (command == "move") {
-      step.type = ScriptStep::Type::Move;
-      std::size_t sp = arg.find(' ');
-      if (sp == std::string_view::npos || !ParseInt(arg.substr(0, sp), step.x) ||
-          !ParseInt(Trim(arg.substr(sp + 1)), step.y)) {
-        out.error = Error(lineNo, "move wants X Y");
-        return out;
-      }
-    } else if (command == "press" || command == "release") {
-      step.type = command == "press" ? ScriptStep::Type::Press : ScriptStep::Type::Release;
-      if (!ParseButton(arg, step.button)) {
-        out.error = Error(lineNo, command == "press" ? "press wants left or right"
-                                                     : "release wants left or right");
-        return out;
-      }
-    } else if (command == "click") {
-      std::size_t sp = arg.find(' ');
-      ScriptStep press;
-      press.line = lineNo;
-      press.type = ScriptStep::Type::Press;
-      if (!ParseButton(arg.substr(0, sp), press.button)) {
-        out.error = Error(lineNo, "click wants left or right, then optionally X Y");
-        return out;
-      }
-      if (sp != std::string_view::npos) {
-        std::string_view xy = Trim(arg.substr(sp + 1));
-        std::size_t sp2 = xy.find(' ');
-        ScriptStep move;
-        move.line = lineNo;
-        move.type = ScriptStep::Type::Move;
-        if (sp2 == std::string_view::npos || !ParseInt(xy.substr(0, sp2), move.x) ||
-            !ParseInt(Trim(xy.substr(sp2 + 1)), move.y)) {
-          out.error = Error(lineNo, "click wants left or right, then optionally X Y");
-          return out;
-        }
-        out.steps.push_back(move);
-      }
-      out.steps.push_back(press);
-      ScriptStep release = press;
-      release.type = ScriptStep::Type::Release;
-      out.steps.push_back(release);
-      continue;
-    } else if (command == "shot") {
-      step.type = ScriptStep::Type::Shot;
-      if (arg.empty() || arg.find('/') != std::string_view::npos ||
-          arg.find("..") != std::string_view::npos) {
-        out.error = Error(lineNo, "shot wants a plain file name");
-        return out;
-      }
-      step.text = std::string(arg);
-      if (step.text.size() < 4 || step.text.substr(step.text.size() - 4) != ".png")
-        step.text += ".png";
-    } else if (command == "numlock") {
-      step.type = ScriptStep::Type::NumLock;
-      if (arg != "on" && arg != "off") {
-        out.error = Error(lineNo, "numlock wants on or off");
-        return out;
-      }
-      step.on = arg == "on";
-    } else {
-      out.error = Error(lineNo, "unknown command '" + std::string(command) + "'");
+    CommandLine c;
+    c.command = line.substr(0, space);
+    c.arg = space == std::string_view::npos ? "" : Trim(line.substr(space + 1));
+    c.rawArg = space == std::string_view::npos ? "" : line.substr(space + 1);
+    c.line = lineNo;
+    const Command* found = nullptr;
+    for (const Command& command : kCommands)
+      if (command.name == c.command) found = &command;
+    if (!found) {
+      out.error = Error(lineNo, "unknown command '" + std::string(c.command) + "'");
       return out;
     }
-    out.steps.push_back(std::move(step));
+    if (std::string error = found->parse(c, out.steps); !error.empty()) {
+      out.error = Error(lineNo, error);
+      return out;
+    }
     if (end == text.size()) break;
   }
   return out;

@@ -11,20 +11,24 @@
 
 namespace zr {
 
-std::unique_ptr<Backend> OpenBackend(const LaunchOptions& options, const std::string& title,
-                                     const std::string& shotPrefix) {
+OpenedBackend TryOpenBackend(const LaunchOptions& options, const std::string& title,
+                             const std::string& shotPrefix) {
+  OpenedBackend opened;
   if (!options.script.empty()) {
     FileResult script = ReadFileBytes("", options.script);
     if (script.error != kDosOk) {
       std::fprintf(stderr, "%s: %s\n", options.script.c_str(), DosErrorText(script.error));
-      std::exit(script.error);
+      opened.status = script.error;
+      return opened;
     }
     ScriptParse parsed = ParseScript(script.contents);
     if (!parsed.error.empty()) {
       std::fprintf(stderr, "%s: %s\n", options.script.c_str(), parsed.error.c_str());
-      std::exit(2);
+      opened.status = 2;
+      return opened;
     }
-    return std::make_unique<HeadlessBackend>(std::move(parsed.steps), options.shots);
+    opened.backend = std::make_unique<HeadlessBackend>(std::move(parsed.steps), options.shots);
+    return opened;
   }
   SdlOptions sdl;
   sdl.title = title;
@@ -32,12 +36,19 @@ std::unique_ptr<Backend> OpenBackend(const LaunchOptions& options, const std::st
   sdl.scale = options.scale;
   sdl.fullscreen = options.fullscreen;
   std::string error;
-  auto backend = SdlBackend::Open(sdl, error);
-  if (!backend) {
+  opened.backend = SdlBackend::Open(sdl, error);
+  if (!opened.backend) {
     std::fprintf(stderr, "cannot open a window: %s\n", error.c_str());
-    std::exit(1);
+    opened.status = 1;
   }
-  return backend;
+  return opened;
+}
+
+std::unique_ptr<Backend> OpenBackend(const LaunchOptions& options, const std::string& title,
+                                     const std::string& shotPrefix) {
+  OpenedBackend opened = TryOpenBackend(options, title, shotPrefix);
+  if (!opened.backend) std::exit(opened.status);
+  return std::move(opened.backend);
 }
 
 }  // namespace zr

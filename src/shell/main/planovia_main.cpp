@@ -20,8 +20,9 @@ int main(int argc, char** argv) {
     std::printf("planovia 0.1\n");
     return 0;
   }
-  auto backend = zr::OpenBackend(options, "PLANOVIA", "planovia");
-  zr::Platform platform(*backend);
+  zr::OpenedBackend opened = zr::TryOpenBackend(options, "PLANOVIA", "planovia");
+  if (!opened.backend) return opened.status;
+  zr::Platform platform(*opened.backend);
   auto planovia = std::make_unique<zr::Planovia>(platform);
   return zr::RunPlanovia(*planovia, options.rest);
 }

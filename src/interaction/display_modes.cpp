@@ -1,0 +1,364 @@
+// "Mise au net", the correspondence lines and the tooltips switches, the redraw of the drawing
+// area, the pause and the correction display.
+#include "interaction/display_modes.h"
+
+#include <array>
+#include <string_view>
+
+#include "interaction/drawing_guards.h"
+#include "interaction/taquets.h"
+#include "platform/cp850.h"
+#include "render/views.h"
+#include "toolkit/key_codes.h"
+#include "toolkit/pictures.h"
+#include "toolkit/regions.h"
+#include "toolkit/sprites.h"
+#include "toolkit/widgets.h"
+
+namespace zr {
+
+namespace {
+
+// The pupil's strokes stay inside this part of the drawing area, whatever a paste put out of it.
+constexpr Rect kPupilClip{10, 59, 420, 469};
+// The drawing area with its right and bottom edge: the panel of the pause and of the correction.
+constexpr Rect kAreaPanel{5, 51, 422, 475};
+constexpr uint8_t kPaperColour = 0;
+constexpr uint8_t kSolutionColour = 11;  // light cyan behind the solution
+constexpr uint8_t kPauseColour = 2;
+constexpr uint8_t kEdgeColour = 7;
+
+struct PlacedText {
+  int x, y;
+  std::string_view text;
+};
+constexpr auto kPauseStopped = Cp("La mesure du temps est arrêtée.");
+constexpr std::array<PlacedText, 4> kPauseTexts = {{
+    {190, 200, "PAUSE"},
+    {95, 230, kPauseStopped.view()},
+    {95, 270, " C'est aussi le cas lors de la"},
+    {95, 285, " consultation du guide."},
+}};
+
+// The correction display's buttons in place of the preparation box, and their regions 18..20.
+constexpr Rect kCorrectionPanel{430, 49, 638, 256};
+constexpr int kPanelGrooveX = 427, kPanelGrooveY = 258, kPanelGrooveLength = 212;
+constexpr int kPreparationX = 432, kPreparationY = 51, kPreparationSize = 202;
+struct CorrectionButton {
+  int x, y, w, h;
+  std::string_view caption;
+  Rect region;
+  char key;
+};
+constexpr std::array<CorrectionButton, 3> kCorrectionButtons = {{
+    {431, 50, 204, 68, "Votre dessin", {431, 51, 634, 117}, 'V'},
+    {431, 118, 204, 68, "Solution", {431, 119, 634, 187}, 'S'},
+    {431, 186, 204, 68, "Nouvel exercice", {431, 187, 634, 253}, 'N'},
+}};
+enum CorrectionChoice : int { kOwnDrawing = 0, kSolution = 1, kNewExercise = 2 };
+constexpr int kFirstEmptiedRegion = 21, kLastEmptiedRegion = 37;
+constexpr int kKeyPressShowMs = 150;  // a button chosen by key shows pressed this long
+
+void FillPanel(Graphics& g, const Rect& r, int colour) {
+  g.SetFillStyle(FillStyle::Solid, colour);
+  g.Bar(r.x1, r.y1, r.x2, r.y2);
+}
+
+// The pupil's drawing clipped to kPupilClip: the viewport moves there and the origins with it.
+void DrawPupilDrawingClipped(Planovia& p) {
+  Graphics& g = p.ui.g;
+  RenderState& rs = p.render;
+  const RenderState saved = rs;
+  g.SetViewPort(kPupilClip.x1, kPupilClip.y1, kPupilClip.x2, kPupilClip.y2, Clip::On);
+  rs.originLeftX = static_cast<int16_t>(rs.originLeftX - kPupilClip.x1);
+  rs.originRightX = static_cast<int16_t>(rs.originRightX - kPupilClip.x1);
+  rs.originTopY = static_cast<int16_t>(rs.originTopY - kPupilClip.y1);
+  rs.originBottomY = static_cast<int16_t>(rs.originBottomY - kPupilClip.y1);
+  DrawDrawing(p.ui, rs, p.exercise.pupilDrawing, p.exercise.proposedEntities,
+              p.exercise.arrangement);
+  rs.originLeftX = saved.originLeftX;
+  rs.originRightX = saved.originRightX;
+  rs.originTopY = saved.originTopY;
+  rs.originBottomY = saved.originBottomY;
+  g.SetViewPort(0, 0, g.GetMaxX(), g.GetMaxY(), Clip::Off);
+}
+
+void DrawCorrectionButton(Ui& ui, int k, ButtonState state) {
+  const CorrectionButton& b = kCorrectionButtons[static_cast<std::size_t>(k)];
+  MouseShow(ui, false);
+  DrawButton(ui, b.x, b.y, b.w, b.h, b.caption, state);
+  MouseShow(ui, true);
+}
+
+// Pressed while the left button is held.
+void AnimateByMouse(Ui& ui, int k) {
+  DrawCorrectionButton(ui, k, ButtonState::Pressed);
+  while (MouseLeftDown(ui)) {
+  }
+  DrawCorrectionButton(ui, k, ButtonState::Raised);
+}
+
+void AnimateByKey(Planovia& p, int k) {
+  DrawCorrectionButton(p.ui, k, ButtonState::Pressed);
+  p.platform.Delay(kKeyPressShowMs);
+  DrawCorrectionButton(p.ui, k, ButtonState::Raised);
+}
+
+// The correction's answer to a key: a button, or -1.
+int ChoiceOfKey(int key) {
+  if (key >= 'a' && key <= 'z') key -= 'a' - 'A';
+  for (std::size_t k = 0; k < kCorrectionButtons.size(); ++k)
+    if (kCorrectionButtons[k].key == key) return static_cast<int>(k);
+  return -1;
+}
+
+void SetUpCorrectionScreen(Planovia& p) {
+  Ui& ui = p.ui;
+  {
+    PainterKeep keep(ui.g);
+    FillPanel(ui.g, kCorrectionPanel, kEdgeColour);
+    DrawHGroove(ui, kPanelGrooveX, kPanelGrooveY, kPanelGrooveLength);
+    for (int k = 0; k < static_cast<int>(kCorrectionButtons.size()); ++k) {
+      const CorrectionButton& b = kCorrectionButtons[static_cast<std::size_t>(k)];
+      DrawButton(ui, b.x, b.y, b.w, b.h, b.caption, ButtonState::Raised);
+    }
+  }
+  RegionTable& t = ui.toolkit.regions;
+  for (int k = kFirstEmptiedRegion; k <= kLastEmptiedRegion; ++k)
+    t[static_cast<std::size_t>(k)] = Rect{};
+  t[kRegionPreparation] = Rect{};
+  for (std::size_t k = 0; k < kCorrectionButtons.size(); ++k)
+    t[kRegionFirstCell + k] = kCorrectionButtons[k].region;
+}
+
+void RestorePreparationBox(Planovia& p) {
+  Ui& ui = p.ui;
+  PainterKeep keep(ui.g);
+  FillPanel(ui.g, kCorrectionPanel, kEdgeColour);
+  DrawWell(ui, kPreparationX, kPreparationY, kPreparationSize, kPreparationSize);
+  DrawHGroove(ui, kPanelGrooveX, kPanelGrooveY, kPanelGrooveLength);
+}
+
+// What the pupil does next in the correction display: a button, or -1 for nothing yet.
+int NextCorrectionChoice(Planovia& p) {
+  Ui& ui = p.ui;
+  if (KeyPressed(ui)) {
+    const int key = ReadKeyCode(ui);
+    if (key == 'P' || key == 'p') {
+      // The perspective window opens here.
+      return -1;
+    }
+    const int k = ChoiceOfKey(key);
+    if (k >= 0) AnimateByKey(p, k);
+    return k;
+  }
+  if (!MouseLeftDown(ui)) return -1;
+  int x = 0, y = 0;
+  MouseGetPos(ui, x, y);
+  const RegionTable& t = ui.toolkit.regions;
+  if (t[kRegionPerspective].Contains(x, y)) {
+    // The perspective window opens here.
+    WaitRelease(ui, StartedFrom::Mouse);
+    MouseShow(ui, true);
+    return -1;
+  }
+  for (std::size_t k = 0; k < kCorrectionButtons.size(); ++k)
+    if (t[kRegionFirstCell + k].Contains(x, y)) {
+      AnimateByMouse(ui, static_cast<int>(k));
+      return static_cast<int>(k);
+    }
+  return -1;
+}
+
+}  // namespace
+
+void RedrawViews(Planovia& p, bool showSolution, EndOfAction end, ClearArea clear) {
+  Ui& ui = p.ui;
+  Graphics& g = ui.g;
+  const InteractionState& in = p.interaction;
+  const CrossSet& c = ui.toolkit.sprites.crosses;
+  PainterKeep keep(g);
+  g.SetLineStyle(LineStyle::Solid);
+  g.SetColor(7);
+  MouseSetShape(ui, ui.toolkit.shapes.none, CursorMode::Normal);
+  MouseShow(ui, false);
+  ui.toolkit.sprites.areaColour = in.viewBackground;
+  if (!(end == EndOfAction::Yes && in.fairCopyOn)) EraseCrosses(ui, c);
+  if (p.session.linesOn)
+    EraseAllLines(ui, c.frontX, c.frontY, c.profileX, p.exercise.arrangement, WithMitre::Yes);
+  if (clear == ClearArea::Yes) ClearDrawingArea(ui, in.viewBackground);
+  if (showSolution)
+    DrawDrawing(ui, p.render, p.exercise.solution, p.exercise.proposedEntities,
+                p.exercise.arrangement);
+  else
+    DrawPupilDrawingClipped(p);
+  // "Mise au net" shows neither lines nor crosses nor taquets.
+  if (!in.fairCopyOn) {
+    DrawLinesAndCrosses(p);
+    DrawLitTaquets(p);
+  } else {
+    RemoveTaquets(p);
+  }
+  MouseSetShape(ui, ui.toolkit.shapes.arrow, CursorMode::Normal);
+}
+
+void ToggleFairCopy(Planovia& p, bool showSolution, StartedFrom from) {
+  Ui& ui = p.ui;
+  PainterKeep keepAll(ui.g);
+  InteractionState& in = p.interaction;
+  MouseShow(ui, false);
+  if (p.session.linesOn) DrawToolButton(ui, ToolButton::ProjectionLines, ButtonState::Raised);
+  const bool on = !in.fairCopyOn;
+  DrawToolButton(ui, ToolButton::CleanDraft, on ? ButtonState::Pressed : ButtonState::Raised);
+  in.fairCopyOn = on;
+  p.render.colourByKind = !on;
+  p.render.thickContours = on;
+  {
+    PainterKeep keep(ui.g);
+    ui.g.SetColor(15);
+    ui.g.SetLineStyle(LineStyle::Solid);
+    // The crosses are on the screen when "Mise au net" goes on, so they always come off here;
+    // leaving it clears the area, since the thick outlines are wider than the coloured ones.
+    RedrawViews(p, showSolution, EndOfAction::No, on ? ClearArea::No : ClearArea::Yes);
+  }
+  WaitRelease(ui, from);
+  MouseShow(ui, true);
+  p.session.linesOn = false;
+}
+
+void LeaveFairCopy(Planovia& p, StartedFrom from) {
+  if (p.interaction.fairCopyOn) ToggleFairCopy(p, p.interaction.showingSolution, from);
+}
+
+void ToggleLines(Planovia& p, StartedFrom from) {
+  Ui& ui = p.ui;
+  PainterKeep keepAll(ui.g);
+  MouseShow(ui, false);
+  DrawToolButton(ui, ToolButton::ProjectionLines,
+                 p.session.linesOn ? ButtonState::Raised : ButtonState::Pressed);
+  LeaveFairCopy(p, from);
+  MouseShow(ui, false);
+  {
+    PainterKeep keep(ui.g);
+    const CrossSet& c = ui.toolkit.sprites.crosses;
+    EraseCrosses(ui, c);
+    p.session.linesOn = !p.session.linesOn;
+    if (p.session.linesOn)
+      DrawAllLines(ui, c.frontX, c.frontY, c.profileX, p.exercise.arrangement);
+    else
+      EraseAllLines(ui, c.frontX, c.frontY, c.profileX, p.exercise.arrangement, WithMitre::Yes);
+    DrawCrosses(ui, c);
+  }
+  WaitRelease(ui, from);
+  MouseShow(ui, true);
+}
+
+void ToggleTooltips(Planovia& p) {
+  MouseShow(p.ui, false);
+  p.settings.tooltipsOn = !p.settings.tooltipsOn;
+  // When they come on, the region tracker shows the tooltip of the region under the pointer here.
+  MouseShow(p.ui, true);
+  while (MouseLeftDown(p.ui)) {
+  }
+}
+
+void Pause(Planovia& p) {
+  Ui& ui = p.ui;
+  Graphics& g = ui.g;
+  PainterKeep keepAll(ui.g);
+  const bool wasVisible = ui.toolkit.mouse.visible;
+  MouseShow(ui, false);
+  MouseSetShape(ui, ui.toolkit.shapes.arrow, CursorMode::Normal);
+  DrawToolButton(ui, ToolButton::Pause, ButtonState::Pressed);
+  {
+    PainterKeep keep(g);
+    RemoveTaquets(p);
+    FillPanel(g, kAreaPanel, kPauseColour);
+    g.SetColor(kPaperColour);
+    g.SetTextStyle(Font::Default8x8, TextDirection::Horizontal, 1);
+    g.SetTextJustify(HorizontalJustify::Left, VerticalJustify::Top);
+    for (const PlacedText& t : kPauseTexts) g.OutTextXY(t.x, t.y, t.text);
+  }
+  MouseShow(ui, true);
+  // The session clock pauses here.
+  FlushKeyboard(ui);
+  while (MouseAnyDown(ui) || KeyPressed(ui)) FlushKeyboard(ui);
+  while (!MouseAnyDown(ui) && !KeyPressed(ui)) {
+  }
+  MouseShow(ui, false);
+  {
+    PainterKeep keep(g);
+    FillPanel(g, kAreaPanel, kPaperColour);
+    g.SetLineStyle(LineStyle::Solid);
+    g.SetColor(kEdgeColour);
+    g.Line(kAreaPanel.x1, kAreaPanel.y2, kAreaPanel.x2, kAreaPanel.y2);
+    g.Line(kAreaPanel.x2, kAreaPanel.y2, kAreaPanel.x2, kAreaPanel.y1);
+    RemoveTaquets(p);
+  }
+  RedrawViews(p, p.interaction.showingSolution, EndOfAction::Yes, ClearArea::No);
+  ForceRegionRefresh(ui);
+  DrawToolButton(ui, ToolButton::Pause, ButtonState::Raised);
+  FlushKeyboard(ui);
+  // The session clock resumes here.
+  while (KeyPressed(ui) || MouseAnyDown(ui)) FlushKeyboard(ui);
+  MouseShow(ui, wasVisible);
+}
+
+void ShowDrawing(Planovia& p) {
+  Ui& ui = p.ui;
+  Graphics& g = ui.g;
+  PainterKeep keepAll(ui.g);
+  InteractionState& in = p.interaction;
+  const CrossSet& c = ui.toolkit.sprites.crosses;
+  MouseShow(ui, false);
+  {
+    PainterKeep keep(g);
+    EraseCrosses(ui, c);
+    if (p.session.linesOn) {
+      EraseAllLines(ui, c.frontX, c.frontY, c.profileX, p.exercise.arrangement, WithMitre::Yes);
+      p.session.linesOn = false;
+      DrawToolButton(ui, ToolButton::ProjectionLines, ButtonState::Raised);
+    }
+    RemoveTaquets(p);
+    in.viewBackground = in.showingSolution ? kSolutionColour : kPaperColour;
+    ui.toolkit.sprites.areaColour = in.viewBackground;
+    FillPanel(g, kAreaPanel, in.viewBackground);
+    if (in.showingSolution)
+      DrawDrawing(ui, p.render, p.exercise.solution, p.exercise.proposedEntities,
+                  p.exercise.arrangement);
+    else
+      DrawPupilDrawingClipped(p);
+  }
+  MouseShow(ui, true);
+}
+
+void CorrectionDisplay(Planovia& p) {
+  Ui& ui = p.ui;
+  PainterKeep keepAll(ui.g);
+  InteractionState& in = p.interaction;
+  const bool tooltips = p.settings.tooltipsOn;
+  p.settings.tooltipsOn = false;
+  MouseShow(ui, false);
+  in.correctionMode = true;
+  FlushKeyboard(ui);
+  SetUpCorrectionScreen(p);
+  in.dragging = true;
+  MouseSetShape(ui, ui.toolkit.shapes.arrow, CursorMode::Normal);
+  MouseShow(ui, true);
+  for (;;) {
+    const int choice = NextCorrectionChoice(p);
+    if (choice == kNewExercise) break;
+    if (choice == kOwnDrawing || choice == kSolution) {
+      in.showingSolution = choice == kSolution;
+      ShowDrawing(p);
+    }
+  }
+  MouseShow(ui, false);
+  RestorePreparationBox(p);
+  in.correctionMode = false;
+  in.dragging = false;
+  MouseShow(ui, true);
+  p.settings.tooltipsOn = tooltips;
+}
+
+}  // namespace zr

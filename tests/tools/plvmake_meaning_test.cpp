@@ -1,0 +1,166 @@
+// The content checker's checks of meaning: each fixture part fails the check made for its fault,
+// and a part made right passes them all.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "plvcheck/content_checks.h"
+#include "plvcheck/model_checks.h"
+#include "plvmake/view_drawing.h"
+
+namespace zr::tools {
+namespace {
+
+struct Made {
+  PartDescription part;
+  SolidModel model;
+  PlvFile file;
+  std::string text;  // the exercise file's bytes
+};
+
+// A part description modelled and drawn as the authoring tool does it.
+Made MakeFrom(const std::string& path, const std::string& name) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  std::string error;
+  Made m;
+  auto part = ParsePartDescription(ss.str(), error);
+  EXPECT_TRUE(part) << name << ": " << error;
+  if (!part) return m;
+  m.part = *part;
+  auto model = BuildSolid(m.part, error);
+  EXPECT_TRUE(model) << name << ": " << error;
+  if (!model) return m;
+  m.model = *model;
+  std::vector<std::string> problems;
+  for (int v = 0; v < 6; ++v) m.file.views[v] = DrawView(m.model, v, m.part.scale, problems);
+  m.text = WritePlv(m.file);
+  return m;
+}
+
+Made Make(const std::string& name) {
+  return MakeFrom(std::string(ZR_FIXTURES) + "/parts/" + name + ".part", name);
+}
+
+bool Mentions(const Problems& p, const std::string& words) {
+  for (const std::string& s : p)
+    if (s.find(words) != std::string::npos) return true;
+  return false;
+}
+
+std::string Join(const Problems& p) {
+  std::string s;
+  for (const std::string& x : p) s += x + "\n";
+  return s;
+}
+
+TEST(MeaningChecks, AThroughHoleThatStartsInsideTheMaterial) {
+  Made m = Make("HOLEIN");
+  EXPECT_TRUE(
+      Mentions(CheckHoles(m.part, m.model), "line 6 (hole): the hole starts inside the material"));
+}
+
+TEST(MeaningChecks, AHoleOnARidgeAndItsThreadPastTheIncline) {
+  Made m = Make("RIDGE");
+  EXPECT_TRUE(
+      Mentions(CheckHoles(m.part, m.model), "line 6 (tapped): the hole does not open on one face"));
+  Problems outside = CheckInsideOutline(m.model, m.file, m.part.scale);
+  // Seen from either side, the thread line on the incline's side rises above the incline.
+  EXPECT_TRUE(Mentions(outside, "section G: stroke outside the part: 250")) << Join(outside);
+  EXPECT_TRUE(Mentions(outside, "section D: stroke outside the part: 250")) << Join(outside);
+  EXPECT_FALSE(Mentions(outside, "section F:")) << Join(outside);
+}
+
+TEST(MeaningChecks, AThroughHoleThatComesOutOnTwoFaces) {
+  Made m = Make("EXITTWO");
+  Problems p = CheckHoles(m.part, m.model);
+  EXPECT_TRUE(Mentions(p, "line 6 (hole): the through hole does not come out on one face"))
+      << Join(p);
+  EXPECT_FALSE(Mentions(p, "does not open")) << Join(p);
+}
+
+TEST(MeaningChecks, ADovetailWithoutUndercut) {
+  Made m = Make("DOVEOPEN");
+  EXPECT_TRUE(
+      Mentions(CheckDovetails(m.part, m.model), "line 5 (dovetail): the dovetail is not wider"));
+}
+
+TEST(MeaningChecks, DrillAndThreadOnePixelApart) {
+  Made m = Make("CLOSE");
+  EXPECT_TRUE(Mentions(CheckLegibility(m.text), "two strokes 1.00 px apart"));
+}
+
+TEST(MeaningChecks, StrokesOfOnePixel) {
+  Made m = Make("SAMEA");
+  PlvFile f = m.file;
+  PlvEntity dot = f.views[1][0];
+  dot.w[3] = static_cast<int16_t>(dot.w[1] + 1), dot.w[4] = dot.w[2];
+  f.views[1].push_back(dot);
+  EXPECT_TRUE(Mentions(CheckLegibility(WritePlv(f)), "section O: stroke shorter than 2 px"));
+}
+
+// The tool leaves out what would be a stroke of a pixel, the ends of a half-millimetre chamfer; its
+// long edges, a pixel apart, are still there for the checker to refuse.
+TEST(ViewDrawing, NoStrokeOfOnePixel) {
+  Made m = Make("SHORT");
+  Problems p = CheckLegibility(m.text);
+  EXPECT_FALSE(Mentions(p, "shorter than 2 px")) << Join(p);
+  EXPECT_TRUE(Mentions(p, "section F: two strokes 1.00 px apart")) << Join(p);
+}
+
+TEST(MeaningChecks, OneSolidDescribedTwice) {
+  Made a = Make("SAMEA"), b = Make("SAMEB"), c = Make("HOLEIN");
+  Problems p = CheckDistinctSolids({{"SAMEA", SignatureOf(a.model)},
+                                    {"SAMEB", SignatureOf(b.model)},
+                                    {"HOLEIN", SignatureOf(c.model)}});
+  ASSERT_EQ(p.size(), 1u) << Join(p);
+  EXPECT_EQ(p[0], "SAMEA and SAMEB are the same solid");
+}
+
+TEST(MeaningChecks, AHiddenStrokeOnAVisibleOne) {
+  Made m = Make("SAMEA");
+  PlvFile f = m.file;
+  for (const PlvEntity& e : m.file.views[0]) {
+    if (e.kind() != kLineContour) continue;
+    PlvEntity h = e;
+    h.w[0] = kLineHidden;
+    h.w[3] = static_cast<int16_t>((e.w[1] + e.w[3]) / 2),
+    h.w[4] = static_cast<int16_t>((e.w[2] + e.w[4]) / 2);
+    f.views[0].push_back(h);
+    break;
+  }
+  EXPECT_TRUE(
+      Mentions(CheckLegibility(WritePlv(f)), "section F: a hidden stroke on a visible one"));
+}
+
+TEST(MeaningChecks, APartMadeRightPassesThemAll) {
+  Made m = Make("SAMEA");
+  EXPECT_TRUE(CheckHoles(m.part, m.model).empty());
+  EXPECT_TRUE(CheckDovetails(m.part, m.model).empty());
+  EXPECT_TRUE(CheckLegibility(m.text).empty()) << Join(CheckLegibility(m.text));
+  EXPECT_TRUE(CheckInsideOutline(m.model, m.file, m.part.scale).empty());
+}
+
+// A cross hole in a pin meets the pin's cylinder on its circle seen end-on and on its outline seen
+// from the side: neither view may show a chord beside the circle or a dash on the outline.
+TEST(ViewDrawing, ACrossHoleInAPinLeavesCleanViews) {
+  for (const Made& m :
+       {Make("PINHOLE"), MakeFrom(std::string(ZR_DATA) + "/parts/M09.part", "M09")}) {
+    Problems p = CheckLegibility(m.text);
+    EXPECT_TRUE(p.empty()) << Join(p);
+    EXPECT_TRUE(CheckHoles(m.part, m.model).empty());
+    // Pieces of one circle left to one group are one arc: none ends where another of them starts.
+    for (int v = 0; v < 6; ++v)
+      for (const PlvEntity& a : m.file.views[v])
+        for (const PlvEntity& b : m.file.views[v])
+          if (&a != &b && a.IsArc() && b.IsArc() && a.kind() == b.kind() &&
+              a.group() == b.group() && a.w[1] == b.w[1] && a.w[2] == b.w[2] && a.w[3] == b.w[3]) {
+            EXPECT_NE(a.w[5], b.w[4]) << "view " << v << ": arcs of one group that meet";
+          }
+  }
+}
+
+}  // namespace
+}  // namespace zr::tools
