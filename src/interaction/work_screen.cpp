@@ -46,10 +46,12 @@ void DrawWindowBox(Ui& ui) {
   g.Line(17, 10, 17, 7);
 }
 
-// The name of the next exercise: the one asked for, or the next of the shuffled catalogue.
+// The name of the next exercise: the one asked for, or the next of the shuffled catalogue. A
+// session of the drawing viewer without a series has no catalogue: its drawing comes again.
 std::optional<std::string> NextExercise(Planovia& p) {
   if (p.exercise.exerciseFileName.empty()) {
     std::optional<std::string> next = NextExerciseName(p.catalogue, p.platform.random);
+    if (!next && !p.settings.viewerDrawing.empty()) next = p.settings.viewerDrawing;
     if (!next) return std::nullopt;
     // Kept as the exercise under way: the drawing check and the viewer read it back.
     p.exercise.exerciseFileName = *next;
@@ -125,8 +127,7 @@ bool SetUpExercise(Planovia& p) {
   // Switch buttons and level label.
   DrawSwitchButtons(p);
   g.SetTextStyle(Font::Default8x8, TextDirection::Horizontal, 1);
-  DrawLabel(ui, 323, 22, 86, 17, "Niveau " + std::to_string(p.score.currentLevel) + "/7", 15,
-            true);
+  DrawLabel(ui, 323, 22, 86, 17, "Niveau " + std::to_string(p.score.currentLevel) + "/7", 15, true);
   // Choose and load the exercise; a file that cannot be read ends the program.
   std::optional<std::string> name = NextExercise(p);
   if (!name) return false;
