@@ -6,10 +6,10 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <clocale>
 #include <cstdio>
 #include <cstring>
-#include <iostream>
 #include <string>
 #include <utility>
 
@@ -92,17 +92,17 @@ void TerminalConsole::DiscardPendingKeys() {
 }
 
 bool TerminalConsole::ReadLine(std::string& utf8) {
+  // The terminal's own line editing and echo; read from the descriptor as single keys are, so
+  // that no buffer holds back what a later key question should get.
   LeaveRawMode();
   utf8.clear();
-  if (peeked_ >= 0) {
-    if (peeked_ != '\n') utf8 += static_cast<char>(peeked_);
-    bool done = peeked_ == '\n';
-    peeked_ = -1;
-    if (done) return true;
+  int c = peeked_ >= 0 ? peeked_ : ReadByte(-1);
+  peeked_ = -1;
+  if (c < 0) return false;
+  while (c >= 0 && c != '\n') {
+    utf8 += static_cast<char>(c);
+    c = ReadByte(-1);
   }
-  std::string rest;
-  if (!std::getline(std::cin, rest)) return !utf8.empty();
-  utf8 += rest;
   if (!utf8.empty() && utf8.back() == '\r') utf8.pop_back();
   return true;
 }
@@ -125,10 +125,15 @@ void TerminalConsole::LeaveRawMode() {
 
 int TerminalConsole::ReadByte(int timeoutMs) {
   pollfd p{STDIN_FILENO, POLLIN, 0};
-  if (poll(&p, 1, timeoutMs) <= 0) return -2;
+  int ready = 0;
+  do ready = poll(&p, 1, timeoutMs);
+  while (ready < 0 && errno == EINTR);
+  if (ready <= 0) return -2;
   unsigned char c = 0;
-  if (read(STDIN_FILENO, &c, 1) != 1) return -1;
-  return c;
+  ssize_t got = 0;
+  do got = read(STDIN_FILENO, &c, 1);
+  while (got < 0 && errno == EINTR);
+  return got == 1 ? c : -1;
 }
 
 bool TerminalConsole::KeyPressed() {
