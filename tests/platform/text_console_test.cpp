@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <clocale>
+#include <cstdlib>
+
 #include "platform/console.h"
 #include "platform/cp850.h"
 #include "platform/headless/headless_backend.h"
@@ -104,6 +107,28 @@ TEST(TextConsole, TerminalOutputToAFileCarriesNoEscapes) {
   const std::string out = testing::internal::GetCapturedStdout();
   EXPECT_EQ(out.find('\x1b'), std::string::npos) << out;
   EXPECT_NE(out.find("texte\n"), std::string::npos) << out;
+}
+
+// The terminal's character set is the user's locale: UTF-8 as it is, accents dropped otherwise.
+TEST(TextConsole, TerminalShowsAccentsOnlyOnAUtf8Terminal) {
+  const char* before = std::getenv("LC_ALL");
+  const std::string saved = before ? before : "";
+  const auto output = [](const char* locale) {
+    setenv("LC_ALL", locale, 1);
+    TerminalConsole terminal;
+    testing::internal::CaptureStdout();
+    ConsoleWrite(terminal, Cp("Série élève à Noël"));
+    return testing::internal::GetCapturedStdout();
+  };
+  EXPECT_EQ(output("C"), "Serie eleve a Noel");
+  if (std::setlocale(LC_CTYPE, "C.UTF-8") != nullptr) {
+    std::setlocale(LC_CTYPE, "C");
+    EXPECT_EQ(output("C.UTF-8"), "Série élève à Noël");
+  }
+  if (before)
+    setenv("LC_ALL", saved.c_str(), 1);
+  else
+    unsetenv("LC_ALL");
 }
 
 }  // namespace
