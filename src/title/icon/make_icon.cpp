@@ -27,8 +27,8 @@ constexpr int kSheetOnlyBelow = 128;
 
 // A square of the screen the icon is made from; outside the sheet, a sheet-only square is grey.
 struct Source {
-  int x, y, side;   // the square
-  bool sheetOnly;   // only the sheet is taken
+  int x, y, side;  // the square
+  bool sheetOnly;  // only the sheet is taken
   uint32_t At(const zr::Frame& frame, int sx, int sy) const {
     const int px = x + sx, py = y + sy;
     const bool outside = px < kSheetX1 || px > kSheetX2 || py < kSheetY1 || py > kSheetY2;
