@@ -6,13 +6,17 @@
 #include <string_view>
 
 #include "interaction/drawing_guards.h"
+#include "interaction/run_exercise.h"
+#include "interaction/session_steps.h"
 #include "interaction/taquets.h"
 #include "platform/cp850.h"
 #include "render/views.h"
+#include "session/session_clock.h"
 #include "toolkit/key_codes.h"
 #include "toolkit/pictures.h"
 #include "toolkit/regions.h"
 #include "toolkit/sprites.h"
+#include "toolkit/tooltips.h"
 #include "toolkit/widgets.h"
 
 namespace zr {
@@ -145,7 +149,7 @@ int NextCorrectionChoice(Planovia& p) {
   if (KeyPressed(ui)) {
     const int key = ReadKeyCode(ui);
     if (key == 'P' || key == 'p') {
-      // The perspective window opens here.
+      OpenPerspective(p);
       return -1;
     }
     const int k = ChoiceOfKey(key);
@@ -157,7 +161,7 @@ int NextCorrectionChoice(Planovia& p) {
   MouseGetPos(ui, x, y);
   const RegionTable& t = ui.toolkit.regions;
   if (t[kRegionPerspective].Contains(x, y)) {
-    // The perspective window opens here.
+    OpenPerspective(p);
     WaitRelease(ui, StartedFrom::Mouse);
     MouseShow(ui, true);
     return -1;
@@ -255,9 +259,12 @@ void ToggleLines(Planovia& p, StartedFrom from) {
 
 void ToggleTooltips(Planovia& p) {
   MouseShow(p.ui, false);
-  p.settings.tooltipsOn = !p.settings.tooltipsOn;
-  // When they come on, the region tracker shows the tooltip of the region under the pointer here.
+  TooltipState& tooltips = p.ui.toolkit.tooltips;
+  tooltips.on = !tooltips.on;
+  tooltips.saved = tooltips.on;
   MouseShow(p.ui, true);
+  // Switched on, the tooltip of the region under the pointer shows at once.
+  if (tooltips.on) ShowTooltip(p.ui, TrackerContextOf(p));
   while (MouseLeftDown(p.ui)) {
   }
 }
@@ -280,7 +287,7 @@ void Pause(Planovia& p) {
     for (const PlacedText& t : kPauseTexts) g.OutTextXY(t.x, t.y, t.text);
   }
   MouseShow(ui, true);
-  // The session clock pauses here.
+  BeginPause(p.platform, p.score);
   FlushKeyboard(ui);
   while (MouseAnyDown(ui) || KeyPressed(ui)) FlushKeyboard(ui);
   while (!MouseAnyDown(ui) && !KeyPressed(ui)) {
@@ -299,7 +306,7 @@ void Pause(Planovia& p) {
   ForceRegionRefresh(ui);
   DrawToolButton(ui, ToolButton::Pause, ButtonState::Raised);
   FlushKeyboard(ui);
-  // The session clock resumes here.
+  EndPause(p.platform, p.score);
   while (KeyPressed(ui) || MouseAnyDown(ui)) FlushKeyboard(ui);
   MouseShow(ui, wasVisible);
 }
@@ -336,8 +343,8 @@ void CorrectionDisplay(Planovia& p) {
   Ui& ui = p.ui;
   PainterKeep keepAll(ui.g);
   InteractionState& in = p.interaction;
-  const bool tooltips = p.settings.tooltipsOn;
-  p.settings.tooltipsOn = false;
+  const bool tooltips = p.ui.toolkit.tooltips.on;
+  p.ui.toolkit.tooltips.on = false;
   MouseShow(ui, false);
   in.correctionMode = true;
   FlushKeyboard(ui);
@@ -358,7 +365,7 @@ void CorrectionDisplay(Planovia& p) {
   in.correctionMode = false;
   in.dragging = false;
   MouseShow(ui, true);
-  p.settings.tooltipsOn = tooltips;
+  p.ui.toolkit.tooltips.on = tooltips;
 }
 
 }  // namespace zr

@@ -2,8 +2,6 @@
 // the taquet drag and the cross grab.
 #include "interaction/taquets.h"
 
-#include "toolkit/screen_layout.h"
-
 #include <algorithm>
 #include <array>
 #include <cassert>
@@ -14,6 +12,7 @@
 #include "render/views.h"
 #include "toolkit/key_codes.h"
 #include "toolkit/regions.h"
+#include "toolkit/screen_layout.h"
 #include "toolkit/sprites.h"
 
 namespace zr {

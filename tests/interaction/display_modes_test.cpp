@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "interaction/taquets.h"
+#include "toolkit/tooltips.h"
 #include "work_fixture.h"
 
 namespace zr {
@@ -88,14 +89,21 @@ TEST(Lines, OffAndOnAgainGivesTheScreenBack) {
   EXPECT_EQ(test::FirstDifference(before, w.Now()), "");
 }
 
-TEST(Tooltips, SwitchBackAndForth) {
-  Work w;
+TEST(Tooltips, SwitchedOnTheTooltipUnderThePointerShowsAtOnce) {
+  // The pointer rests on the top right quadrant until the shot, then moves.
+  Work w("wait 100\nshot tip\nmove 310 210\n");
   ASSERT_NO_FATAL_FAILURE(w.SetUp(1));
-  const bool start = w.p->settings.tooltipsOn;
+  MouseSetPos(w.p->ui, 300, 200);
+  w.p->ui.toolkit.tooltips.on = w.p->ui.toolkit.tooltips.saved = false;
   ToggleTooltips(*w.p);
-  EXPECT_EQ(w.p->settings.tooltipsOn, !start);
+  EXPECT_TRUE(w.p->ui.toolkit.tooltips.on);
+  const Rect label = TooltipLabel(300, 200, TooltipText(6, 1, 1));
+  EXPECT_EQ(w.backend.Snapshot(
+                "tip")[static_cast<std::size_t>((label.y1 + 3) * kScreenWidth + label.x1 + 2)],
+            14)
+      << "the yellow label of the quadrant";
   ToggleTooltips(*w.p);
-  EXPECT_EQ(w.p->settings.tooltipsOn, start);
+  EXPECT_FALSE(w.p->ui.toolkit.tooltips.on);
 }
 
 TEST(RedrawViews, ThePupilsStrokesAreClippedToTheAreaTheSolutionsAreNot) {
@@ -161,7 +169,7 @@ TEST(CorrectionDisplay, SolutionOnCyanOwnDrawingOnWhiteUntilNouvelExercice) {
       "wait 100\nshot correction\nkey s\nshot correction-solution\nkey V\n"
       "shot correction-own\nkey N\n");
   ASSERT_NO_FATAL_FAILURE(w.SetUp(1));
-  const bool tooltips = w.p->settings.tooltipsOn;
+  const bool tooltips = w.p->ui.toolkit.tooltips.on;
   // The pupil's drawing differs from the solution: the solution's first stroke is missing.
   View& pupil = w.p->exercise.pupilDrawing.view(1);
   pupil = View{};
@@ -187,7 +195,7 @@ TEST(CorrectionDisplay, SolutionOnCyanOwnDrawingOnWhiteUntilNouvelExercice) {
   EXPECT_FALSE(w.p->interaction.correctionMode);
   EXPECT_FALSE(w.p->interaction.dragging);
   EXPECT_FALSE(w.p->interaction.showingSolution);
-  EXPECT_EQ(w.p->settings.tooltipsOn, tooltips);
+  EXPECT_EQ(w.p->ui.toolkit.tooltips.on, tooltips);
   EXPECT_EQ(w.p->ui.toolkit.regions[kRegionPreparation], Rect{});
 }
 

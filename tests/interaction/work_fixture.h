@@ -6,12 +6,12 @@
 #include <memory>
 #include <string>
 
+#include "../shell/session_fixture.h"
 #include "../toolkit/screen_fixture.h"
 #include "exercise/decoy_file.h"
 #include "interaction/planovia.h"
 #include "interaction/work_screen.h"
 #include "platform/files.h"
-#include "../shell/session_fixture.h"
 #include "shell/session_loop.h"
 
 namespace zr::test {

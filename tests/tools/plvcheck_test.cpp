@@ -76,7 +76,8 @@ TEST_F(ShippedExercise, FindsAFormWithoutDecoyAndAGroupWithTwoReferencePoints) {
 
 TEST_F(ShippedExercise, FindsAPerspectiveThatLeavesTheWindowWhenTurned) {
   PlvFile f = file;
-  f.perspectives[0].push_back({-104, 60, -100, 62});  // inside as written, above the window once turned
+  f.perspectives[0].push_back(
+      {-104, 60, -100, 62});  // inside as written, above the window once turned
   EXPECT_TRUE(Mentions(CheckPerspectives(WritePlv(f)), "leaves the window after 1 turns"));
 }
 
