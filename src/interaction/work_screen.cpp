@@ -46,10 +46,12 @@ void DrawWindowBox(Ui& ui) {
   g.Line(17, 10, 17, 7);
 }
 
-// The name of the next exercise: the one asked for, or the next of the shuffled catalogue.
+// The name of the next exercise: the one asked for, or the next of the shuffled catalogue. A
+// session of the drawing viewer without a series has no catalogue: its drawing comes again.
 std::optional<std::string> NextExercise(Planovia& p) {
   if (p.exercise.exerciseFileName.empty()) {
     std::optional<std::string> next = NextExerciseName(p.catalogue, p.platform.random);
+    if (!next && !p.settings.viewerDrawing.empty()) next = p.settings.viewerDrawing;
     if (!next) return std::nullopt;
     // Kept as the exercise under way: the drawing check and the viewer read it back.
     p.exercise.exerciseFileName = *next;

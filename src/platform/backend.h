@@ -56,6 +56,8 @@ class ConsoleDevice {
   virtual bool ReadLine(std::string& utf8) = 0;     // false at end of input
   virtual bool KeyPressed() = 0;
   virtual int ReadKey() = 0;  // a byte of code page 850, or 0 then the scan code; -1 at end
+  // Drops the keys typed ahead, so that a question is answered by a key pressed after it shows.
+  virtual void DiscardPendingKeys() = 0;
 };
 
 class Backend {

@@ -12,13 +12,24 @@ namespace {
 constexpr int kAnsiOf[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 }  // namespace
 
+void ConsoleOpen(ConsoleDevice& console) {
+  ConsoleTextColour(console, 7);
+  ConsoleTextBackground(console, 0);
+  ConsoleClear(console);
+}
+
+void ConsoleClose(ConsoleDevice& console) {
+  ConsoleResetColours(console);
+  console.Write("\n");
+}
+
 void ConsoleClear(ConsoleDevice& console) {
   console.Write("\x1b[2J\x1b[H");
 }
 
 void ConsoleGotoXY(ConsoleDevice& console, int column, int row) {
   column = std::clamp(column, 1, 80);
-  row = std::clamp(row, 1, 50);
+  row = std::clamp(row, 1, 25);
   console.Write("\x1b[" + std::to_string(row) + ";" + std::to_string(column) + "H");
 }
 
@@ -35,6 +46,18 @@ void ConsoleTextBackground(ConsoleDevice& console, int colour) {
 
 void ConsoleResetColours(ConsoleDevice& console) {
   console.Write("\x1b[0m");
+}
+
+void ConsoleSaveCursor(ConsoleDevice& console) {
+  console.Write("\x1b[s");
+}
+
+void ConsoleRestoreCursor(ConsoleDevice& console) {
+  console.Write("\x1b[u");
+}
+
+void ConsoleClearToEndOfLine(ConsoleDevice& console) {
+  console.Write("\x1b[K");
 }
 
 void ConsoleWrite(ConsoleDevice& console, std::string_view cp850) {
@@ -54,6 +77,14 @@ bool ConsoleReadLine(ConsoleDevice& console, std::string& cp850) {
 
 int ConsoleReadKey(ConsoleDevice& console) {
   return console.ReadKey();
+}
+
+bool ConsoleKeyPressed(ConsoleDevice& console) {
+  return console.KeyPressed();
+}
+
+void ConsoleDiscardKeys(ConsoleDevice& console) {
+  console.DiscardPendingKeys();
 }
 
 }  // namespace zr

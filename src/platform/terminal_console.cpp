@@ -1,12 +1,17 @@
 // Terminal console through termios and ANSI sequences.
 #include "platform/terminal_console.h"
 
+#include <langinfo.h>
 #include <poll.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <clocale>
 #include <cstdio>
-#include <iostream>
+#include <cstring>
+#include <string>
+#include <utility>
 
 #include "platform/cp850.h"
 
@@ -14,6 +19,50 @@ namespace zr {
 
 namespace {
 termios savedTermios;  // NOTE: the terminal is one per process, so its saved mode is too.
+
+// The plain letter of an accented one of code page 850, '?' for other characters.
+char PlainLetter(char32_t cp) {
+  struct Fold {
+    const char* letters;  // UTF-8
+    char plain;
+  };
+  static constexpr Fold kFolds[] = {
+      {"àâäáåã", 'a'}, {"ÀÂÄÁÅÃ", 'A'}, {"éèêë", 'e'},  {"ÉÈÊË", 'E'}, {"îïíì", 'i'},
+      {"ÎÏÍÌ", 'I'},   {"ôöóòõ", 'o'},  {"ÔÖÓÒÕ", 'O'}, {"ùûüú", 'u'}, {"ÙÛÜÚ", 'U'},
+      {"ç", 'c'},      {"Ç", 'C'},      {"ñ", 'n'},     {"Ñ", 'N'},    {"ÿý", 'y'},
+  };
+  for (const Fold& f : kFolds) {
+    const std::size_t n = std::strlen(f.letters);
+    for (std::size_t i = 0; i < n;)
+      if (detail::DecodeUtf8(f.letters, n, i) == cp) return f.plain;
+  }
+  return '?';
+}
+
+// Drops the escape sequences, for output that goes to a file or a pipe.
+std::string WithoutEscapes(const std::string& text) {
+  std::string plain;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\x1b' && i + 1 < text.size() && text[i + 1] == '[') {
+      i += 2;
+      while (i < text.size() && !(text[i] >= '@' && text[i] <= '~')) ++i;
+      continue;
+    }
+    plain += text[i];
+  }
+  return plain;
+}
+}  // namespace
+
+TerminalConsole::TerminalConsole() {
+  escapes_ = isatty(STDOUT_FILENO) != 0;
+  // The character set of the terminal is the one of the user's locale.
+  const char* current = std::setlocale(LC_CTYPE, nullptr);
+  const std::string saved = current != nullptr ? current : "C";
+  std::setlocale(LC_CTYPE, "");
+  const char* codeset = nl_langinfo(CODESET);
+  utf8_ = codeset != nullptr && std::strcmp(codeset, "UTF-8") == 0;
+  std::setlocale(LC_CTYPE, saved.c_str());
 }
 
 TerminalConsole::~TerminalConsole() {
@@ -21,22 +70,39 @@ TerminalConsole::~TerminalConsole() {
 }
 
 void TerminalConsole::Write(const std::string& utf8) {
-  std::fwrite(utf8.data(), 1, utf8.size(), stdout);
+  std::string out = escapes_ ? utf8 : WithoutEscapes(utf8);
+  if (!utf8_) {
+    std::string plain;
+    for (std::size_t i = 0; i < out.size();) {
+      const char32_t cp = detail::DecodeUtf8(out.data(), out.size(), i);
+      plain += cp < 0x80 ? static_cast<char>(cp) : PlainLetter(cp);
+    }
+    out = std::move(plain);
+  }
+  std::fwrite(out.data(), 1, out.size(), stdout);
   std::fflush(stdout);
 }
 
+void TerminalConsole::DiscardPendingKeys() {
+  pendingScan_ = -1;
+  // Keys typed ahead on a terminal are dropped; input from a file or a pipe is all kept.
+  if (!isatty(STDIN_FILENO)) return;
+  peeked_ = -1;
+  tcflush(STDIN_FILENO, TCIFLUSH);
+}
+
 bool TerminalConsole::ReadLine(std::string& utf8) {
+  // The terminal's own line editing and echo; read from the descriptor as single keys are, so
+  // that no buffer holds back what a later key question should get.
   LeaveRawMode();
   utf8.clear();
-  if (peeked_ >= 0) {
-    if (peeked_ != '\n') utf8 += static_cast<char>(peeked_);
-    bool done = peeked_ == '\n';
-    peeked_ = -1;
-    if (done) return true;
+  int c = peeked_ >= 0 ? peeked_ : ReadByte(-1);
+  peeked_ = -1;
+  if (c < 0) return false;
+  while (c >= 0 && c != '\n') {
+    utf8 += static_cast<char>(c);
+    c = ReadByte(-1);
   }
-  std::string rest;
-  if (!std::getline(std::cin, rest)) return !utf8.empty();
-  utf8 += rest;
   if (!utf8.empty() && utf8.back() == '\r') utf8.pop_back();
   return true;
 }
@@ -59,10 +125,15 @@ void TerminalConsole::LeaveRawMode() {
 
 int TerminalConsole::ReadByte(int timeoutMs) {
   pollfd p{STDIN_FILENO, POLLIN, 0};
-  if (poll(&p, 1, timeoutMs) <= 0) return -2;
+  int ready = 0;
+  do ready = poll(&p, 1, timeoutMs);
+  while (ready < 0 && errno == EINTR);
+  if (ready <= 0) return -2;
   unsigned char c = 0;
-  if (read(STDIN_FILENO, &c, 1) != 1) return -1;
-  return c;
+  ssize_t got = 0;
+  do got = read(STDIN_FILENO, &c, 1);
+  while (got < 0 && errno == EINTR);
+  return got == 1 ? c : -1;
 }
 
 bool TerminalConsole::KeyPressed() {

@@ -1,4 +1,6 @@
-// The text console on the terminal the program was started from: UTF-8 out, lines and keys in.
+// The text console on the terminal the program was started from: UTF-8 out (plain letters on a
+// terminal of another character set, no escape sequences when the output is not a terminal),
+// lines and keys in.
 #pragma once
 #include <string>
 
@@ -8,12 +10,13 @@ namespace zr {
 
 class TerminalConsole final : public ConsoleDevice {
  public:
-  TerminalConsole() = default;
+  TerminalConsole();
   ~TerminalConsole() override;
   void Write(const std::string& utf8) override;
   bool ReadLine(std::string& utf8) override;
   bool KeyPressed() override;
   int ReadKey() override;
+  void DiscardPendingKeys() override;
 
  private:
   void EnterRawMode();
@@ -21,6 +24,8 @@ class TerminalConsole final : public ConsoleDevice {
   int ReadByte(int timeoutMs);
 
   bool raw_ = false;      // the terminal is in single-key mode
+  bool escapes_ = true;   // the output is a terminal: cursor moves and colours are sent
+  bool utf8_ = true;      // the terminal shows UTF-8; otherwise accents are dropped
   int pendingScan_ = -1;  // scan code that follows a 0 from ReadKey
   int peeked_ = -1;       // a byte read by KeyPressed, not yet taken
 };

@@ -9,17 +9,29 @@ namespace zr {
 
 namespace {
 
-// The number value of a field: leading blanks skipped, anything but digits after them gives 0.
-int NumberValue(std::string_view field) {
+// The value of a right-aligned number field: blanks, then at least one digit up to the end; -1
+// for anything else.
+int AlignedNumber(std::string_view field) {
   std::size_t i = 0;
   while (i < field.size() && field[i] == ' ') ++i;
-  if (i == field.size()) return 0;
+  if (i == field.size()) return -1;
   int v = 0;
   for (; i < field.size(); ++i) {
-    if (field[i] < '0' || field[i] > '9') return 0;
+    if (field[i] < '0' || field[i] > '9') return -1;
     v = v * 10 + (field[i] - '0');
   }
   return v;
+}
+
+// True when `field` is `value` right-aligned in its width, as the dialog writes it.
+bool WrittenAs(std::string_view field, int value) {
+  char text[8];
+  std::snprintf(text, sizeof text, "%*d", static_cast<int>(field.size()), value);
+  return field == text;
+}
+
+bool IsSwitch(char c) {
+  return c == 'O' || c == 'N';
 }
 
 char Switch(bool on) {
@@ -28,26 +40,44 @@ char Switch(bool on) {
 
 }  // namespace
 
+bool ConfigurationLineValid(std::string_view line) {
+  if (line.size() < 10) return false;
+  if (line[0] != 'F' && line[0] != 'M' && line[0] != 'D') return false;
+  if (line[1] < '0' || line[1] > '9') return false;
+  const int minutes = AlignedNumber(line.substr(2, 3));
+  if (minutes != 0 && (minutes < 15 || minutes > 180)) return false;
+  if (!WrittenAs(line.substr(2, 3), minutes)) return false;  // "015" is not written
+  const int exercises = AlignedNumber(line.substr(5, 2));
+  if (exercises != 0 && (exercises < 10 || exercises > 99)) return false;
+  if (!WrittenAs(line.substr(5, 2), exercises)) return false;
+  return IsSwitch(line[7]) && IsSwitch(line[8]) && IsSwitch(line[9]);
+}
+
 bool ApplyConfiguration(SessionSettings& s, std::string_view line) {
-  if (line.empty()) return false;
-  // One read of at most ten characters: a shorter file gives blanks where it ends.
-  std::string field(line.substr(0, 10));
-  field.resize(10, ' ');
-  s.series = field[0];
-  const int rigour = field[1] >= '0' && field[1] <= '9' ? field[1] - '0' : 0;
-  s.rigour = static_cast<uint8_t>(rigour);
-  s.timeLimitMinutes = static_cast<uint8_t>(NumberValue(std::string_view(field).substr(2, 3)));
-  s.exerciseLimit = static_cast<uint8_t>(NumberValue(std::string_view(field).substr(5, 2)));
-  s.linesDefault = field[7] == 'O';
-  s.tooltipsOn = field[8] == 'O';
-  s.formNamesOn = field[9] == 'O';
+  if (!ConfigurationLineValid(line)) return false;
+  s.series = line[0];
+  s.rigour = static_cast<uint8_t>(line[1] - '0');
+  s.timeLimitMinutes = static_cast<uint8_t>(AlignedNumber(line.substr(2, 3)));
+  s.exerciseLimit = static_cast<uint8_t>(AlignedNumber(line.substr(5, 2)));
+  s.linesDefault = line[7] == 'O';
+  s.tooltipsOn = line[8] == 'O';
+  s.formNamesOn = line[9] == 'O';
   return true;
 }
 
 void ReadConfiguration(SessionSettings& s, const std::string& folder) {
   FileResult file = ReadFileBytes(folder, kConfigurationFile);
   if (file.error != kDosOk) return;
-  ApplyConfiguration(s, std::string_view(file.contents).substr(0, 10));
+  ApplyConfiguration(s, file.contents);
+}
+
+void ReadStartConfiguration(SessionSettings& s, const std::string& folder) {
+  if (s.seriesForced) {
+    s.series = s.launchOption;
+    return;
+  }
+  if (s.configurationIgnored) return;
+  ReadConfiguration(s, folder);
 }
 
 std::string FormatConfiguration(const SessionSettings& s) {
@@ -57,6 +87,12 @@ std::string FormatConfiguration(const SessionSettings& s) {
                 static_cast<unsigned>(s.exerciseLimit % 100), Switch(s.linesDefault),
                 Switch(s.tooltipsOn), Switch(s.formNamesOn));
   return std::string(text, 10);
+}
+
+int WriteConfiguration(const std::string& folder, std::string_view line) {
+  std::string contents(line);
+  contents += "\r\n";
+  return ReplaceFileAtomically(folder, kConfigurationFile, contents);
 }
 
 }  // namespace zr

@@ -17,7 +17,9 @@ struct SessionSettings {
   bool tooltipsOn = true;         // tooltips enabled
   bool formNamesOn = true;        // names of forms shown in the entity grid
   bool orientationGiven = false;  // orientation and arrangement chosen beforehand (drawing viewer)
-  std::string resultsDirectory;   // folder of the results files; empty = the current folder
+  std::string viewerDrawing;      // the file chosen in the drawing viewer; empty otherwise
+  bool configurationIgnored = false;  // PLANOVIA.CFG is not read (option 0, or just reset)
+  std::string resultsDirectory;       // folder of the results files; empty = the current folder
 };
 
 }  // namespace zr

@@ -1,4 +1,4 @@
-// Launch parameter and configuration file.
+// The launch parameter.
 #include "shell/command_line.h"
 
 namespace zr {

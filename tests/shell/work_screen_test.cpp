@@ -163,6 +163,27 @@ TEST(ResetExerciseState, EveryPerExerciseFieldGoesBack) {
 namespace zr {
 namespace {
 
+// A session of the drawing viewer without a series has no catalogue: once the drawing's check
+// has emptied the file name, the next exercise is the same drawing, as chosen.
+TEST(DrawingViewerSession, WithoutACatalogueTheChosenDrawingComesAgain) {
+  WorkScreen w;
+  ASSERT_NO_FATAL_FAILURE(w.SetUp(3));
+  Planovia& p = *w.p;
+  p.catalogue = Catalogue{};
+  p.exercise.exerciseFileName.clear();
+  ResetExerciseState(p);
+  EXPECT_FALSE(SetUpExercise(p)) << "no catalogue and no chosen drawing: nothing to load";
+  p.settings.viewerDrawing = "FBLOC.PLV";
+  for (int exercise = 2; exercise <= 3; ++exercise) {
+    p.exercise.exerciseFileName.clear();
+    ResetExerciseState(p);
+    ASSERT_TRUE(SetUpExercise(p)) << exercise;
+    EXPECT_EQ(p.exercise.exerciseFileName, "FBLOC.PLV") << exercise;
+    EXPECT_EQ(p.exercise.arrangement, 3) << exercise;
+    EXPECT_EQ(p.exercise.orientationIndex, 0) << exercise;
+  }
+}
+
 TEST(SetUpExerciseDeathTest, AnExerciseFileThatCannotBeReadEndsWithItsDosError) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   WorkScreen w;

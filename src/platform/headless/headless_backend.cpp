@@ -224,6 +224,7 @@ void HeadlessBackend::Pump(std::vector<BackendEvent>& events, PollKind kind, boo
 }
 
 void HeadlessBackend::Write(const std::string& utf8) {
+  console_.Feed(utf8);
   // Escape sequences (colours, cursor moves) are for terminals; the transcript keeps the text.
   std::string plain;
   for (std::size_t i = 0; i < utf8.size(); ++i) {
@@ -238,8 +239,16 @@ void HeadlessBackend::Write(const std::string& utf8) {
   std::fflush(stdout);
 }
 
+bool HeadlessBackend::RefillConsole() {
+  if (next_ < steps_.size() || !refill_) return false;
+  std::vector<ScriptStep> more = refill_();
+  if (more.empty()) refill_ = nullptr;
+  for (ScriptStep& step : more) steps_.push_back(std::move(step));
+  return !more.empty();
+}
+
 bool HeadlessBackend::ReadLine(std::string& utf8) {
-  while (next_ < steps_.size()) {
+  while (next_ < steps_.size() || RefillConsole()) {
     const ScriptStep& step = steps_[next_++];
     if (step.type == ScriptStep::Type::Line) {
       utf8 = Cp850ToUtf8(step.text);
@@ -281,6 +290,7 @@ int HeadlessBackend::ReadKey() {
     return scan;
   }
   while (!KeyPressed()) {
+    if (RefillConsole()) continue;
     if (next_ < steps_.size()) {
       std::fprintf(stderr, "script line %d: the program waits for a console key here\n",
                    steps_[next_].line);

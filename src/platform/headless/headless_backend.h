@@ -9,6 +9,7 @@
 
 #include "platform/backend.h"
 #include "platform/headless/script.h"
+#include "platform/text_screen.h"
 
 namespace zr {
 
@@ -31,11 +32,17 @@ class HeadlessBackend final : public Backend, public ConsoleDevice {
   bool ReadLine(std::string& utf8) override;
   bool KeyPressed() override;
   int ReadKey() override;
+  // Keys of a script come one at a time when the program waits for one: none is ever ahead.
+  void DiscardPendingKeys() override {}
+
+  // The text-mode screen as a terminal of 80 × 25 would show it.
+  const TextScreen& ConsoleScreen() const { return console_; }
 
   // The tones sounded so far: (virtual milliseconds, hertz, 0 for silence).
   const std::vector<std::pair<uint64_t, int>>& Tones() const { return tones_; }
-  // Called when the script has run out and the program waits for input: the steps it returns are
-  // played next; none ends the script as usual. Lets a test drive the program from its state.
+  // Called when the script has run out and the program waits for input (in graphics or on the
+  // console): the steps it returns are played next; none ends the script as usual. Lets a test
+  // drive the program from its state.
   using Refill = std::function<std::vector<ScriptStep>()>;
   void SetRefill(Refill refill) { refill_ = std::move(refill); }
   // How long the program may poll for input after the script ran out before the run ends.
@@ -45,6 +52,8 @@ class HeadlessBackend final : public Backend, public ConsoleDevice {
   void Issue(const ScriptStep& step, std::vector<BackendEvent>& events);
   void Repeat(std::vector<BackendEvent>& events);
   [[noreturn]] void ScriptEnded();
+  // The console waits and the script has run out: asks the refill for more. True when it gave.
+  bool RefillConsole();
 
   std::vector<ScriptStep> steps_;        // the whole script
   std::size_t next_ = 0;                 // first step not yet issued
@@ -61,6 +70,7 @@ class HeadlessBackend final : public Backend, public ConsoleDevice {
   std::vector<std::pair<uint64_t, int>> tones_;  // see Tones
   int pendingScan_ = -1;                         // console ReadKey: scan code after a 0
   Refill refill_;                                // see SetRefill
+  TextScreen console_;                           // see ConsoleScreen
 };
 
 }  // namespace zr

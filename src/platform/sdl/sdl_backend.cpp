@@ -157,7 +157,8 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const SdlOptions& options, std::str
   b->scale_ = std::clamp(scale, 1, 8);
   b->window_ =
       SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                       kScreenWidth * b->scale_, kScreenHeight * b->scale_, SDL_WINDOW_RESIZABLE);
+                       kScreenWidth * b->scale_, kScreenHeight * b->scale_,
+                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
   if (!b->window_) {
     error = SDL_GetError();
     return nullptr;
@@ -178,7 +179,6 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const SdlOptions& options, std::str
   }
   SDL_ShowCursor(SDL_DISABLE);
   SDL_StartTextInput();
-  if (options.fullscreen) b->ToggleFullscreen();
   b->OpenAudio();
   b->shift_ = ShiftFromMods(SDL_GetModState());
   return b;
@@ -273,7 +273,17 @@ void SdlBackend::ToggleFullscreen() {
   Redraw();
 }
 
+void SdlBackend::ShowWindow() {
+  // The window stays hidden while the program works in text mode on its terminal (launch
+  // options before graphics): it appears with the first frame or the first poll of graphics.
+  if (shown_) return;
+  shown_ = true;
+  SDL_ShowWindow(window_);
+  if (options_.fullscreen) ToggleFullscreen();
+}
+
 void SdlBackend::Present(const Frame& frame) {
+  ShowWindow();
   last_ = frame;
   haveFrame_ = true;
   Redraw();
@@ -402,6 +412,7 @@ void SdlBackend::Translate(const SDL_Event& e, std::vector<BackendEvent>& events
 }
 
 void SdlBackend::Pump(std::vector<BackendEvent>& events, PollKind kind, bool) {
+  ShowWindow();
   SDL_Event e;
   bool any = false;
   while (SDL_PollEvent(&e)) {

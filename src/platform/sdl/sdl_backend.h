@@ -42,6 +42,7 @@ class SdlBackend final : public Backend {
   void OpenAudio();
   void Translate(const SDL_Event& e, std::vector<BackendEvent>& events);
   void ToggleFullscreen();
+  void ShowWindow();
   void Redraw();
   static void SDLCALL AudioCallback(void* self, Uint8* stream, int len);
 
@@ -55,6 +56,7 @@ class SdlBackend final : public Backend {
   std::atomic<int> toneHertz_{0};  // 0 = silence
   int scale_ = 1;                  // window pixels per screen pixel
   bool fullscreen_ = false;        // fullscreen now
+  bool shown_ = false;             // the window was shown (it opens hidden)
   uint8_t shift_ = 0;              // ShiftBits now
   uint8_t textScan_ = 0;           // scan code waiting for its SDL_TEXTINPUT
   bool expectText_ = false;        // a key down will be followed by its text
