@@ -15,6 +15,7 @@
 #include "session/session_clock.h"
 #include "session/session_results.h"
 #include "shell/command_line.h"
+#include "shell/launch_options.h"
 #include "title/colour_table.h"
 #include "title/fades.h"
 #include "title/logo_screen.h"
@@ -134,10 +135,7 @@ void StartScreen(Planovia& p) {
 
 void ReadLaunchSettings(Planovia& p) {
   SessionSettings& settings = p.settings;
-  if (settings.seriesForced)
-    settings.series = settings.launchOption;
-  else
-    ReadConfiguration(settings, p.folder);
+  ReadStartConfiguration(settings, p.folder);
   p.session.linesOn = settings.linesDefault;
   p.ui.toolkit.tooltips.on = p.ui.toolkit.tooltips.saved = settings.tooltipsOn;
 }
@@ -159,6 +157,9 @@ void StartScoring(Planovia& p, const std::string& pupilName, char series, int le
 bool PrepareCatalogue(Planovia& p) {
   SetToolButtonRecords(p.ui);
   char& series = p.settings.series;
+  // The drawing viewer without a series comes back to its drawing after each check.
+  const bool noSeries = series != 'F' && series != 'M' && series != 'D';
+  if (p.settings.launchOption == '@' && noSeries) return true;
   if (series != 'F' && series != 'M' && series != 'D') series = 'F';
   BuildCatalogue(p.catalogue, p.folder.empty() ? "." : p.folder, series, p.platform.random);
   if (p.catalogue.count == 0) {
@@ -168,13 +169,8 @@ bool PrepareCatalogue(Planovia& p) {
   return true;
 }
 
-bool StartSession(Planovia& p, const std::vector<std::string>& parameters) {
+bool StartSession(Planovia& p) {
   Graphics& g = p.ui.g;
-  // The generator was seeded from the clock when the platform started.
-  p.exercise.exerciseFileName.clear();
-  p.exercise.orientationIndex = 0;
-  p.exercise.arrangement = 1;
-  ParseCommandLine(p.settings, parameters);
   p.settings.resultsDirectory = p.folder;
   StartScreen(p);
   DrawLogoScreen(p.ui);
@@ -226,7 +222,15 @@ void EndProgram(Planovia& p) {
 
 int RunPlanovia(Planovia& p, const std::vector<std::string>& parameters) {
   BuildFadeTable(p.title.fadeTable);
-  if (!StartSession(p, parameters)) {
+  // The generator was seeded from the clock when the platform started.
+  p.exercise.exerciseFileName.clear();
+  p.exercise.orientationIndex = 0;
+  p.exercise.arrangement = 1;
+  // The launch option runs in text mode, before graphics: help, configuration, drawing viewer.
+  const LaunchAction launch =
+      RunLaunchOption(p.platform, p.settings, p.exercise, p.folder, parameters);
+  if (launch.next == LaunchNext::Exit) return launch.exitStatus;
+  if (!StartSession(p)) {
     EndProgram(p);
     return kDosFileNotFound;
   }

@@ -10,9 +10,10 @@ namespace zr {
 // Runs a whole session; the exit code of the program.
 int RunPlanovia(Planovia& p, const std::vector<std::string>& parameters);
 
-// Everything up to the first exercise. False when the session cannot run (no exercise of the
-// series): the pupil has been told, and the program ends.
-bool StartSession(Planovia& p, const std::vector<std::string>& parameters);
+// Everything from graphics to the first exercise, once the launch option has been read. False
+// when the session cannot run (no exercise of the series): the pupil has been told, and the
+// program ends.
+bool StartSession(Planovia& p);
 
 // The parts of the start-up, in their order, for the tests that start a session part way.
 // Graphics, pictures, pointer and the settings at their start values.
