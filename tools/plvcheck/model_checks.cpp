@@ -169,7 +169,8 @@ Problems CheckHoles(const PartDescription& part, const SolidModel& m) {
     if (f.op != FeatureOp::Hole) continue;
     const HoleSpec& h = f.hole;
     const TopoDS_Shape& before = m.before[k];
-    gp_Dir d = ToDir(h.dir);
+    const Vec3 hd = HoleDirection(h);
+    gp_Dir d(hd[0], hd[1], hd[2]);
     gp_Pnt at(h.at[0], h.at[1], h.at[2]);
     double drill = (h.kind == HoleKind::Tapped ? TapDrillDiameter(h.diameter) : h.diameter) / 2;
     double mouth = h.kind == HoleKind::Counterbore || h.kind == HoleKind::Countersink

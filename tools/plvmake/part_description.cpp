@@ -2,6 +2,7 @@
 // starts a comment.
 #include "plvmake/part_description.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <sstream>
@@ -17,22 +18,22 @@ struct KeywordInfo {
 // Every feature word with what it does and the form the pupil reads for it.
 const std::map<std::string, KeywordInfo>& Keywords() {
   static const std::map<std::string, KeywordInfo> table = {
-      {"cut", {FeatureOp::Cut, 51}},        {"add", {FeatureOp::Add, 51}},
-      {"step", {FeatureOp::Cut, 13}},       {"notch", {FeatureOp::Cut, 27}},
-      {"slot", {FeatureOp::Cut, 24}},       {"keyway", {FeatureOp::Cut, 25}},
-      {"groove", {FeatureOp::Cut, 21}},     {"mortise", {FeatureOp::Cut, 29}},
-      {"vee", {FeatureOp::Cut, 28}},        {"dovetail", {FeatureOp::Cut, 45}},
-      {"incline", {FeatureOp::Cut, 3}},     {"pocket", {FeatureOp::Cut, 33}},
-      {"relief", {FeatureOp::Cut, 34}},     {"flat", {FeatureOp::Cut, 41}},
-      {"window", {FeatureOp::Cut, 32}},     {"obround", {FeatureOp::Cut, 31}},
-      {"recess", {FeatureOp::Cut, 12}},     {"slit", {FeatureOp::Cut, 26}},
-      {"boss", {FeatureOp::Add, 35}},       {"rib", {FeatureOp::Add, 40}},
-      {"tenon", {FeatureOp::Add, 30}},      {"collar", {FeatureOp::Add, 36}},
-      {"flange", {FeatureOp::Add, 46}},     {"base", {FeatureOp::Add, 42}},
-      {"sole", {FeatureOp::Add, 43}},       {"stud", {FeatureOp::Add, 39}},
-      {"hole", {FeatureOp::Hole, 4}},       {"counterbore", {FeatureOp::Hole, 16}},
+      {"cut", {FeatureOp::Cut, 51}},          {"add", {FeatureOp::Add, 51}},
+      {"step", {FeatureOp::Cut, 13}},         {"notch", {FeatureOp::Cut, 27}},
+      {"slot", {FeatureOp::Cut, 24}},         {"keyway", {FeatureOp::Cut, 25}},
+      {"groove", {FeatureOp::Cut, 21}},       {"mortise", {FeatureOp::Cut, 29}},
+      {"vee", {FeatureOp::Cut, 28}},          {"dovetail", {FeatureOp::Cut, 45}},
+      {"incline", {FeatureOp::Cut, 3}},       {"pocket", {FeatureOp::Cut, 33}},
+      {"relief", {FeatureOp::Cut, 34}},       {"flat", {FeatureOp::Cut, 41}},
+      {"window", {FeatureOp::Cut, 32}},       {"obround", {FeatureOp::Cut, 31}},
+      {"recess", {FeatureOp::Cut, 12}},       {"slit", {FeatureOp::Cut, 26}},
+      {"boss", {FeatureOp::Add, 35}},         {"rib", {FeatureOp::Add, 40}},
+      {"tenon", {FeatureOp::Add, 30}},        {"collar", {FeatureOp::Add, 36}},
+      {"flange", {FeatureOp::Add, 46}},       {"base", {FeatureOp::Add, 42}},
+      {"sole", {FeatureOp::Add, 43}},         {"stud", {FeatureOp::Add, 39}},
+      {"hole", {FeatureOp::Hole, 4}},         {"counterbore", {FeatureOp::Hole, 16}},
       {"countersink", {FeatureOp::Hole, 17}}, {"tapped", {FeatureOp::Hole, 6}},
-      {"chamfer", {FeatureOp::Chamfer, 19}}, {"fillet", {FeatureOp::Fillet, 20}},
+      {"chamfer", {FeatureOp::Chamfer, 19}},  {"fillet", {FeatureOp::Fillet, 20}},
   };
   return table;
 }
@@ -67,8 +68,10 @@ std::vector<std::string> SplitWords(const std::string& line, std::string& quoted
   bool inQuote = false;
   for (char c : line) {
     if (inQuote) {
-      if (c == '"') inQuote = false;
-      else quoted += c;
+      if (c == '"')
+        inQuote = false;
+      else
+        quoted += c;
       continue;
     }
     if (c == '#') break;
@@ -135,6 +138,19 @@ bool ParseShape(const std::string& word, Words& w, ShapeSpec& s, std::string& wh
     }
     return true;
   }
+  if (word == "plane") {
+    double v[9];
+    if (!Numbers(w, v, 9)) return (why = "plane needs three points: nine numbers"), false;
+    s.kind = ShapeKind::Plane;
+    for (int i = 0; i < 3; ++i) s.points[i] = {v[3 * i], v[3 * i + 1], v[3 * i + 2]};
+    const Vec3 &a = s.points[0], &b = s.points[1], &c = s.points[2];
+    double n[3] = {(b[1] - a[1]) * (c[2] - a[2]) - (b[2] - a[2]) * (c[1] - a[1]),
+                   (b[2] - a[2]) * (c[0] - a[0]) - (b[0] - a[0]) * (c[2] - a[2]),
+                   (b[0] - a[0]) * (c[1] - a[1]) - (b[1] - a[1]) * (c[0] - a[0])};
+    if (std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]) < 1e-9)
+      return (why = "the three points of a plane lie on one line"), false;
+    return true;
+  }
   if (word == "prism") {
     s.kind = ShapeKind::Prism;
     if (!ParseAxis(w.Take(), s.dir)) return (why = "prism needs an extrusion axis"), false;
@@ -173,6 +189,22 @@ bool ParseHole(Feature& f, Words& w, std::string& why) {
     if (k == "at" && Numbers(w, v, 3)) {
       h.at = {v[0], v[1], v[2]};
       haveAt = true;
+    } else if (k == "axis" && w.PeekIsNumber()) {
+      // A direction of three numbers drills an oblique hole, square to an inclined face.
+      if (!Numbers(w, v, 3)) return (why = "axis needs a name or three numbers"), false;
+      double len = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+      if (len < 1e-9) return (why = "axis direction is zero"), false;
+      int along = -1, zeros = 0;
+      for (int i = 0; i < 3; ++i) {
+        h.vector[i] = v[i] / len;
+        if (std::fabs(v[i]) < 1e-12)
+          ++zeros;
+        else
+          along = i;
+      }
+      h.oblique = zeros < 2;
+      if (!h.oblique) h.dir = {along, v[along] < 0 ? -1 : 1};
+      haveAxis = true;
     } else if (k == "axis" && ParseAxis(w.Take(), h.dir)) {
       haveAxis = true;
     } else if ((k == "d" || k == "m") && w.Number(h.diameter)) {
@@ -196,12 +228,22 @@ bool ParseHole(Feature& f, Words& w, std::string& why) {
   if ((h.kind == HoleKind::Counterbore || h.kind == HoleKind::Countersink) &&
       h.outerDiameter <= h.diameter)
     return (why = f.keyword + " needs cd larger than d"), false;
+  // The thread convention is drawn only where the axis is seen end-on or from the side.
+  if (h.kind == HoleKind::Tapped && h.oblique)
+    return (why = "a tapped hole is drilled along x, y or z"), false;
   if (h.kind == HoleKind::Counterbore && h.outerDepth <= 0)
     return (why = "counterbore needs cdepth"), false;
   return true;
 }
 
 }  // namespace
+
+Vec3 HoleDirection(const HoleSpec& h) {
+  if (h.oblique) return h.vector;
+  Vec3 v{};
+  v[h.dir.axis] = h.dir.sign;
+  return v;
+}
 
 int DefaultForm(const std::string& keyword) {
   auto it = Keywords().find(keyword);
@@ -236,8 +278,8 @@ std::optional<PartDescription> ParsePartDescription(const std::string& text, std
       if (kind == "box" && Numbers(w, v, 3)) {
         part.stockSize = {v[0], v[1], v[2]};
         part.stockForm = 1;
-      } else if (kind == "cylinder" && w.Number(part.stockDiameter) &&
-                 w.Number(part.stockLength) && ParseAxis(w.Take(), part.stockAxis)) {
+      } else if (kind == "cylinder" && w.Number(part.stockDiameter) && w.Number(part.stockLength) &&
+                 ParseAxis(w.Take(), part.stockAxis)) {
         part.stockIsCylinder = true;
         part.stockForm = 2;
       } else {

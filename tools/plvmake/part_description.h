@@ -12,25 +12,27 @@ using Vec3 = std::array<double, 3>;
 
 // A principal direction: axis 0..2 (x, y, z) and a sign.
 struct AxisDir {
-  int axis = 2;   // 0 x, 1 y, 2 z
-  int sign = 1;   // +1 or -1
+  int axis = 2;  // 0 x, 1 y, 2 z
+  int sign = 1;  // +1 or -1
 };
 
-enum class ShapeKind { Box, Cylinder, Prism, Ring };
+enum class ShapeKind { Box, Cylinder, Prism, Ring, Plane };
 
 // One primitive solid of a feature, in part coordinates (millimetres, x right, y back, z up).
 struct ShapeSpec {
   ShapeKind kind = ShapeKind::Box;
-  Vec3 lo{}, hi{};                  // box corners
-  Vec3 base{};                      // cylinder: centre of the start face
-  AxisDir dir;                      // cylinder: direction from the start face; prism: extrusion axis
-  double diameter = 0;              // cylinder; ring: inner diameter
-  double outerDiameter = 0;         // ring: outer diameter
-  double length = 0;                // cylinder; 0 with throughLength means "through the stock"
-  bool throughLength = false;       // cylinder runs to the far side of the stock
+  Vec3 lo{}, hi{};             // box corners
+  Vec3 base{};                 // cylinder: centre of the start face
+  AxisDir dir;                 // cylinder: direction from the start face; prism: extrusion axis
+  double diameter = 0;         // cylinder; ring: inner diameter
+  double outerDiameter = 0;    // ring: outer diameter
+  double length = 0;           // cylinder; 0 with throughLength means "through the stock"
+  bool throughLength = false;  // cylinder runs to the far side of the stock
   std::vector<std::array<double, 2>> polygon;  // prism outline in the plane across dir.axis
-  double from = 0, to = 0;          // prism extent along dir.axis
-  bool prismThrough = true;         // prism extent is the stock's (plus a margin)
+  double from = 0, to = 0;                     // prism extent along dir.axis
+  bool prismThrough = true;                    // prism extent is the stock's (plus a margin)
+  std::array<Vec3, 3> points{};                // plane: three points of it; the side towards
+                                               // (p2 - p1) x (p3 - p1) is cut away
 };
 
 enum class FeatureOp { Cut, Add, Chamfer, Fillet, Hole };
@@ -41,7 +43,9 @@ enum class HoleKind { Plain, Counterbore, Countersink, Tapped };
 struct HoleSpec {
   HoleKind kind = HoleKind::Plain;
   Vec3 at{};                 // centre of the opening
-  AxisDir dir;               // drilling direction (into the part)
+  AxisDir dir;               // drilling direction (into the part) when along x, y or z
+  bool oblique = false;      // drilled along `vector`, a direction of no principal axis
+  Vec3 vector{};             // oblique: unit drilling direction
   double diameter = 0;       // drill diameter (tapped: nominal thread diameter)
   bool through = true;       // runs out of the part
   double depth = 0;          // blind holes: depth of the cylindrical part
@@ -52,9 +56,9 @@ struct HoleSpec {
 
 // One machining step. `form` is the form code shown to the pupil for every stroke it makes.
 struct Feature {
-  std::string keyword;          // the word the author wrote (step, hole, fillet, ...)
+  std::string keyword;  // the word the author wrote (step, hole, fillet, ...)
   FeatureOp op = FeatureOp::Cut;
-  int form = 51;                // form code 1..52
+  int form = 51;                  // form code 1..52
   std::vector<ShapeSpec> shapes;  // Cut/Add: the primitives cut away or added
   HoleSpec hole;                  // Hole
   double size = 0;                // Chamfer length or fillet radius
@@ -63,18 +67,21 @@ struct Feature {
 };
 
 struct PartDescription {
-  std::string title;              // free text of the author (UTF-8), not written to the exercise
-  double scale = 2.0;             // pixels per millimetre in the six views
-  bool stockIsCylinder = false;   // stock kind
-  Vec3 stockSize{};               // box: x, y, z sizes from the origin
-  AxisDir stockAxis;              // cylinder: axis direction, base centred on the origin
+  std::string title;             // free text of the author (UTF-8), not written to the exercise
+  double scale = 2.0;            // pixels per millimetre in the six views
+  bool stockIsCylinder = false;  // stock kind
+  Vec3 stockSize{};              // box: x, y, z sizes from the origin
+  AxisDir stockAxis;             // cylinder: axis direction, base centred on the origin
   double stockDiameter = 0, stockLength = 0;
-  int stockForm = 1;              // form of the stock's strokes
+  int stockForm = 1;  // form of the stock's strokes
   std::vector<Feature> features;
 };
 
 // Parses a description; on failure returns nullopt and puts "line N: reason" into error.
 std::optional<PartDescription> ParsePartDescription(const std::string& text, std::string& error);
+
+// Unit drilling direction of a hole, principal or oblique.
+Vec3 HoleDirection(const HoleSpec& h);
 
 // Default form code of a feature keyword, 0 for a word that is not a feature.
 int DefaultForm(const std::string& keyword);

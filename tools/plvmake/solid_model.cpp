@@ -25,6 +25,7 @@
 #include <TopoDS.hxx>
 #include <algorithm>
 #include <cmath>
+#include <gp_Pln.hxx>
 
 namespace zr::tools {
 namespace {
@@ -32,6 +33,9 @@ namespace {
 gp_Dir ToDir(const AxisDir& a) {
   double v[3] = {0, 0, 0};
   v[a.axis] = a.sign;
+  return gp_Dir(v[0], v[1], v[2]);
+}
+gp_Dir ToDir(const Vec3& v) {
   return gp_Dir(v[0], v[1], v[2]);
 }
 gp_Pnt ToPnt(const Vec3& v) {
@@ -111,6 +115,15 @@ std::optional<TopoDS_Shape> MakeShape(const ShapeSpec& s, const Extent& ext, std
       if (!ring.IsDone()) return (error = "ring could not be built"), std::nullopt;
       return ring.Shape();
     }
+    case ShapeKind::Plane: {
+      // Everything on one side of the plane, as a slab larger than the part.
+      gp_Pnt p1 = ToPnt(s.points[0]);
+      gp_Vec n = gp_Vec(p1, ToPnt(s.points[1])).Crossed(gp_Vec(p1, ToPnt(s.points[2])));
+      gp_Pln plane(p1, gp_Dir(n));
+      BRepBuilderAPI_MakeFace face(plane, -through, through, -through, through);
+      if (!face.IsDone()) return (error = "plane could not be built"), std::nullopt;
+      return BRepPrimAPI_MakePrism(face.Face(), gp_Vec(plane.Axis().Direction()) * through).Shape();
+    }
     case ShapeKind::Prism: {
       int a = s.dir.axis;
       int u = a == 0 ? 1 : 0, v = a == 2 ? 1 : 2;  // plane axes: x->(y,z), y->(x,z), z->(x,y)
@@ -141,7 +154,7 @@ std::optional<TopoDS_Shape> MakeShape(const ShapeSpec& s, const Extent& ext, std
 std::vector<TopoDS_Shape> MakeHoleTools(const HoleSpec& h, const Extent& ext) {
   std::vector<TopoDS_Shape> tools;
   const double outside = 1.0;
-  gp_Dir d = ToDir(h.dir);
+  gp_Dir d = ToDir(HoleDirection(h));
   gp_Pnt at = ToPnt(h.at);
   gp_Pnt start = at.Translated(gp_Vec(d) * -outside);
   double drill = h.kind == HoleKind::Tapped ? TapDrillDiameter(h.diameter) : h.diameter;
@@ -300,7 +313,7 @@ std::optional<SolidModel> BuildSolid(const PartDescription& part, std::string& e
     TopTools_ListOfShape tools;
     if (f.op == FeatureOp::Hole) {
       for (const TopoDS_Shape& t : MakeHoleTools(f.hole, ext)) tools.Append(t);
-      axes.push_back({label, ToPnt(f.hole.at), ToDir(f.hole.dir)});
+      axes.push_back({label, ToPnt(f.hole.at), ToDir(HoleDirection(f.hole))});
     } else {
       for (const ShapeSpec& s : f.shapes) {
         std::optional<TopoDS_Shape> t = MakeShape(s, ext, error);
@@ -358,7 +371,7 @@ std::optional<SolidModel> BuildSolid(const PartDescription& part, std::string& e
     ThreadMark t;
     t.feature = static_cast<int>(k) + 1;
     t.opening = ToPnt(f.hole.at);
-    t.dir = ToDir(f.hole.dir);
+    t.dir = ToDir(HoleDirection(f.hole));
     t.nominalRadius = f.hole.diameter / 2;
     t.drillRadius = TapDrillDiameter(f.hole.diameter) / 2;
     t.through = f.hole.through;

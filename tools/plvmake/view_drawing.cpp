@@ -79,6 +79,21 @@ void AddAxes(const SolidModel& m, const Frame2d& f, double overshoot, std::vecto
       gp_Pnt p0 = a.point.Translated(gp_Vec(a.dir) * (a.t0 - overshoot));
       gp_Pnt p1 = a.point.Translated(gp_Vec(a.dir) * (a.t1 + overshoot));
       out.push_back(Line(LineClass::Axis, a.feature, f.X(p0), f.Y(p0), f.X(p1), f.Y(p1)));
+    } else {
+      // An oblique axis: its projection, and across it at the start of the feature the line
+      // through the ellipse's long axis, both run past the feature in the view.
+      gp_Pnt q0 = a.point.Translated(gp_Vec(a.dir) * a.t0);
+      gp_Pnt q1 = a.point.Translated(gp_Vec(a.dir) * a.t1);
+      double x0 = f.X(q0), y0 = f.Y(q0), x1 = f.X(q1), y1 = f.Y(q1);
+      double len = std::hypot(x1 - x0, y1 - y0);
+      if (len < 1e-9) continue;
+      double ux = (x1 - x0) / len, uy = (y1 - y0) / len;
+      out.push_back(Line(LineClass::Axis, a.feature, x0 - ux * overshoot, y0 - uy * overshoot,
+                         x1 + ux * overshoot, y1 + uy * overshoot));
+      double h = a.radius + overshoot;
+      double cx = f.X(a.point), cy = f.Y(a.point);
+      out.push_back(
+          Line(LineClass::Axis, a.feature, cx + uy * h, cy - ux * h, cx - uy * h, cy + ux * h));
     }
   }
 }
