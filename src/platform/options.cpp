@@ -40,8 +40,13 @@ LaunchOptions ParseLaunchOptions(int argc, const char* const* argv) {
       continue;
     }
     std::string value;
-    if (TakeValue(arg, "--script", i, argc, argv, o.script, o.error) ||
-        TakeValue(arg, "--shots", i, argc, argv, o.shots, o.error)) {
+    if (TakeValue(arg, "--script", i, argc, argv, o.script, o.error)) {
+      // An empty name would otherwise mean "no script" and open a window instead.
+      if (o.error.empty() && o.script.empty()) o.error = "--script needs a file name";
+      if (!o.error.empty()) return o;
+      continue;
+    }
+    if (TakeValue(arg, "--shots", i, argc, argv, o.shots, o.error)) {
       if (!o.error.empty()) return o;
       continue;
     }
