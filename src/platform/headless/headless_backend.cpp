@@ -193,6 +193,7 @@ void HeadlessBackend::Issue(const ScriptStep& step, std::vector<BackendEvent>& e
     case ScriptStep::Type::Shot:
       e.type = BackendEvent::Type::Shot;
       e.text = shotsFolder_.empty() ? step.text : shotsFolder_ + "/" + step.text;
+      e.mustWrite = true;
       events.push_back(e);
       return;
   }
