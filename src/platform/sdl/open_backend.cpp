@@ -60,6 +60,7 @@ OpenedBackend TryOpenBackend(const LaunchOptions& options, const std::string& ti
   sdl.shotPrefix = shotPrefix;
   sdl.scale = options.scale;
   sdl.fullscreen = options.fullscreen;
+  sdl.recordPath = options.record;
   std::string error;
   opened.backend = SdlBackend::Open(sdl, error);
   if (opened.backend && !DriverShowsAWindow()) {
