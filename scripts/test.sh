@@ -74,6 +74,9 @@ fi
 echo "== window smoke test"
 bash tests/smoke/sdl_smoke.sh build/release | tee "$logs/smoke"
 if grep -q '1 passed, 0 failed' "$logs/smoke"; then pass; else fail "window smoke test"; fi
+echo "== PLANOVIA window smoke test"
+bash tests/smoke/planovia_smoke.sh build/release | tee "$logs/planovia-smoke"
+if grep -q '1 passed, 0 failed' "$logs/planovia-smoke"; then pass; else fail "PLANOVIA window smoke test"; fi
 
 echo "== formatting"
 if check_format; then pass; else fail "formatting"; fi

@@ -6,13 +6,18 @@
 #include <string_view>
 
 #include "interaction/drawing_guards.h"
+#include "interaction/run_exercise.h"
+#include "interaction/session_steps.h"
 #include "interaction/taquets.h"
 #include "platform/cp850.h"
+#include "platform/graphics.h"
 #include "render/views.h"
+#include "session/session_clock.h"
 #include "toolkit/key_codes.h"
 #include "toolkit/pictures.h"
 #include "toolkit/regions.h"
 #include "toolkit/sprites.h"
+#include "toolkit/tooltips.h"
 #include "toolkit/widgets.h"
 
 namespace zr {
@@ -115,7 +120,7 @@ int ChoiceOfKey(int key) {
 void SetUpCorrectionScreen(Planovia& p) {
   Ui& ui = p.ui;
   {
-    PainterKeep keep(ui.g);
+    PainterSave keep(ui.g);
     FillPanel(ui.g, kCorrectionPanel, kEdgeColour);
     DrawHGroove(ui, kPanelGrooveX, kPanelGrooveY, kPanelGrooveLength);
     for (int k = 0; k < static_cast<int>(kCorrectionButtons.size()); ++k) {
@@ -133,7 +138,7 @@ void SetUpCorrectionScreen(Planovia& p) {
 
 void RestorePreparationBox(Planovia& p) {
   Ui& ui = p.ui;
-  PainterKeep keep(ui.g);
+  PainterSave keep(ui.g);
   FillPanel(ui.g, kCorrectionPanel, kEdgeColour);
   DrawWell(ui, kPreparationX, kPreparationY, kPreparationSize, kPreparationSize);
   DrawHGroove(ui, kPanelGrooveX, kPanelGrooveY, kPanelGrooveLength);
@@ -145,7 +150,7 @@ int NextCorrectionChoice(Planovia& p) {
   if (KeyPressed(ui)) {
     const int key = ReadKeyCode(ui);
     if (key == 'P' || key == 'p') {
-      // The perspective window opens here.
+      OpenPerspective(p);
       return -1;
     }
     const int k = ChoiceOfKey(key);
@@ -157,7 +162,7 @@ int NextCorrectionChoice(Planovia& p) {
   MouseGetPos(ui, x, y);
   const RegionTable& t = ui.toolkit.regions;
   if (t[kRegionPerspective].Contains(x, y)) {
-    // The perspective window opens here.
+    OpenPerspective(p);
     WaitRelease(ui, StartedFrom::Mouse);
     MouseShow(ui, true);
     return -1;
@@ -177,7 +182,7 @@ void RedrawViews(Planovia& p, bool showSolution, EndOfAction end, ClearArea clea
   Graphics& g = ui.g;
   const InteractionState& in = p.interaction;
   const CrossSet& c = ui.toolkit.sprites.crosses;
-  PainterKeep keep(g);
+  PainterSave keep(g);
   g.SetLineStyle(LineStyle::Solid);
   g.SetColor(7);
   MouseSetShape(ui, ui.toolkit.shapes.none, CursorMode::Normal);
@@ -204,6 +209,7 @@ void RedrawViews(Planovia& p, bool showSolution, EndOfAction end, ClearArea clea
 
 void ToggleFairCopy(Planovia& p, bool showSolution, StartedFrom from) {
   Ui& ui = p.ui;
+  PainterSave keepAll(ui.g);
   InteractionState& in = p.interaction;
   MouseShow(ui, false);
   if (p.session.linesOn) DrawToolButton(ui, ToolButton::ProjectionLines, ButtonState::Raised);
@@ -213,7 +219,7 @@ void ToggleFairCopy(Planovia& p, bool showSolution, StartedFrom from) {
   p.render.colourByKind = !on;
   p.render.thickContours = on;
   {
-    PainterKeep keep(ui.g);
+    PainterSave keep(ui.g);
     ui.g.SetColor(15);
     ui.g.SetLineStyle(LineStyle::Solid);
     // The crosses are on the screen when "Mise au net" goes on, so they always come off here;
@@ -231,13 +237,14 @@ void LeaveFairCopy(Planovia& p, StartedFrom from) {
 
 void ToggleLines(Planovia& p, StartedFrom from) {
   Ui& ui = p.ui;
+  PainterSave keepAll(ui.g);
   MouseShow(ui, false);
   DrawToolButton(ui, ToolButton::ProjectionLines,
                  p.session.linesOn ? ButtonState::Raised : ButtonState::Pressed);
   LeaveFairCopy(p, from);
   MouseShow(ui, false);
   {
-    PainterKeep keep(ui.g);
+    PainterSave keep(ui.g);
     const CrossSet& c = ui.toolkit.sprites.crosses;
     EraseCrosses(ui, c);
     p.session.linesOn = !p.session.linesOn;
@@ -253,9 +260,12 @@ void ToggleLines(Planovia& p, StartedFrom from) {
 
 void ToggleTooltips(Planovia& p) {
   MouseShow(p.ui, false);
-  p.settings.tooltipsOn = !p.settings.tooltipsOn;
-  // When they come on, the region tracker shows the tooltip of the region under the pointer here.
+  TooltipState& tooltips = p.ui.toolkit.tooltips;
+  tooltips.on = !tooltips.on;
+  tooltips.saved = tooltips.on;
   MouseShow(p.ui, true);
+  // Switched on, the tooltip of the region under the pointer shows at once.
+  if (tooltips.on) ShowTooltip(p.ui, TrackerContextOf(p));
   while (MouseLeftDown(p.ui)) {
   }
 }
@@ -263,12 +273,13 @@ void ToggleTooltips(Planovia& p) {
 void Pause(Planovia& p) {
   Ui& ui = p.ui;
   Graphics& g = ui.g;
+  PainterSave keepAll(ui.g);
   const bool wasVisible = ui.toolkit.mouse.visible;
   MouseShow(ui, false);
   MouseSetShape(ui, ui.toolkit.shapes.arrow, CursorMode::Normal);
   DrawToolButton(ui, ToolButton::Pause, ButtonState::Pressed);
   {
-    PainterKeep keep(g);
+    PainterSave keep(g);
     RemoveTaquets(p);
     FillPanel(g, kAreaPanel, kPauseColour);
     g.SetColor(kPaperColour);
@@ -277,14 +288,14 @@ void Pause(Planovia& p) {
     for (const PlacedText& t : kPauseTexts) g.OutTextXY(t.x, t.y, t.text);
   }
   MouseShow(ui, true);
-  // The session clock pauses here.
+  BeginPause(p.platform, p.score);
   FlushKeyboard(ui);
   while (MouseAnyDown(ui) || KeyPressed(ui)) FlushKeyboard(ui);
   while (!MouseAnyDown(ui) && !KeyPressed(ui)) {
   }
   MouseShow(ui, false);
   {
-    PainterKeep keep(g);
+    PainterSave keep(g);
     FillPanel(g, kAreaPanel, kPaperColour);
     g.SetLineStyle(LineStyle::Solid);
     g.SetColor(kEdgeColour);
@@ -296,7 +307,7 @@ void Pause(Planovia& p) {
   ForceRegionRefresh(ui);
   DrawToolButton(ui, ToolButton::Pause, ButtonState::Raised);
   FlushKeyboard(ui);
-  // The session clock resumes here.
+  EndPause(p.platform, p.score);
   while (KeyPressed(ui) || MouseAnyDown(ui)) FlushKeyboard(ui);
   MouseShow(ui, wasVisible);
 }
@@ -304,11 +315,12 @@ void Pause(Planovia& p) {
 void ShowDrawing(Planovia& p) {
   Ui& ui = p.ui;
   Graphics& g = ui.g;
+  PainterSave keepAll(ui.g);
   InteractionState& in = p.interaction;
   const CrossSet& c = ui.toolkit.sprites.crosses;
   MouseShow(ui, false);
   {
-    PainterKeep keep(g);
+    PainterSave keep(g);
     EraseCrosses(ui, c);
     if (p.session.linesOn) {
       EraseAllLines(ui, c.frontX, c.frontY, c.profileX, p.exercise.arrangement, WithMitre::Yes);
@@ -330,9 +342,10 @@ void ShowDrawing(Planovia& p) {
 
 void CorrectionDisplay(Planovia& p) {
   Ui& ui = p.ui;
+  PainterSave keepAll(ui.g);
   InteractionState& in = p.interaction;
-  const bool tooltips = p.settings.tooltipsOn;
-  p.settings.tooltipsOn = false;
+  const bool tooltips = p.ui.toolkit.tooltips.on;
+  p.ui.toolkit.tooltips.on = false;
   MouseShow(ui, false);
   in.correctionMode = true;
   FlushKeyboard(ui);
@@ -353,7 +366,7 @@ void CorrectionDisplay(Planovia& p) {
   in.correctionMode = false;
   in.dragging = false;
   MouseShow(ui, true);
-  p.settings.tooltipsOn = tooltips;
+  p.ui.toolkit.tooltips.on = tooltips;
 }
 
 }  // namespace zr

@@ -61,7 +61,7 @@ bool CardFits(const RenderState& rs, int x, int y, int q, int margin) {
 PasteKind LastPasteKind(const Planovia& p, int group) {
   const int row = FirstRowOfGroup(p.exercise.proposedEntities, group + 100);
   return row != 0 && p.exercise.proposedEntities.row(row).duplicatePaste ? PasteKind::Duplicate
-                                                                          : PasteKind::First;
+                                                                         : PasteKind::First;
 }
 
 void RedrawCardCell(Planovia& p) {

@@ -10,8 +10,8 @@
 #include "platform/arena.h"
 #include "platform/platform.h"
 #include "render/render_state.h"
-#include "session/session_settings.h"
 #include "session/scoring/grade_update.h"
+#include "session/session_settings.h"
 #include "session/session_state.h"
 #include "title/fades.h"
 #include "toolkit/ui.h"
@@ -23,21 +23,21 @@ struct Planovia {
   Planovia(const Planovia&) = delete;
   Planovia& operator=(const Planovia&) = delete;
 
-  Platform& platform;            // graphics, devices, clock, files of the run
-  Ui ui;                         // the screen toolkit over the platform
-  SessionSettings settings;      // launch option, series, rigour, limits, display switches
-  SessionState session;          // who works, the display of the moment, the end of the session
-  ScoringState score;            // levels, counters, clock, the results file
-  GradeRules rules;              // rigour, coefficients and appreciations of the grade
+  Platform& platform;               // graphics, devices, clock, files of the run
+  Ui ui;                            // the screen toolkit over the platform
+  SessionSettings settings;         // launch option, series, rigour, limits, display switches
+  SessionState session;             // who works, the display of the moment, the end of the session
+  ScoringState score;               // levels, counters, clock, the results file
+  GradeRules rules;                 // rigour, coefficients and appreciations of the grade
   AppreciationTable appreciations;  // the texts of Planovia.APR, read at start-up
   TitleState title;                 // fade table and colours of the opening and closing screens
-  Exercise exercise;             // the exercise under way
-  Catalogue catalogue;           // exercise files of the series, shuffled
-  RenderState render;            // draw target, origins, display flags
-  InteractionState interaction;  // the pupil's work on the exercise
-  InteractionSettings moves;     // taquet rate and cross move mode, kept across exercises
-  ExerciseArena arena;           // memory of one exercise, emptied before the next
-  std::string folder;            // where the exercise files are: the current folder ("")
+  Exercise exercise;                // the exercise under way
+  Catalogue catalogue;              // exercise files of the series, shuffled
+  RenderState render;               // draw target, origins, display flags
+  InteractionState interaction;     // the pupil's work on the exercise
+  InteractionSettings moves;        // taquet rate and cross move mode, kept across exercises
+  ExerciseArena arena;              // memory of one exercise, emptied before the next
+  std::string folder;               // where the exercise files are: the current folder ("")
 };
 
 }  // namespace zr

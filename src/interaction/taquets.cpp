@@ -2,8 +2,6 @@
 // the taquet drag and the cross grab.
 #include "interaction/taquets.h"
 
-#include "toolkit/screen_layout.h"
-
 #include <algorithm>
 #include <array>
 #include <cassert>
@@ -11,9 +9,11 @@
 
 #include "interaction/display_modes.h"
 #include "interaction/drawing_guards.h"
+#include "platform/graphics.h"
 #include "render/views.h"
 #include "toolkit/key_codes.h"
 #include "toolkit/regions.h"
+#include "toolkit/screen_layout.h"
 #include "toolkit/sprites.h"
 
 namespace zr {
@@ -136,7 +136,7 @@ void MoveTaquetWithGuide(Planovia& p, Guide guide, int taquet, int position) {
   SetTaquetPosition(moved, taquet, position, Arrangement(p));
   if (TaquetPosition(moved, taquet) == TaquetPosition(c, taquet)) return;  // held at a limit
   PointerHidden hidden(p.ui);
-  PainterKeep keep(p.ui.g);
+  PainterSave keep(p.ui.g);
   EraseCrosses(p.ui, c);
   EraseGuide(p, guide);
   RemoveTaquets(p);
@@ -170,7 +170,7 @@ void MoveLoop(Planovia& p, TaquetGroup group, int key) {
   const int down = across + 1;                             // taquet moved by Up and Down
   {
     PointerHidden hidden(p.ui);
-    PainterKeep keep(p.ui.g);
+    PainterSave keep(p.ui.g);
     EraseCrossesAndLines(p);
     DrawGuide(p, guide);
     DrawCrosses(p.ui, Crosses(p));
@@ -196,7 +196,7 @@ void MoveLoop(Planovia& p, TaquetGroup group, int key) {
   }
   Unlight(p);
   PointerHidden hidden(p.ui);
-  PainterKeep keep(p.ui.g);
+  PainterSave keep(p.ui.g);
   EraseCrosses(p.ui, Crosses(p));
   EraseGuide(p, guide);
   RemoveTaquets(p);
@@ -356,19 +356,19 @@ int CrossNear(const CrossSet& c, int x, int y) {
 
 void RemoveTaquets(Planovia& p) {
   const CrossSet& c = Crosses(p);
-  PainterKeep keep(p.ui.g);
+  PainterSave keep(p.ui.g);
   EraseTaquets(p.ui, c.frontX, c.frontY, c.profileX, c.planY);
 }
 
 void DrawLitTaquets(Planovia& p) {
   const CrossSet& c = Crosses(p);
-  PainterKeep keep(p.ui.g);
+  PainterSave keep(p.ui.g);
   DrawTaquets(p.ui, c.frontX, c.frontY, c.profileX, c.planY, p.interaction.taquetLit);
 }
 
 void EraseCrossesAndLines(Planovia& p) {
   const CrossSet& c = Crosses(p);
-  PainterKeep keep(p.ui.g);
+  PainterSave keep(p.ui.g);
   EraseCrosses(p.ui, c);
   if (p.session.linesOn)
     EraseAllLines(p.ui, c.frontX, c.frontY, c.profileX, Arrangement(p), WithMitre::Yes);
@@ -376,7 +376,7 @@ void EraseCrossesAndLines(Planovia& p) {
 
 void DrawLinesAndCrosses(Planovia& p) {
   const CrossSet& c = Crosses(p);
-  PainterKeep keep(p.ui.g);
+  PainterSave keep(p.ui.g);
   if (p.session.linesOn) DrawAllLines(p.ui, c.frontX, c.frontY, c.profileX, Arrangement(p));
   DrawCrosses(p.ui, c);
 }
@@ -421,7 +421,7 @@ void DragTaquet(Planovia& p, int taquet) {
   const Guide guide = GuideOfTaquet(taquet);
   {
     PointerHidden hidden(p.ui);
-    PainterKeep keep(p.ui.g);
+    PainterSave keep(p.ui.g);
     EraseCrossesAndLines(p);
     DrawGuide(p, guide);
     DrawCrosses(p.ui, Crosses(p));
@@ -437,7 +437,7 @@ void DragTaquet(Planovia& p, int taquet) {
     if (wanted != TaquetPosition(Crosses(p), taquet)) MoveTaquetWithGuide(p, guide, taquet, wanted);
   }
   PointerHidden hidden(p.ui);
-  PainterKeep keep(p.ui.g);
+  PainterSave keep(p.ui.g);
   EraseCrosses(p.ui, Crosses(p));
   EraseGuide(p, guide);
   DrawLinesAndCrosses(p);
@@ -473,7 +473,7 @@ void GrabCross(Planovia& p) {
     lastX = x;
     lastY = y;
     PointerHidden hidden(ui);
-    PainterKeep keep(ui.g);
+    PainterSave keep(ui.g);
     if (shown) EraseCrossesAndLines(p);
     RemoveTaquets(p);
     PlaceCross(c, view, x, y, Arrangement(p));

@@ -125,8 +125,7 @@ bool SetUpExercise(Planovia& p) {
   // Switch buttons and level label.
   DrawSwitchButtons(p);
   g.SetTextStyle(Font::Default8x8, TextDirection::Horizontal, 1);
-  DrawLabel(ui, 323, 22, 86, 17, "Niveau " + std::to_string(p.score.currentLevel) + "/7", 15,
-            true);
+  DrawLabel(ui, 323, 22, 86, 17, "Niveau " + std::to_string(p.score.currentLevel) + "/7", 15, true);
   // Choose and load the exercise; a file that cannot be read ends the program.
   std::optional<std::string> name = NextExercise(p);
   if (!name) return false;

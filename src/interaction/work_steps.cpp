@@ -1,7 +1,6 @@
 // Steps shared by the pupil's operations.
 #include "interaction/work_steps.h"
 
-
 namespace zr {
 
 WorkSettings SettingsOf(const Planovia& p) {

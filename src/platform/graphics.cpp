@@ -109,6 +109,7 @@ PainterSave::~PainterSave() {
   if (!Kept(PainterPart::View)) s.view = saved_.view;
   if (!Kept(PainterPart::Text)) s.text = saved_.text;
   g_.SetPainterState(s);
+  if (!Kept(PainterPart::Position)) g_.MoveTo(x_, y_);
 }
 
 Graphics::ClipRect Graphics::CurrentClip() const {

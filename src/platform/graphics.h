@@ -314,7 +314,16 @@ class Graphics {
 };
 
 // The parts of a PainterState, for PainterSave::Keep.
-enum class PainterPart : uint8_t { Colour, Background, WriteMode, Line, Fill, View, Text };
+enum class PainterPart : uint8_t {
+  Colour,
+  Background,
+  WriteMode,
+  Line,
+  Fill,
+  View,
+  Text,
+  Position
+};
 
 // Saves the painter state and puts it back when the scope ends, so that a drawing routine can
 // set whatever it needs for itself:
@@ -322,7 +331,8 @@ enum class PainterPart : uint8_t { Colour, Background, WriteMode, Line, Fill, Vi
 //   save.Keep(PainterPart::Fill);        // NOTE: ... this routine leaves its fill on purpose
 class PainterSave {
  public:
-  explicit PainterSave(Graphics& g) : g_(g), saved_(g.GetPainterState()) {}
+  explicit PainterSave(Graphics& g)
+      : g_(g), saved_(g.GetPainterState()), x_(g.GetX()), y_(g.GetY()) {}
   ~PainterSave();
   PainterSave(const PainterSave&) = delete;
   PainterSave& operator=(const PainterSave&) = delete;
@@ -334,6 +344,7 @@ class PainterSave {
   bool Kept(PainterPart part) const { return (kept_ & (1u << static_cast<unsigned>(part))) != 0; }
   Graphics& g_;
   PainterState saved_;
+  int x_, y_;         // the current position, viewport-relative
   uint8_t kept_ = 0;  // one bit per PainterPart
 };
 

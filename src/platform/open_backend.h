@@ -19,8 +19,5 @@ struct OpenedBackend {
 // be opened, prints why on stderr and gives the exit status for main to return.
 OpenedBackend TryOpenBackend(const LaunchOptions& options, const std::string& title,
                              const std::string& shotPrefix);
-// TryOpenBackend for a main that does not look at the status: ends the process with it instead.
-std::unique_ptr<Backend> OpenBackend(const LaunchOptions& options, const std::string& title,
-                                     const std::string& shotPrefix);
 
 }  // namespace zr

@@ -137,12 +137,17 @@ void Platform::WarpPointer(int x, int y) {
   backend.WarpPointer(x, y);
 }
 
-void EndWithFileError(Platform& platform, const std::string& file, int dosError) {
+void EndWithError(Platform& platform, const std::string& what, const std::string& reason,
+                  int dosError) {
   platform.graphics.CloseGraph();
   platform.NoSound();
-  std::fprintf(stderr, "%s: %s\n", file.c_str(), DosErrorText(dosError));
+  std::fprintf(stderr, "%s: %s\n", what.c_str(), reason.c_str());
   std::fflush(stderr);
   std::exit(dosError != 0 ? dosError : kDosReadFault);
+}
+
+void EndWithFileError(Platform& platform, const std::string& file, int dosError) {
+  EndWithError(platform, file, DosErrorText(dosError), dosError);
 }
 
 }  // namespace zr

@@ -75,5 +75,8 @@ class Platform {
 // Ends the program because a required file cannot be read: leaves graphics mode, prints the file
 // and the reason on stderr, exits with the DOS error number.
 [[noreturn]] void EndWithFileError(Platform& platform, const std::string& file, int dosError);
+// The same with a reason of its own; the one way the programs end on an error.
+[[noreturn]] void EndWithError(Platform& platform, const std::string& what,
+                               const std::string& reason, int dosError);
 
 }  // namespace zr

@@ -3,7 +3,7 @@
 #include "render/perspective_drawing.h"
 
 #include "exercise/isometric_sets.h"
-#include "render/saved_painter.h"
+#include "platform/graphics.h"
 #include "toolkit/input.h"
 
 namespace zr {
@@ -22,7 +22,7 @@ void DrawArcChords(Graphics& g, const PerspectiveSet& set, int k, int dx, int dy
 
 void DrawPerspectiveArc(Ui& ui, const PerspectiveSet& set, int k) {
   Graphics& g = ui.g;
-  SavedPainter saved(g);
+  PainterSave saved(g);
   const ViewSettings view = g.GetViewSettings();
   g.SetLineStyle(LineStyle::Solid);
   DrawArcChords(g, set, k, view.x1, view.y1);
@@ -33,7 +33,7 @@ void DrawPerspective(Ui& ui, PerspectiveSets& sets, uint8_t& perspectiveView, in
   Graphics& g = ui.g;
   MouseShow(ui, false);
   {
-    SavedPainter saved(g);
+    PainterSave saved(g);
     const PerspectiveAspect aspect = AspectOf(perspectiveView);
     const PerspectiveSet& set = sets[static_cast<std::size_t>(aspect.set - 1)];
     g.SetViewPort(0, 0, g.GetMaxX(), g.GetMaxY(), Clip::On);

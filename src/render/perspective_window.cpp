@@ -3,8 +3,8 @@
 
 #include <vector>
 
+#include "platform/graphics.h"
 #include "render/perspective_drawing.h"
-#include "render/saved_painter.h"
 #include "toolkit/input.h"
 #include "toolkit/pictures.h"
 #include "toolkit/regions.h"
@@ -156,7 +156,7 @@ void PerspectiveWindow(Ui& ui, PerspectiveSets& sets, uint8_t& perspectiveView,
                        PerspectiveCounters& counters, std::string_view title, int titleColour,
                        int w, int h) {
   Graphics& g = ui.g;
-  SavedPainter painter(g);
+  PainterSave painter(g);
   CountPerspectiveOpening(counters);
   MouseShow(ui, false);
   g.SetViewPort(0, 0, g.GetMaxX(), g.GetMaxY(), Clip::On);

@@ -7,12 +7,12 @@
 #include <cstdio>
 
 #include "platform/cp850.h"
+#include "platform/graphics.h"
 #include "platform/system_memory.h"
 #include "session/guide_texts.h"
 #include "toolkit/input.h"
 #include "toolkit/key_codes.h"
 #include "toolkit/message_box.h"
-#include "toolkit/painter_state.h"
 #include "toolkit/question_box.h"
 #include "toolkit/ui.h"
 #include "toolkit/widgets.h"
@@ -378,7 +378,7 @@ int WaitPageInput(Ui& ui, const Rect& inside) {
 }
 
 void ShowGuide(Ui& ui, Guide guide, const GuideSettings& settings) {
-  SavedPainter painter(ui.g);
+  PainterSave painter(ui.g);
   const bool levels = guide == Guide::Levels;
   const WindowLayout& w = levels ? kGuide.level : kGuide.large;
   constexpr std::array<std::string_view, 4> kTitles = {"Guide Clavier", "Guide Souris",
@@ -401,7 +401,7 @@ void ShowGuide(Ui& ui, Guide guide, const GuideSettings& settings) {
 }
 
 int ShowLevelPage(Ui& ui, int level) {
-  SavedPainter painter(ui.g);
+  PainterSave painter(ui.g);
   Graphics& g = ui.g;
   const WindowLayout& w = kGuide.level;
   BeginPage(ui, w);
@@ -412,7 +412,7 @@ int ShowLevelPage(Ui& ui, int level) {
 }
 
 void ShowLevelWindow(Ui& ui, int level) {
-  SavedPainter painter(ui.g);
+  PainterSave painter(ui.g);
   FlushKeyboard(ui);
   GuideWindow window = OpenGuideWindow(ui, kGuide.level, "Niveau");
   ShowLevelPage(ui, level);
@@ -422,7 +422,7 @@ void ShowLevelWindow(Ui& ui, int level) {
 }
 
 void ShowQuickKeys(Ui& ui) {
-  SavedPainter painter(ui.g);
+  PainterSave painter(ui.g);
   Graphics& g = ui.g;
   const WindowLayout& w = kGuide.quick;
   GuideWindow window = OpenGuideWindow(ui, w, "Guide rapide clavier");
@@ -450,7 +450,7 @@ MessageLines AboutLines(uint64_t freeKiB) {
 }
 
 void ShowAbout(Ui& ui) {
-  SavedPainter painter(ui.g);
+  PainterSave painter(ui.g);
   MessageBox(ui, kGuide.boxCentre.x, kGuide.boxCentre.y, "A propos", kGuide.aboutColour,
              AboutLines(AvailableMemoryKiB()), MessageAlign::Centred);
 }
@@ -458,7 +458,7 @@ void ShowAbout(Ui& ui) {
 bool ConfirmQuit(Ui& ui, int currentLevel, bool endOfSession) {
   // The puzzle levels 6 and 7 are not scored: they end without a question.
   if (currentLevel >= 6) return true;
-  SavedPainter painter(ui.g);
+  PainterSave painter(ui.g);
   Beep(ui);
   MessageLines lines;
   lines[2] = "Voulez-vous vraiment";

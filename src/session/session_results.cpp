@@ -62,12 +62,8 @@ GradeUpdateOutcome UpdateGrade(Ui& ui, ScoringState& s, const GradeRules& rules,
     const std::string last = ResultsFileCandidate(s.record.pupilName, kResultsNameNumbers - 1);
     MessageBox(ui, 320, 240, Cp("Fiche de résultats"), kWarningColour,
                NoResultsNameLines(s.record.pupilName), MessageAlign::Centred);
-    ui.g.CloseGraph();
-    ui.platform.NoSound();
-    std::fprintf(stderr, "%s .. %s: every results file name is taken\n", Shown(s, first).c_str(),
-                 Shown(s, last).c_str());
-    std::fflush(stderr);
-    std::exit(kDosFileExists);
+    EndWithError(ui.platform, Shown(s, first) + " .. " + Shown(s, last),
+                 "every results file name is taken", kDosFileExists);
   }
   const int error = out.writeError != kDosOk ? out.writeError : out.readBackError;
   if (error == kDosOk) return out;

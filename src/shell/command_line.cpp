@@ -1,7 +1,6 @@
 // Launch parameter and configuration file.
 #include "shell/command_line.h"
 
-
 namespace zr {
 
 namespace {

@@ -5,7 +5,7 @@
 #include <array>
 
 #include "platform/cp850.h"
-#include "title/painter_scope.h"
+#include "platform/graphics.h"
 #include "toolkit/input.h"
 #include "toolkit/key_codes.h"
 #include "toolkit/paint.h"
@@ -155,7 +155,7 @@ bool EscapeWaiting(Ui& ui) {
 
 void DrawLogoScreen(Ui& ui) {
   Graphics& g = ui.g;
-  PainterScope keep(g);
+  PainterSave keep(g);
   g.SetViewPort(0, 0, g.GetMaxX(), g.GetMaxY(), Clip::On);
   g.ClearViewPort();
   g.SetWriteMode(WriteMode::Copy);

@@ -7,9 +7,9 @@
 #include <string_view>
 
 #include "platform/cp850.h"
+#include "platform/graphics.h"
 #include "title/colour_table.h"
 #include "title/fades.h"
-#include "title/painter_scope.h"
 #include "title/pcx.h"
 #include "toolkit/input.h"
 #include "toolkit/ui.h"
@@ -117,7 +117,7 @@ void Signal(Ui& ui) {
 
 void ShowTitlePicture(Ui& ui, TitleState& title, const std::string& folder) {
   Graphics& g = ui.g;
-  PainterScope keep(g);
+  PainterSave keep(g);
   const bool pointerShown = ui.toolkit.mouse.visible;
   MouseShow(ui, false);
   g.SetViewPort(0, 0, g.GetMaxX(), g.GetMaxY(), Clip::On);

@@ -68,6 +68,8 @@ void MessageBox(Ui& ui, int cx, int cy, std::string_view title, int colour,
     MouseGetPos(ui, x, y);
     if (MouseAnyDown(ui) && StrictlyInside(x, y, okX, okY, kOkWidth, kOkHeight)) break;
     if (KeyPressed(ui)) break;  // left waiting for the caller
+    // The window's close button: the box gives way, the flag stays for the caller's quit path.
+    if (ui.platform.quitRequested) break;
   }
   MouseShow(ui, false);
   DrawButton(ui, okX, okY, kOkWidth, kOkHeight, "OK", ButtonState::Pressed);

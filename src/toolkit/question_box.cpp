@@ -132,6 +132,11 @@ void QuestionBox(Ui& ui, int cx, int cy, std::string_view title, int colour,
     MouseShow(ui, true);
     if (KeyPressed(ui)) done = TakeKey(ui, b, selection);
     if (!done && MouseAnyDown(ui)) done = TakePress(ui, b, selection);
+    // The window's close button answers as Esc does; the flag stays for the caller's quit path.
+    if (!done && ui.platform.quitRequested) {
+      selection = 2;
+      done = true;
+    }
   }
 
   MouseShow(ui, false);

@@ -31,7 +31,8 @@ struct ButtonCaptions {
 
 // Shows the box centred on (cx, cy). On entry `answer` true selects the first button, false the
 // second; on return it is true when the first button was chosen. Keys: a caption's first letter
-// (either case) chooses that button, Enter the selected one, Esc the second; Tab, Left and Right
+// (either case) chooses that button, Enter the selected one, Esc (or the window's close button)
+// the second; Tab, Left and Right
 // move the selection. The covered screen is put back; the pointer is shown on return.
 void QuestionBox(Ui& ui, int cx, int cy, std::string_view title, int colour,
                  const MessageLines& lines, const ButtonCaptions& captions, bool& answer);

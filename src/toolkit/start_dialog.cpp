@@ -4,10 +4,10 @@
 #include <array>
 
 #include "platform/cp850.h"
+#include "platform/graphics.h"
 #include "toolkit/box_frame.h"
 #include "toolkit/input.h"
 #include "toolkit/key_codes.h"
-#include "toolkit/painter_state.h"
 #include "toolkit/rect.h"
 #include "toolkit/ui.h"
 #include "toolkit/widgets.h"
@@ -202,7 +202,7 @@ bool TakeKey(Ui& ui, Dialog& d) {
 
 std::string ReadPupilName(Ui& ui, int textColour, int backColour, int startCell, int row,
                           int maxLetters) {
-  SavedPainter painter(ui.g);
+  PainterSave painter(ui.g);
   std::string name;
   for (;;) {
     const int cell = startCell + static_cast<int>(name.size());
@@ -228,7 +228,7 @@ std::string ReadPupilName(Ui& ui, int textColour, int backColour, int startCell,
 StartAnswers StartDialog(Ui& ui, int width, int height, std::string_view title, int colour,
                          char series) {
   Graphics& g = ui.g;
-  SavedPainter painter(g);
+  PainterSave painter(g);
   Dialog d;
   d.left = (kScreenWidth - width) / 2;
   d.top = (kScreenHeight - height) / 2;

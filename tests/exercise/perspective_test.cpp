@@ -183,7 +183,7 @@ TEST(PerspectiveShippedSets, EveryAspectStaysInsideTheDrawingArea) {
       FinishPerspectiveAspect(sets, view);
     }
   }
-  EXPECT_EQ(files, 39);
+  EXPECT_GE(files, 60) << "every series ships at least twenty exercises";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "../shell/session_fixture.h"
 #include "../toolkit/screen_fixture.h"
 #include "exercise/decoy_file.h"
 #include "interaction/planovia.h"
@@ -22,12 +23,8 @@ struct Work {
 
   // The fixture block in orientation 0 and the given arrangement, at the given level.
   void SetUp(int arrangement, int level = 1) {
-    p->folder = ZR_FIXTURES "/exercise";
-    ASSERT_TRUE(StartSession(*p, {"F"}));
-    p->session.currentLevel = static_cast<int8_t>(level);
-    DrawWorkScreen(*p);
-    ASSERT_TRUE(
-        LoadDecoyTable(ResolveName(p->folder, "planovia.usi"), p->exercise.decoyTable).ok());
+    ASSERT_TRUE(StartTestSession(*p, ZR_FIXTURES "/exercise", {"F"}, level, results));
+    ASSERT_NO_FATAL_FAILURE(DrawTestWorkScreen(*p));
     p->exercise.exerciseFileName = "FBLOC.PLV";
     p->exercise.orientationIndex = 0;
     p->exercise.arrangement = static_cast<uint8_t>(arrangement);
@@ -67,6 +64,7 @@ struct Work {
   SnapshotBackend backend;
   Platform platform;
   std::unique_ptr<Planovia> p = std::make_unique<Planovia>(platform);
+  ResultsFolder results;  // the results file of the session goes here
 };
 
 }  // namespace zr::test

@@ -297,7 +297,13 @@ TEST(PainterState, SaveRestoresAllButThePartsKept) {
     g.MoveTo(3, 4);
   }
   EXPECT_EQ(g.GetPainterState(), Unusual());
-  EXPECT_EQ(g.GetX(), 3) << "the position is the drawing's own";
+  EXPECT_EQ(g.GetX(), 0) << "the position comes back too";
+  {
+    PainterSave save(g);
+    save.Keep(PainterPart::Position);
+    g.MoveTo(3, 4);
+  }
+  EXPECT_EQ(g.GetX(), 3) << "unless it is kept";
 
   struct Case {
     PainterPart part;

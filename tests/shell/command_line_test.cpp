@@ -38,7 +38,8 @@ TEST(CommandLine, OptionAndImposedSeries) {
   }
 }
 
-// A folder holding the fixture exercises and a configuration of series F, rigour 9 and a 30-minute limit.
+// A folder holding the fixture exercises and a configuration of series F, rigour 9 and a 30-minute
+// limit.
 class ConfiguredFolder : public ::testing::Test {
  protected:
   void SetUp() override {

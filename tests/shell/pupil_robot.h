@@ -5,6 +5,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -24,14 +26,29 @@ class PupilRobot {
  public:
   PupilRobot(Planovia& p, Route route) : p_(p), route_(route) {}
 
+  // Before solving exercise k (0 first) the robot asks for the check earlyChecks[k] times on the
+  // drawing as it stands (0: exact at the first try, 1: at the second, 2: failed twice).
+  void SetEarlyChecks(std::vector<int> earlyChecks) { earlyChecks_ = std::move(earlyChecks); }
+  // After this many exercises the robot leaves the session: Q, or a double click on the window
+  // box when `byWindowBox`. 0: it never leaves.
+  void LeaveAfter(int exercises, bool byWindowBox) {
+    leaveAfter_ = exercises;
+    leaveByWindowBox_ = byWindowBox;
+  }
+
   int cardsPasted() const { return cardsPasted_; }
   int stepsGiven() const { return stepsGiven_; }
 
-  // The next lines of the script; none once the exercise is over.
+  // The next lines of the script; none once the robot has given up.
   std::vector<ScriptStep> Next() {
-    if (p_.interaction.exerciseDone || ++stepsGiven_ > kMaxSteps) return {};
+    // Boxes may still be open after the check ended the exercise: the robot answers them.
+    if (++stepsGiven_ > kMaxSteps) return {};
     std::ostringstream s;
     Plan(s);
+    if (std::getenv("ZR_ROBOT_TRACE"))
+      std::fprintf(stderr, "robot (done %d, attempts %d, pastes %d):\n%s",
+                   p_.interaction.exerciseDone, p_.interaction.attempts, p_.interaction.pasteCount,
+                   s.str().c_str());
     ScriptParse parsed = ParseScript(s.str());
     EXPECT_EQ(parsed.error, "") << s.str();
     return parsed.steps;
@@ -41,10 +58,10 @@ class PupilRobot {
   static constexpr int kMaxSteps = 4000;  // a robot lost in a loop ends the run
 
   struct Target {
-    int group = 0;  // the card
-    int view = 0;   // where it goes
+    int group = 0;     // the card
+    int view = 0;      // where it goes
     int u = 0, v = 0;  // its reference point there, view coordinates
-    int turns = 0;  // quarter turns still to give the card
+    int turns = 0;     // quarter turns still to give the card
   };
 
   int StrokesOf(const View& view, int group) const {
@@ -189,8 +206,40 @@ class PupilRobot {
   }
 
   void Plan(std::ostringstream& s) {
-    if (checking_) {
-      s << "key Enter\nwait 100\n";  // the verdict box
+    if (p_.score.exercisesDone != exercise_) {
+      // A new exercise: what the robot knew of the last one no longer holds.
+      exercise_ = p_.score.exercisesDone;
+      checking_ = false;
+      earlyChecksGiven_ = 0;
+    }
+    if (left_) {
+      s << "key Enter\nwait 500\n";  // the report and the closing screens
+      return;
+    }
+    if (p_.interaction.correctionMode) {
+      s << "key N\nwait 100\n";  // "Nouvel exercice"
+      return;
+    }
+    if (checking_ || p_.interaction.exerciseDone) {
+      s << "key Enter\nwait 100\n";  // the verdict box, the level messages
+      return;
+    }
+    if (leaveAfter_ > 0 && exercise_ >= leaveAfter_) {
+      left_ = true;
+      if (leaveByWindowBox_)
+        s << "click left 12 8\nwait 100\nclick left 12 8\nwait 300\nkey O\nwait 3000\n";
+      else
+        s << "key Q\nwait 300\nkey O\nwait 3000\n";
+      return;
+    }
+    const std::size_t k = static_cast<std::size_t>(exercise_);
+    if (k < earlyChecks_.size() && earlyChecksGiven_ < earlyChecks_[k]) {
+      if (p_.interaction.attempts == earlyChecksGiven_) {
+        ++earlyChecksGiven_;
+        s << "key J\nwait 3000\nkey Enter\nwait 100\n";
+      } else {
+        s << "key Enter\nwait 100\n";
+      }
       return;
     }
     Target t;
@@ -243,6 +292,12 @@ class PupilRobot {
 
   Planovia& p_;
   Route route_;
+  std::vector<int> earlyChecks_;  // see SetEarlyChecks
+  int earlyChecksGiven_ = 0;      // of those, given in this exercise
+  int leaveAfter_ = 0;            // see LeaveAfter
+  bool leaveByWindowBox_ = false;
+  bool left_ = false;  // the robot has asked to leave
+  int exercise_ = 0;   // exercises done when the robot last looked
   bool checking_ = false;
   int cardsPasted_ = 0;
   int stepsGiven_ = 0;

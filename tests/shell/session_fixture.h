@@ -49,7 +49,7 @@ inline bool StartTestSession(Planovia& p, const std::string& exerciseFolder,
   ReadLaunchSettings(p);
   SetWorkingPalette(p);
   const char series = p.settings.series == ' ' ? 'F' : p.settings.series;
-  StartScoring(p, "ESSAI", series, level);
+  StartScoring(p, "essai", series, level);
   return PrepareCatalogue(p);
 }
 

@@ -57,14 +57,13 @@ TEST_P(SolveExercise, PupilDrawingEndsEqualToTheSolution) {
             << "view " << v << " slot " << j << " word " << w;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Routes, SolveExercise,
-    ::testing::Values(SolveCase{"F01.PLV", 1, 1, 0, test::Route::Keyboard},
-                      SolveCase{"F05.PLV", 2, 3, 7, test::Route::Keyboard},
-                      SolveCase{"M02.PLV", 4, 2, 11, test::Route::Mouse},
-                      SolveCase{"D03.PLV", 5, 4, 19, test::Route::Mouse},
-                      SolveCase{"F03.PLV", 7, 1, 3, test::Route::Special},
-                      SolveCase{"M07.PLV", 7, 4, 21, test::Route::Special}));
+INSTANTIATE_TEST_SUITE_P(Routes, SolveExercise,
+                         ::testing::Values(SolveCase{"F01.PLV", 1, 1, 0, test::Route::Keyboard},
+                                           SolveCase{"F05.PLV", 2, 3, 7, test::Route::Keyboard},
+                                           SolveCase{"M02.PLV", 4, 2, 11, test::Route::Mouse},
+                                           SolveCase{"D03.PLV", 5, 4, 19, test::Route::Mouse},
+                                           SolveCase{"F03.PLV", 7, 1, 3, test::Route::Special},
+                                           SolveCase{"M07.PLV", 7, 4, 21, test::Route::Special}));
 
 }  // namespace
 }  // namespace zr

@@ -4,32 +4,15 @@
 set -euo pipefail
 build="$(cd "${1:-build/release}" && pwd)"
 demo="$build/bin/zr_gfxdemo"
-work="$(mktemp -d)"
-display=":$((90 + RANDOM % 100))"
-cleanup() {
-  [ -n "${demo_pid:-}" ] && kill "$demo_pid" 2>/dev/null || true
-  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-Xvfb "$display" -screen 0 1280x1024x24 -noreset -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-export DISPLAY="$display"
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+source "$(dirname "$0")/xvfb_window.sh"
 
 cd "$work"
 SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 "$demo" --scale 1 2>"$work/stderr" &
-demo_pid=$!
-window=""
-for _ in $(seq 100); do
-  window=$(xdotool search --onlyvisible --name "test graphique" 2>/dev/null | head -n 1) && [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || { echo "FAIL: no window"; exit 1; }
+pid=$!
+find_window "test graphique"
 sleep 0.5
 
 # Idle: the program polls, but should rest. Measure its processor time over 5 s.
-ticks() { awk '{print $14 + $15}' "/proc/$demo_pid/stat"; }
 t0=$(ticks)
 sleep 5
 t1=$(ticks)
@@ -50,10 +33,10 @@ size=$(identify -format '%wx%h' "$shot")
 xwd -root -silent | convert xwd:- "$work/screen.png"
 
 xdotool key Escape
-for _ in $(seq 50); do kill -0 "$demo_pid" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$demo_pid" 2>/dev/null; then echo "FAIL: Esc did not end the program"; exit 1; fi
-wait "$demo_pid" && status=0 || status=$?
-demo_pid=""
+for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$pid" 2>/dev/null; then echo "FAIL: Esc did not end the program"; exit 1; fi
+wait "$pid" && status=0 || status=$?
+pid=""
 [ "$status" -eq 0 ] || { echo "FAIL: exit status $status"; cat "$work/stderr"; exit 1; }
 if [ -s "$work/stderr" ]; then echo "FAIL: the program printed:"; cat "$work/stderr"; exit 1; fi
 awk -v v="$idle" 'BEGIN { exit !(v < 5.0) }' || { echo "FAIL: idle cost ${idle}%"; exit 1; }

@@ -1,9 +1,10 @@
 // The exercise file writer and reader of the tools, and the decoy file writer.
+#include "common/plv_file.h"
+
 #include <gtest/gtest.h>
 
 #include <cctype>
 
-#include "common/plv_file.h"
 #include "contentmake/decoy_source.h"
 
 namespace zr::tools {
@@ -33,7 +34,9 @@ TEST(PlvFile, WritesFourCharacterFieldsOneStrokeALine) {
 TEST(PlvFile, ReadsBackWhatItWrites) {
   PlvFile f;
   for (int v = 0; v < 6; ++v)
-    for (int k = 0; k < 3; ++k) f.views[v].push_back(Stroke({250, int16_t(v), int16_t(-k), 9, 9, 0, 1, 2, int16_t(k + 1), 4}));
+    for (int k = 0; k < 3; ++k)
+      f.views[v].push_back(
+          Stroke({250, int16_t(v), int16_t(-k), 9, 9, 0, 1, 2, int16_t(k + 1), 4}));
   f.perspectives[0] = {{10, 20, 30, 40}, {97, 30, 0, 0}, {99, 0, 180, 2}};
   PlvFile back = ReadPlv(WritePlv(f));
   for (int v = 0; v < 6; ++v) {
@@ -54,8 +57,9 @@ TEST(PlvFile, ReadsNumbersSplitAcrossLineEndsAndStopsAtTheNextLetter) {
 
 TEST(DecoyFile, WritesSignedFieldsWithoutBlanksAndTheShapeKeys) {
   std::string out, error;
-  ASSERT_TRUE(MakeDecoyFile("shape 4 3\n  line 250 -5 -15 -5 15\nshape 2 104\n  circle 248 0 0 12\n",
-                            out, error)) << error;
+  ASSERT_TRUE(MakeDecoyFile(
+      "shape 4 3\n  line 250 -5 -15 -5 15\nshape 2 104\n  circle 248 0 0 12\n", out, error))
+      << error;
   EXPECT_EQ(out,
             "0250 -005 -015 -005 0015 0000 -005 -015 0001 0004 0003\r\n"
             "0248 0000 0000 0012 0000 0000 0000 0000 0002 0002 0104\r\n");

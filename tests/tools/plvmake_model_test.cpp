@@ -73,7 +73,8 @@ RawStroke ArcOf(int feature, double a1, double a2) {
   return s;
 }
 
-std::vector<std::array<double, 4>> Ends(const std::vector<RawStroke>& v, LineClass cls, int feature) {
+std::vector<std::array<double, 4>> Ends(const std::vector<RawStroke>& v, LineClass cls,
+                                        int feature) {
   std::vector<std::array<double, 4>> out;
   for (const RawStroke& s : v)
     if (s.cls == cls && s.feature == feature && !s.prim.isArc) {
@@ -86,16 +87,18 @@ std::vector<std::array<double, 4>> Ends(const std::vector<RawStroke>& v, LineCla
 }
 
 TEST(CleanStrokes, TakesHiddenPiecesAwayUnderVisibleOnes) {
-  auto out = CleanStrokes({Seg(LineClass::Hidden, 0, 0, 0, 10, 0), Seg(LineClass::Contour, 0, 5, 0, 2, 0)}, 0.1);
+  auto out = CleanStrokes(
+      {Seg(LineClass::Hidden, 0, 0, 0, 10, 0), Seg(LineClass::Contour, 0, 5, 0, 2, 0)}, 0.1);
   using E = std::vector<std::array<double, 4>>;
   EXPECT_EQ(Ends(out, LineClass::Hidden, 0), (E{{0, 0, 2, 0}, {5, 0, 10, 0}}));
   EXPECT_EQ(Ends(out, LineClass::Contour, 0), (E{{2, 0, 5, 0}}));
 }
 
 TEST(CleanStrokes, MergesPiecesOfOneLineAndGivesSharedPiecesToTheLaterFeature) {
-  auto out = CleanStrokes({Seg(LineClass::Contour, 1, 0, 0, 0, 4), Seg(LineClass::Contour, 1, 0, 4, 0, 9),
-                           Seg(LineClass::Contour, 2, 0, 6, 0, 12)},
-                          0.1);
+  auto out =
+      CleanStrokes({Seg(LineClass::Contour, 1, 0, 0, 0, 4), Seg(LineClass::Contour, 1, 0, 4, 0, 9),
+                    Seg(LineClass::Contour, 2, 0, 6, 0, 12)},
+                   0.1);
   using E = std::vector<std::array<double, 4>>;
   EXPECT_EQ(Ends(out, LineClass::Contour, 1), (E{{0, 0, 0, 6}}));
   EXPECT_EQ(Ends(out, LineClass::Contour, 2), (E{{0, 6, 0, 12}}));

@@ -190,6 +190,10 @@ void HeadlessBackend::Issue(const ScriptStep& step, std::vector<BackendEvent>& e
       // The program must see the button held before it goes up again.
       if (e.down) notBeforeUs_ = nowUs_ + kReleaseAfterPressUs;
       return;
+    case ScriptStep::Type::Close:
+      e.type = BackendEvent::Type::Quit;
+      events.push_back(e);
+      return;
     case ScriptStep::Type::Shot:
       e.type = BackendEvent::Type::Shot;
       e.text = shotsFolder_.empty() ? step.text : shotsFolder_ + "/" + step.text;

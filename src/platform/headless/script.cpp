@@ -224,6 +224,12 @@ std::string ParseNumLock(const CommandLine& c, std::vector<ScriptStep>& steps) {
   return "";
 }
 
+std::string ParseClose(const CommandLine& c, std::vector<ScriptStep>& steps) {
+  if (!c.arg.empty()) return "close takes no argument";
+  steps.push_back(StepOf(c, ScriptStep::Type::Close));
+  return "";
+}
+
 struct Command {
   std::string_view name;  // the first word of the line
   CommandParser parse;    // see CommandParser
@@ -236,7 +242,7 @@ constexpr Command kCommands[] = {
     {"line", ParseLine},           {"move", ParseMove},
     {"press", ParseButtonCommand}, {"release", ParseButtonCommand},
     {"click", ParseClick},         {"shot", ParseShot},
-    {"numlock", ParseNumLock},
+    {"numlock", ParseNumLock},     {"close", ParseClose},
 };
 
 }  // namespace

@@ -23,6 +23,7 @@ struct ScriptStep {
     Release,  // `button` up
     Shot,     // PNG of the screen named `text`
     NumLock,  // Num Lock `on`
+    Close,    // the window's close button
   };
   Type type = Type::Wait;
   int line = 0;                  // line of the script, for messages

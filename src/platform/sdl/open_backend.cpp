@@ -77,11 +77,4 @@ OpenedBackend TryOpenBackend(const LaunchOptions& options, const std::string& ti
   return opened;
 }
 
-std::unique_ptr<Backend> OpenBackend(const LaunchOptions& options, const std::string& title,
-                                     const std::string& shotPrefix) {
-  OpenedBackend opened = TryOpenBackend(options, title, shotPrefix);
-  if (!opened.backend) std::exit(opened.status);
-  return std::move(opened.backend);
-}
-
 }  // namespace zr

@@ -1,0 +1,46 @@
+// RELEVO, the teacher's viewer of results files: the long options of the platform, or the class
+// export with --csv, then the viewer on the current folder.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/open_backend.h"
+#include "platform/options.h"
+#include "viewer/class_export.h"
+#include "viewer/relevo.h"
+#include "viewer/relevo_loop.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::string csv, error;
+  if (!zr::TakeCsvOption(args, csv, error)) {
+    std::fprintf(stderr, "relevo: %s\n", error.c_str());
+    return 2;
+  }
+  std::vector<const char*> rest = {argv[0]};
+  for (const std::string& a : args) rest.push_back(a.c_str());
+  zr::LaunchOptions options = zr::ParseLaunchOptions(static_cast<int>(rest.size()), rest.data());
+  if (options.error.empty() && !options.rest.empty())
+    options.error = "unexpected argument " + options.rest.front();
+  if (!options.error.empty()) {
+    std::fprintf(stderr, "relevo: %s\n", options.error.c_str());
+    return 2;
+  }
+  if (options.help) {
+    std::printf(
+        "relevo [options]\n%s  --csv FILE      write the class export to FILE (- for "
+        "standard output) and stop\n",
+        zr::LongOptionsHelp().c_str());
+    return 0;
+  }
+  if (options.version) {
+    std::printf("relevo 0.1\n");
+    return 0;
+  }
+  if (!csv.empty()) return zr::RunClassExport("", csv);
+  zr::OpenedBackend opened = zr::TryOpenBackend(options, "RELEVO", "relevo");
+  if (!opened.backend) return opened.status;
+  zr::Platform platform(*opened.backend);
+  auto relevo = std::make_unique<zr::Relevo>(platform);
+  return zr::RunRelevo(*relevo);
+}
