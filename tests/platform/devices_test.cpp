@@ -151,17 +151,17 @@ TEST(Clock, LongWaitsCostFewPolls) {
   ASSERT_FALSE(p.keyboard.BufferEmpty());
   EXPECT_GE(backend->TicksMs(), 999'999'999u);
   EXPECT_LT(backend->TicksMs(), 999'999'999u + 100);
-  EXPECT_LT(polls, 50'000);
+  EXPECT_LT(polls, 60'000);
   EXPECT_TRUE(minutesMoved);
-  // The last second goes at the usual pace: a short wait is not hurried.
-  auto shortWait = Scripted("wait 900\ntype a\n");
+  // The last ten seconds go at the usual pace: a short wait is not hurried.
+  auto shortWait = Scripted("wait 9000\ntype a\n");
   Platform q(*shortWait);
   polls = 0;
   while (q.keyboard.BufferEmpty()) {
     q.Service(PollKind::Input);
     ++polls;
   }
-  EXPECT_GE(polls, 900);
+  EXPECT_GE(polls, 9000);
 }
 
 TEST(Clock, RetracesComeSixtyTimesASecond) {

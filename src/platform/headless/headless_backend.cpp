@@ -23,9 +23,10 @@ constexpr int kShotSettlePolls = 20;
 constexpr uint64_t kReleaseAfterPressUs = 60'000;
 // A long wait lets the clock run ahead while the program sits idle, so that it costs no real time;
 // each step stays under half a minute, so that timers kept within their minute still see the time
-// pass, and the last second goes at the usual pace.
+// pass, and the last ten seconds go at the usual pace, so that the short waits of tests (tooltips,
+// messages) see every millisecond as before.
 constexpr uint64_t kLongWaitStepUs = 25'000'000;
-constexpr uint64_t kLongWaitTailUs = 1'000'000;
+constexpr uint64_t kLongWaitTailUs = 10'000'000;
 
 // Days since 1970-01-01 of a civil date (proleptic Gregorian).
 int64_t DaysFromCivil(int y, int m, int d) {
