@@ -34,6 +34,9 @@ TEST(LaunchOptions, BadValuesAreSaid) {
       {{"--scale", "9"}, "--scale wants a whole number from 1 to 8"},
       {{"--scale=0"}, "--scale wants a whole number from 1 to 8"},
       {{"--frobnicate"}, "unknown option --frobnicate"},
+      {{"--record", ""}, "--record needs a file name"},
+      {{"--script", "a.txt", "--record", "b.txt"},
+       "--record records a window session: it does not go with --script"},
   };
   for (const Case& c : cases) EXPECT_EQ(Parse(c.args).error, c.error) << *c.args.begin();
   LaunchOptions good = Parse({"--script=run.txt", "--shots", "", "--", "--scale"});

@@ -68,7 +68,9 @@ OpenedBackend TryOpenBackend(const LaunchOptions& options, const std::string& ti
     std::fprintf(stderr, "%s\n", kNoDisplay);
     opened.status = 1;
   } else if (!opened.backend) {
-    if (DisplayNamed())
+    if (error.rfind("cannot record", 0) == 0)
+      std::fprintf(stderr, "%s\n", error.c_str());
+    else if (DisplayNamed())
       std::fprintf(stderr, "cannot open a window: %s\n", error.c_str());
     else
       std::fprintf(stderr, "%s\n", kNoDisplay);
