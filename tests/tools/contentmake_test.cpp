@@ -60,6 +60,12 @@ TEST(AppreciationSource, CountAndLengthAreChecked) {
   out.clear();
   EXPECT_FALSE(MakeAppreciations("x\n" + std::string(61, 'a') + "\n", out, error));
   EXPECT_EQ(error, "line 2: text 1 is longer than 60 characters");
+  // A control byte would cut its line or the file.
+  for (const char* bad : {"x\nend\x19here\n", "x\ntab\there\n", "x\ncut\rshort\n"}) {
+    out.clear();
+    EXPECT_FALSE(MakeAppreciations(bad, out, error)) << bad;
+    EXPECT_EQ(error, "line 2: text 1 holds a control character") << bad;
+  }
 }
 
 // The file a write fails on is the one named, with the real reason; the old output stays whole

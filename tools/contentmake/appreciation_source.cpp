@@ -21,6 +21,15 @@ bool MakeAppreciations(const std::string& source, std::string& out, std::string&
       return false;
     }
     std::string text = Utf8ToCp850(line);
+    // Code page 850 gives the control bytes glyphs (U+25D9 is 0Ah): written out they would cut
+    // the line or the file.
+    for (char c : text) {
+      if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
+        error = "line " + std::to_string(lineNo) + ": text " + std::to_string(index) +
+                " holds a control character";
+        return false;
+      }
+    }
     if (text.size() > 60) {
       error = "line " + std::to_string(lineNo) + ": text " + std::to_string(index) +
               " is longer than 60 characters";
