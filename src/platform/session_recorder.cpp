@@ -54,6 +54,13 @@ SessionRecorder::~SessionRecorder() {
 }
 
 void SessionRecorder::Line(const std::string& text) {
+  // The time since the previous command goes before this one: events that give no command
+  // (a key let go) write no wait of their own.
+  if (waitMs_ > 0) {
+    const std::string wait = "wait " + std::to_string(waitMs_) + "\n";
+    waitMs_ = 0;
+    std::fputs(wait.c_str(), file_);
+  }
   std::fputs(text.c_str(), file_);
   std::fputc('\n', file_);
   std::fflush(file_);
@@ -104,7 +111,7 @@ void SessionRecorder::Modifiers(uint8_t shift) {
 }
 
 void SessionRecorder::Record(const BackendEvent& e, uint64_t atMs) {
-  if (started_ && atMs > lastMs_) Line("wait " + std::to_string(atMs - lastMs_));
+  if (started_ && atMs > lastMs_) waitMs_ += atMs - lastMs_;
   if (!started_ || atMs > lastMs_) lastMs_ = atMs;
   started_ = true;
   switch (e.type) {

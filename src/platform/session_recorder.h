@@ -37,6 +37,7 @@ class SessionRecorder {
   std::FILE* file_;       // the script
   bool started_ = false;  // an event was recorded: the next ones wait for the time between
   uint64_t lastMs_ = 0;   // when the previous event happened
+  uint64_t waitMs_ = 0;   // time since the last command written, for the next one
   uint8_t held_ = 0;      // modifiers as the replay holds them: kShiftLeft, Ctrl, Alt, Num Lock
   int x_ = -1, y_ = -1;   // the pointer as last recorded
 };
