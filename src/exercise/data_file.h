@@ -8,7 +8,9 @@ namespace zr {
 
 // Outcome of reading one data file.
 struct DataFileStatus {
-  int dosError = 0;  // 0 when read; 2 not found, 3 path not found, 5 access denied, 100 read error
+  int dosError = 0;  // 0 when read; 2 not found, 3 path not found, 5 access denied
+                     // (also a file that is not a regular one), 13 longer than a data file may
+                     // be, 100 read error
   bool ok() const { return dosError == 0; }
 };
 

@@ -43,6 +43,7 @@ struct BackendEvent {
   int button = 0;                    // MouseButton
   bool down = false;                 // MouseButton
   std::string text;                  // Shot
+  bool mustWrite = false;            // Shot: a script's, whose failure ends the run
 };
 
 // Why the program polls: for input (the script may go on) or only for the time.

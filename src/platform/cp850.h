@@ -53,13 +53,17 @@ namespace detail {
 constexpr char32_t DecodeUtf8(const char* s, std::size_t n, std::size_t& i) {
   auto b = static_cast<uint8_t>(s[i++]);
   if (b < 0x80) return b;
-  int extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : -1;
+  int extra = b >= 0xF8 ? -1 : b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : -1;
   if (extra < 0) return 0xFFFD;
   char32_t cp = b & (0x3F >> extra);
   for (int k = 0; k < extra; ++k) {
-    if (i >= n) return 0xFFFD;
+    // A byte that does not continue the sequence starts the next character.
+    if (i >= n || (static_cast<uint8_t>(s[i]) & 0xC0) != 0x80) return 0xFFFD;
     cp = (cp << 6) | (static_cast<uint8_t>(s[i++]) & 0x3F);
   }
+  // An overlong form ("\xC0\x8A" for a line end) would smuggle a control byte through.
+  constexpr char32_t kShortest[4] = {0, 0x80, 0x800, 0x10000};
+  if (cp < kShortest[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0xFFFD;
   return cp;
 }
 }  // namespace detail

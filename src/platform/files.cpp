@@ -152,41 +152,93 @@ std::vector<std::string> FindFiles(const std::string& folder, std::string_view p
   return found;
 }
 
-FileResult ReadFileBytes(const std::string& folder, std::string_view name) {
+int OpenRegularFile(const std::string& path, int& error) {
+  error = kDosOk;
+  // Without O_NONBLOCK, opening a FIFO waits for a writer that may never come.
+  int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) {
+    error = OpenError(path, errno);
+    return -1;
+  }
+  struct stat st {};
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    error = kDosAccessDenied;
+    return -1;
+  }
+  // Reads of a regular file may block as usual.
+  int flags = fcntl(fd, F_GETFL);
+  if (flags >= 0) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  return fd;
+}
+
+namespace {
+
+// Reads up to `count` bytes from `fd` into `out`, in as many reads as it takes (`once`: one read
+// only). False on a read error.
+bool ReadUpTo(int fd, std::size_t count, bool once, std::string& out) {
+  char buffer[8192];
+  while (out.size() < count) {
+    const std::size_t want = std::min(sizeof buffer, count - out.size());
+    ssize_t got = read(fd, buffer, want);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (got == 0) break;
+    out.append(buffer, static_cast<std::size_t>(got));
+    if (once) break;
+  }
+  return true;
+}
+
+}  // namespace
+
+FileResult ReadFileAtPath(const std::string& path, std::size_t limit) {
+  FileResult result;
+  int fd = OpenRegularFile(path, result.error);
+  if (fd < 0) return result;
+  // One byte more than the limit tells a file that is too long, even one that grows meanwhile.
+  const std::size_t cap = limit == static_cast<std::size_t>(-1) ? limit : limit + 1;
+  if (!ReadUpTo(fd, cap, false, result.contents)) {
+    result.error = kDosReadFault;
+    result.contents.clear();
+  } else if (result.contents.size() > limit) {
+    result.error = kDosInvalidData;
+    result.contents.clear();
+  }
+  close(fd);
+  return result;
+}
+
+FileResult ReadFileBytes(const std::string& folder, std::string_view name, std::size_t limit) {
+  if (name.empty()) return {std::string(), kDosFileNotFound};
+  return ReadFileAtPath(ResolveName(folder, name), limit);
+}
+
+FileResult ReadFileStart(const std::string& folder, std::string_view name, std::size_t count) {
   FileResult result;
   if (name.empty()) {
     result.error = kDosFileNotFound;
     return result;
   }
-  std::string path = ResolveName(folder, name);
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) {
-    result.error = OpenError(path, errno);
-    return result;
+  int fd = OpenRegularFile(ResolveName(folder, name), result.error);
+  if (fd < 0) return result;
+  if (!ReadUpTo(fd, count, true, result.contents)) {
+    result.error = kDosReadFault;
+    result.contents.clear();
   }
-  struct stat st {};
-  if (fstat(fileno(f), &st) == 0 && S_ISDIR(st.st_mode)) {
-    std::fclose(f);
-    result.error = kDosAccessDenied;
-    return result;
-  }
-  char buffer[8192];
-  std::size_t got = 0;
-  while ((got = std::fread(buffer, 1, sizeof buffer, f)) > 0) result.contents.append(buffer, got);
-  if (std::ferror(f)) result.error = kDosReadFault;
-  std::fclose(f);
+  close(fd);
   return result;
 }
 
 bool FileCanBeRead(const std::string& folder, std::string_view name) {
   if (name.empty()) return false;
-  std::string path = ResolveName(folder, name);
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return false;
-  struct stat st {};
-  bool ok = fstat(fileno(f), &st) == 0 && !S_ISDIR(st.st_mode);
-  std::fclose(f);
-  return ok;
+  int error = kDosOk;
+  int fd = OpenRegularFile(ResolveName(folder, name), error);
+  if (fd < 0) return false;
+  close(fd);
+  return true;
 }
 
 namespace {

@@ -2,6 +2,7 @@
 // pattern search, DOS error numbers, and an atomic replace for files that must never be
 // half-written.
 #pragma once
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -49,10 +50,28 @@ struct FileResult {
   int error = kDosOk;    // DOS error number, 0 when read
 };
 
-// Reads the whole file `name` of `folder` (found case-insensitively).
-FileResult ReadFileBytes(const std::string& folder, std::string_view name);
+// The most a data file may hold: every real one is a few tens of kilobytes, so anything much
+// larger is not one, and reading it whole would only eat memory.
+inline constexpr std::size_t kDataFileLimit = std::size_t{4} << 20;
 
-// True when the file can be opened for reading and `name` is not empty.
+// Opens `path` for reading only when it is a regular file: a FIFO, a device (a link to /dev/zero)
+// or a folder is refused with kDosAccessDenied, without blocking on the open. Returns the
+// descriptor, or -1 with the DOS error number in `error`.
+int OpenRegularFile(const std::string& path, int& error);
+
+// Reads the whole file at `path`, opened as OpenRegularFile does; a file longer than `limit`
+// bytes gives kDosInvalidData and no contents.
+FileResult ReadFileAtPath(const std::string& path, std::size_t limit = kDataFileLimit);
+
+// Reads the whole file `name` of `folder` (found case-insensitively), as ReadFileAtPath does.
+FileResult ReadFileBytes(const std::string& folder, std::string_view name,
+                         std::size_t limit = kDataFileLimit);
+
+// One read of at most `count` bytes from the start of the file `name` of `folder` (a regular file
+// only): a longer file gives its first `count` bytes, a shorter one what it holds.
+FileResult ReadFileStart(const std::string& folder, std::string_view name, std::size_t count);
+
+// True when `name` is not empty and names a regular file that can be opened for reading.
 bool FileCanBeRead(const std::string& folder, std::string_view name);
 
 // Replaces (or creates) the file `name` of `folder` with `contents`: written to a temporary file in

@@ -184,6 +184,10 @@ bool IsModifier(const KeyInfo& k) {
 
 }  // namespace
 
+std::span<const KeyInfo> AllKeys() {
+  return kKeys;
+}
+
 const KeyInfo* FindKeyByName(std::string_view name) {
   if (name.size() == 1) {
     bool shift = false;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 
 namespace zr {
@@ -80,6 +81,8 @@ struct KeyInfo {
   KeyZone zone;
 };
 
+// Every key of the standard layout, modifiers included, in table order.
+std::span<const KeyInfo> AllKeys();
 // The key named `name` (case-insensitive for names longer than one character).
 const KeyInfo* FindKeyByName(std::string_view name);
 // The key and shift that type the character `c` on the standard layout, if any.

@@ -40,8 +40,18 @@ LaunchOptions ParseLaunchOptions(int argc, const char* const* argv) {
       continue;
     }
     std::string value;
-    if (TakeValue(arg, "--script", i, argc, argv, o.script, o.error) ||
-        TakeValue(arg, "--shots", i, argc, argv, o.shots, o.error)) {
+    if (TakeValue(arg, "--script", i, argc, argv, o.script, o.error)) {
+      // An empty name would otherwise mean "no script" and open a window instead.
+      if (o.error.empty() && o.script.empty()) o.error = "--script needs a file name";
+      if (!o.error.empty()) return o;
+      continue;
+    }
+    if (TakeValue(arg, "--record", i, argc, argv, o.record, o.error)) {
+      if (o.error.empty() && o.record.empty()) o.error = "--record needs a file name";
+      if (!o.error.empty()) return o;
+      continue;
+    }
+    if (TakeValue(arg, "--shots", i, argc, argv, o.shots, o.error)) {
       if (!o.error.empty()) return o;
       continue;
     }
@@ -65,12 +75,15 @@ LaunchOptions ParseLaunchOptions(int argc, const char* const* argv) {
       return o;
     }
   }
+  if (o.error.empty() && !o.script.empty() && !o.record.empty())
+    o.error = "--record records a window session: it does not go with --script";
   return o;
 }
 
 std::string LongOptionsHelp() {
   return "  --script FILE   run without a window, input from FILE (see the README)\n"
          "  --shots DIR     folder for the screens a script writes\n"
+         "  --record FILE   write the session's input to FILE as a script, to replay it\n"
          "  --scale N       window size: N window pixels per screen pixel\n"
          "  --fullscreen    start in fullscreen (F11 or Alt+Enter toggles)\n"
          "  --help          this text\n"

@@ -8,6 +8,7 @@ namespace zr {
 struct LaunchOptions {
   std::string script;             // --script FILE: run headless on this script
   std::string shots;              // --shots DIR: where the script's shots go
+  std::string record;             // --record FILE: a window session's input written as a script
   int scale = 0;                  // --scale N: window pixels per screen pixel (0 = fit)
   bool fullscreen = false;        // --fullscreen
   bool help = false;              // --help

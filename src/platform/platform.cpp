@@ -41,8 +41,15 @@ void Platform::Service(PollKind kind) {
         quitRequested = true;
         break;
       case BackendEvent::Type::Shot:
-        if (int err = WriteScreenshot(e.text); err != kDosOk)
+        if (int err = WriteScreenshot(e.text); err != kDosOk) {
           std::fprintf(stderr, "cannot write %s: %s\n", e.text.c_str(), DosErrorText(err));
+          // A script's shot that is missing would make its run look good: the run ends here.
+          if (e.mustWrite) {
+            std::fflush(stdout);
+            std::fflush(stderr);
+            std::_Exit(err);
+          }
+        }
         break;
     }
   }

@@ -2,9 +2,12 @@
 // map mask writes them: the planes a picture leaves out keep what the screen had.
 #include "title/pcx.h"
 
+#include <unistd.h>
+
 #include <array>
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 
 #include "platform/files.h"
 #include "platform/graphics.h"
@@ -134,8 +137,15 @@ int LoadPcxFrom(Graphics& g, std::FILE* file) {
 
 int LoadPcx(Graphics& g, const std::string& folder, std::string_view name) {
   const std::string path = ResolveName(folder, name);
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return DosErrorFromErrno(errno);
+  // A regular file only: a FIFO or a device under the picture's name is refused.
+  int error = kDosOk;
+  const int fd = OpenRegularFile(path, error);
+  if (fd < 0) return error;
+  std::FILE* file = fdopen(fd, "rb");
+  if (!file) {
+    close(fd);
+    return kDosTooManyOpenFiles;
+  }
   const int result = LoadPcxFrom(g, file);
   std::fclose(file);
   return result;

@@ -2,10 +2,14 @@
 #include "exercise/decoy_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
+#include "../platform/bounded_run.h"
 #include "test_support.h"
 
 namespace zr {
@@ -88,6 +92,28 @@ TEST(LoadDecoyTable, MissingFileGivesTheDosErrorAndAnEmptyTable) {
   table.record(1).kind() = 252;
   EXPECT_EQ(LoadDecoyTable(DecoyFixtures() / "absent.usi", table).dosError, 2);
   EXPECT_EQ(table, DecoyTable{});
+}
+
+// A FIFO or a link to /dev/zero named planovia.usi is refused at once, not waited on or read for
+// ever.
+TEST(LoadDecoyTable, SpecialFilesAreRefusedWithoutBlocking) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("zr-decoy-special-" + std::to_string(getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir / "fifo");
+  fs::create_directories(dir / "zero");
+  ASSERT_EQ(mkfifo((dir / "fifo" / "planovia.usi").c_str(), 0600), 0);
+  fs::create_symlink("/dev/zero", dir / "zero" / "planovia.usi");
+  for (const char* sub : {"fifo", "zero"}) {
+    const int status = test::RunBounded(
+        [&] {
+          DecoyTable table;
+          return LoadDecoyTable(dir / sub / "planovia.usi", table).dosError;
+        },
+        2.0);
+    EXPECT_EQ(status, 5) << sub << " (-1: it blocked)";
+  }
+  fs::remove_all(dir);
 }
 
 }  // namespace

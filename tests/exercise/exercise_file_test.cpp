@@ -191,7 +191,7 @@ TEST_F(ReadFileErrors, EachReaderGivesTheDosErrorNumber) {
   } cases[] = {
       {dir_ / "absent.PLV", 2},
       {dir_ / "plain.PLV" / "inside.PLV", 3},  // a file used as a folder
-      {dir_, 100},                             // a folder opens but cannot be read
+      {dir_, 5},  // a folder, like anything that is not a regular file, is refused
   };
   for (const Case& c : cases) {
     View view;

@@ -132,6 +132,38 @@ TEST(Clock, VirtualTimeAdvancesExactlyWithDelays) {
   EXPECT_NEAR(after - before, 150, 1);
 }
 
+// A long wait costs no real time: the clock runs ahead in steps while the program only polls,
+// and the step after it comes no earlier than the wait says.
+TEST(Clock, LongWaitsCostFewPolls) {
+  auto backend = Scripted("wait 999999999\ntype a\n");
+  Platform p(*backend);
+  int polls = 0;
+  TimeOfDay seen = p.GetTime();
+  bool minutesMoved = true;  // every step stays under half a minute
+  while (p.keyboard.BufferEmpty() && polls < 2'000'000) {
+    p.Service(PollKind::Input);
+    ++polls;
+    TimeOfDay now = p.GetTime();
+    const int step = ((now.minute - seen.minute + 60) % 60) * 60 + now.second - seen.second;
+    if (step >= 30) minutesMoved = false;
+    seen = now;
+  }
+  ASSERT_FALSE(p.keyboard.BufferEmpty());
+  EXPECT_GE(backend->TicksMs(), 999'999'999u);
+  EXPECT_LT(backend->TicksMs(), 999'999'999u + 100);
+  EXPECT_LT(polls, 60'000);
+  EXPECT_TRUE(minutesMoved);
+  // The last ten seconds go at the usual pace: a short wait is not hurried.
+  auto shortWait = Scripted("wait 9000\ntype a\n");
+  Platform q(*shortWait);
+  polls = 0;
+  while (q.keyboard.BufferEmpty()) {
+    q.Service(PollKind::Input);
+    ++polls;
+  }
+  EXPECT_GE(polls, 9000);
+}
+
 TEST(Clock, RetracesComeSixtyTimesASecond) {
   auto backend = Scripted("");
   Platform p(*backend);

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "bounded_run.h"
+
 namespace zr {
 namespace {
 
@@ -67,6 +69,62 @@ TEST_F(FilesTest, ErrorsBecomeDosNumbers) {
   };
   for (Case c : {Case{ENOENT, 2}, Case{ENOTDIR, 3}, Case{EACCES, 5}, Case{EIO, 100}})
     EXPECT_EQ(DosErrorFromErrno(c.err), c.dos) << "errno " << c.err;
+}
+
+// A FIFO or a link to a device under a data file's name is refused at once: opening a FIFO for
+// reading would wait for a writer, and reading /dev/zero would never end.
+TEST_F(FilesTest, OnlyRegularFilesAreReadAndNothingBlocks) {
+  ASSERT_EQ(mkfifo((dir_ / "PLANOVIA.CFG").c_str(), 0600), 0);
+  fs::create_symlink("/dev/zero", dir_ / "planovia.usi");
+  fs::create_symlink("/dev/null", dir_ / "Planovia.APR");
+  const std::string folder = Folder();
+  struct Case {
+    const char* name;                              // the special file
+    int (*read)(const std::string&, const char*);  // gives the DOS error of one way of reading
+  };
+  const Case cases[] = {
+      {"PLANOVIA.CFG",
+       [](const std::string& f, const char* n) { return ReadFileBytes(f, n).error; }},
+      {"PLANOVIA.CFG",
+       [](const std::string& f, const char* n) { return ReadFileStart(f, n, 10).error; }},
+      {"planovia.usi",
+       [](const std::string& f, const char* n) { return ReadFileBytes(f, n).error; }},
+      {"planovia.usi",
+       [](const std::string& f, const char* n) { return ReadFileStart(f, n, 10).error; }},
+      {"planovia.usi",
+       [](const std::string& f, const char* n) { return ReadFileAtPath(f + "/" + n).error; }},
+      {"Planovia.APR",
+       [](const std::string& f, const char* n) { return ReadFileBytes(f, n).error; }},
+      {"PLANOVIA.CFG", [](const std::string& f,
+                          const char* n) { return FileCanBeRead(f, n) ? 0 : kDosAccessDenied; }},
+  };
+  for (const Case& c : cases) {
+    const int status = test::RunBounded([&] { return c.read(folder, c.name); }, 2.0);
+    EXPECT_EQ(status, kDosAccessDenied) << c.name << " (-1: it blocked)";
+  }
+  // A link to a regular file is read through as before.
+  Make("real.cfg", "A5 60 5NNN");
+  fs::create_symlink(dir_ / "real.cfg", dir_ / "link.cfg");
+  EXPECT_EQ(ReadFileBytes(folder, "LINK.CFG").contents, "A5 60 5NNN");
+}
+
+// Reads are bounded: a file longer than the limit is refused whole; the start of a file is one
+// read of at most the count asked.
+TEST_F(FilesTest, ReadsAreBounded) {
+  Make("big.usi", std::string(kDataFileLimit + 1, 'x'));
+  Make("fits.usi", std::string(kDataFileLimit, 'y'));
+  Make("PLANOVIA.CFG", "A5 60 5NNNand more that is not read");
+  FileResult big = ReadFileBytes(Folder(), "big.usi");
+  EXPECT_EQ(big.error, kDosInvalidData);
+  EXPECT_TRUE(big.contents.empty());
+  EXPECT_EQ(ReadFileBytes(Folder(), "fits.usi").contents.size(), kDataFileLimit);
+  EXPECT_EQ(ReadFileBytes(Folder(), "PLANOVIA.CFG", 9).error, kDosInvalidData);
+  FileResult start = ReadFileStart(Folder(), "planovia.cfg", 10);
+  EXPECT_EQ(start.error, kDosOk);
+  EXPECT_EQ(start.contents, "A5 60 5NNN");
+  Make("short.cfg", "A5");
+  EXPECT_EQ(ReadFileStart(Folder(), "short.cfg", 10).contents, "A5");
+  EXPECT_EQ(ReadFileStart(Folder(), "absent.cfg", 10).error, kDosFileNotFound);
 }
 
 TEST_F(FilesTest, AtomicReplaceLeavesOldOrNewAndNoTemporary) {

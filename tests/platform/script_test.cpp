@@ -32,6 +32,18 @@ TEST(Script, CommandsAndExpansions) {
   EXPECT_EQ(p.steps[10].text, "start.png");
 }
 
+// A byte-order mark that an editor put first is skipped; anywhere else it is no command.
+TEST(Script, ByteOrderMarkIsSkipped) {
+  ScriptParse p = ParseScript("\xEF\xBB\xBFwait 10\r\nkey a\r\n");
+  EXPECT_EQ(p.error, "");
+  ASSERT_EQ(p.steps.size(), 2u);
+  EXPECT_EQ(p.steps[0].type, T::Wait);
+  EXPECT_EQ(p.steps[0].ms, 10);
+  EXPECT_EQ(ParseScript("\xEF\xBB\xBF").error, "");
+  EXPECT_EQ(ParseScript("wait 1\n\xEF\xBB\xBFwait 10\n").error,
+            "line 2: unknown command '\xEF\xBB\xBFwait'");
+}
+
 TEST(Script, BadLinesNameTheirNumber) {
   struct Case {
     const char* script;

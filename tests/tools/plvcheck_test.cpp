@@ -7,6 +7,7 @@
 #include "common/plv_file.h"
 #include "exercise/decoy_file.h"
 #include "plvcheck/content_checks.h"
+#include "tool_run.h"
 
 namespace zr::tools {
 namespace {
@@ -79,6 +80,87 @@ TEST_F(ShippedExercise, FindsAPerspectiveThatLeavesTheWindowWhenTurned) {
   f.perspectives[0].push_back(
       {-104, 60, -100, 62});  // inside as written, above the window once turned
   EXPECT_TRUE(Mentions(CheckPerspectives(WritePlv(f)), "leaves the window after 1 turns"));
+}
+
+// A title picture that stops after its header passes no more: its lines are counted.
+TEST(TitlePicture, DataThatEndsEarlyIsFound) {
+  const std::string shipped = Read("planovia.pcx");
+  ASSERT_GT(shipped.size(), 128u);
+  EXPECT_TRUE(CheckTitlePicture(shipped).empty());
+  EXPECT_EQ(CheckTitlePicture(shipped.substr(0, 128)),
+            Problems{"planovia.pcx: the picture data ends after 0 of 480 lines"});
+  const Problems cut = CheckTitlePicture(shipped.substr(0, shipped.size() / 2));
+  ASSERT_EQ(cut.size(), 1u);
+  EXPECT_TRUE(Mentions(cut, "of 480 lines"));
+}
+
+// The checker run as a user runs it on a folder of the shared files only (quick: no exercises),
+// and its answers to bad arguments and bad folders.
+class PlvcheckRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* name : {"planovia.usi", "Planovia.APR", "planovia.pcx"})
+      dir.Write(name, Read(name));
+  }
+  test::ToolRun Check(const std::string& args = "") {
+    return test::RunTool(std::string(ZR_PLVCHECK) + " '" + dir.path().string() + "'" + args);
+  }
+  test::ScratchFolder dir{"plvcheck"};
+};
+
+TEST_F(PlvcheckRun, BadArgumentsAndFoldersFailWithTheReason) {
+  struct Case {
+    std::string args;
+    int status;
+    std::string output;
+  };
+  const std::string tool = ZR_PLVCHECK;
+  const Case cases[] = {
+      {" --seeds abc", 2, "plvcheck: --seeds wants a whole number from 1 to 1000, not 'abc'\n"},
+      {" --seeds 0", 2, "plvcheck: --seeds wants a whole number from 1 to 1000, not '0'\n"},
+      {" --seeds -5", 2, "plvcheck: --seeds wants a whole number from 1 to 1000, not '-5'\n"},
+      {" --seeds", 2, "plvcheck: --seeds wants a whole number from 1 to 1000, not ''\n"},
+      {" --fast", 2, "plvcheck: unknown argument '--fast'\n"},
+  };
+  for (const Case& c : cases) {
+    test::ToolRun run = Check(c.args);
+    EXPECT_EQ(run.status, c.status) << c.args;
+    EXPECT_EQ(run.output, c.output) << c.args;
+  }
+  test::ToolRun missing = test::RunTool(tool + " '" + dir / "absent" + "'");
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_EQ(missing.output,
+            dir / "absent" + ": cannot read the folder: No such file or directory\n");
+  dir.Write("file", "x");
+  test::ToolRun notFolder = test::RunTool(tool + " '" + dir / "file" + "'");
+  EXPECT_EQ(notFolder.status, 1);
+  EXPECT_EQ(notFolder.output, dir / "file" + ": cannot read the folder: Not a directory\n");
+}
+
+TEST_F(PlvcheckRun, BadSharedFilesFailWithTheReason) {
+  test::ToolRun good = Check();
+  EXPECT_EQ(good.output.find("planovia."), std::string::npos) << good.output;
+  const std::string decoys = Read("planovia.usi");
+  const std::string record = decoys.substr(0, decoys.find('\n') + 1);
+  std::string many;
+  for (int i = 0; i < 256; ++i) many += record;
+  dir.Write("planovia.usi", many);
+  dir.Write("planovia.pcx", Read("planovia.pcx").substr(0, 128));
+  test::ToolRun bad = Check();
+  EXPECT_EQ(bad.status, 1);
+  EXPECT_NE(bad.output.find("planovia.usi: more than 255 records: the program ignores the rest\n"),
+            std::string::npos)
+      << bad.output;
+  EXPECT_NE(bad.output.find("planovia.pcx: planovia.pcx: the picture data ends after 0 of 480 "
+                            "lines\n"),
+            std::string::npos)
+      << bad.output;
+  dir.Write("planovia.usi", decoys.substr(0, decoys.size() - 4));
+  test::ToolRun cut = Check();
+  EXPECT_NE(cut.output.find("planovia.usi: the file ends inside a field: the program drops that "
+                            "record\n"),
+            std::string::npos)
+      << cut.output;
 }
 
 }  // namespace

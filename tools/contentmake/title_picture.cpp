@@ -23,7 +23,8 @@ struct Picture {
   void Line(double x0, double y0, double x1, double y1, int c, int thick = 1) {
     int n = std::max(1, int(std::ceil(std::max(std::fabs(x1 - x0), std::fabs(y1 - y0)))));
     for (int i = 0; i <= n; ++i) {
-      int x = int(std::lround(x0 + (x1 - x0) * i / n)), y = int(std::lround(y0 + (y1 - y0) * i / n));
+      int x = int(std::lround(x0 + (x1 - x0) * i / n)),
+          y = int(std::lround(y0 + (y1 - y0) * i / n));
       for (int dx = 0; dx < thick; ++dx)
         for (int dy = 0; dy < thick; ++dy) Put(x + dx, y + dy, c);
     }
@@ -41,13 +42,20 @@ const std::vector<int>& Letter(char c) {
   static const std::vector<int> I = {2, 0, 2, 6, -1, -1, 1, 0, 3, 0, -1, -1, 1, 6, 3, 6};
   static const std::vector<int> none;
   switch (c) {
-    case 'P': return P;
-    case 'L': return L;
-    case 'A': return A;
-    case 'N': return N;
-    case 'O': return O;
-    case 'V': return V;
-    case 'I': return I;
+    case 'P':
+      return P;
+    case 'L':
+      return L;
+    case 'A':
+      return A;
+    case 'N':
+      return N;
+    case 'O':
+      return O;
+    case 'V':
+      return V;
+    case 'I':
+      return I;
   }
   return none;
 }
@@ -57,8 +65,8 @@ void Text(Picture& p, const char* s, int x, int y, int unit, int colour, int thi
     const std::vector<int>& pts = Letter(*s);
     for (std::size_t k = 0; k + 3 < pts.size(); k += 2) {
       if (pts[k] < 0 || pts[k + 2] < 0) continue;
-      p.Line(x + pts[k] * unit, y + pts[k + 1] * unit, x + pts[k + 2] * unit,
-             y + pts[k + 3] * unit, colour, thick);
+      p.Line(x + pts[k] * unit, y + pts[k + 1] * unit, x + pts[k + 2] * unit, y + pts[k + 3] * unit,
+             colour, thick);
     }
   }
 }

@@ -450,6 +450,24 @@ Problems CheckTitlePicture(const std::string& b) {
   if (word(66) != 80) out.push_back("planovia.pcx: not 80 bytes per plane line");
   if (word(8) - word(4) + 1 != 640 || word(10) - word(6) + 1 != 480)
     out.push_back("planovia.pcx: not 640 x 480");
+  // The picture itself: run-length data for 480 lines of four planes of 80 bytes. A file that
+  // ends sooner shows the rest of the screen as whatever was there.
+  constexpr long kPictureBytes = 480L * 4 * 80;
+  long made = 0;
+  std::size_t at = 128;
+  while (made < kPictureBytes && at < b.size()) {
+    const uint8_t c = uint8_t(b[at++]);
+    if ((c & 0xC0) == 0xC0) {
+      if (at >= b.size()) break;
+      ++at;
+      made += c & 0x3F;
+    } else {
+      ++made;
+    }
+  }
+  if (made < kPictureBytes)
+    out.push_back("planovia.pcx: the picture data ends after " + std::to_string(made / (4 * 80)) +
+                  " of 480 lines");
   return out;
 }
 

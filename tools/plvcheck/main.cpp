@@ -2,15 +2,16 @@
 // appreciation and title files beside them; prints each problem and a closing count.
 //   plvcheck DATA_DIR [--seeds N]
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
+#include <system_error>
 
+#include "common/text_file.h"
 #include "exercise/decoy_file.h"
 #include "plvcheck/content_checks.h"
 #ifdef ZR_PLVCHECK_MODEL
@@ -22,12 +23,14 @@
 namespace {
 
 bool ReadBytes(const std::filesystem::path& p, std::string& out) {
-  std::ifstream in(p, std::ios::binary);
-  if (!in) return false;
-  std::stringstream ss;
-  ss << in.rdbuf();
-  out = ss.str();
-  return true;
+  return zr::tools::ReadText(p.string(), out);
+}
+
+// `text` as a whole number from `low` to `high`.
+bool WholeNumber(const std::string& text, int low, int high, int& out) {
+  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && ptr == text.data() + text.size() && !text.empty() && out >= low &&
+         out <= high;
 }
 
 bool IsExerciseName(const std::string& name) {
@@ -56,7 +59,9 @@ zr::tools::Problems CheckPart(
     solids.push_back({partPath.stem().string(), SignatureOf(*m)});
     return all;
   } catch (const Standard_Failure& failure) {
-    return {std::string("modelling failed: ") + failure.GetMessageString()};
+    const char* message = failure.GetMessageString();
+    return {std::string("modelling failed: ") +
+            (message != nullptr && *message != '\0' ? message : failure.DynamicType()->Name())};
   }
 }
 #endif
@@ -71,8 +76,27 @@ int main(int argc, char** argv) {
   }
   std::filesystem::path dir = argv[1];
   int seeds = 2;
-  for (int i = 2; i + 1 < argc; ++i)
-    if (std::string(argv[i]) == "--seeds") seeds = std::atoi(argv[i + 1]);
+  for (int i = 2; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg != "--seeds") {
+      std::fprintf(stderr, "plvcheck: unknown argument '%s'\n", arg.c_str());
+      return 2;
+    }
+    if (i + 1 >= argc || !WholeNumber(argv[i + 1], 1, 1000, seeds)) {
+      std::fprintf(stderr, "plvcheck: --seeds wants a whole number from 1 to 1000, not '%s'\n",
+                   i + 1 < argc ? argv[i + 1] : "");
+      return 2;
+    }
+    ++i;
+  }
+  // A folder that is not there or cannot be listed is said, not thrown.
+  std::error_code folderError;
+  std::filesystem::directory_iterator listing(dir, folderError);
+  if (folderError) {
+    std::fprintf(stderr, "%s: cannot read the folder: %s\n", dir.c_str(),
+                 folderError.message().c_str());
+    return 1;
+  }
   int passed = 0, failed = 0;
   auto report = [&](const std::string& what, const Problems& problems) {
     for (const std::string& p : problems) std::printf("%s: %s\n", what.c_str(), p.c_str());
@@ -84,8 +108,13 @@ int main(int argc, char** argv) {
   if (!ReadBytes(dir / "planovia.usi", usi)) {
     report("planovia.usi", {"missing"});
   } else {
-    zr::ParseDecoyTable(usi, decoys);
-    report("planovia.usi", CheckDecoys(decoys));
+    const zr::DecoyFileExtent extent = zr::ParseDecoyTable(usi, decoys);
+    Problems problems = CheckDecoys(decoys);
+    if (extent.overflowed)
+      problems.push_back("more than 255 records: the program ignores the rest");
+    if (extent.endedInField)
+      problems.push_back("the file ends inside a field: the program drops that record");
+    report("planovia.usi", problems);
   }
   report("Planovia.APR",
          ReadBytes(dir / "Planovia.APR", apr) ? CheckAppreciations(apr) : Problems{"missing"});
@@ -93,8 +122,15 @@ int main(int argc, char** argv) {
          ReadBytes(dir / "planovia.pcx", pcx) ? CheckTitlePicture(pcx) : Problems{"missing"});
 
   std::vector<std::filesystem::path> files;
-  for (const auto& entry : std::filesystem::directory_iterator(dir))
-    if (IsExerciseName(entry.path().filename().string())) files.push_back(entry.path());
+  for (auto it = listing; it != std::filesystem::directory_iterator(); it.increment(folderError)) {
+    if (folderError) break;
+    if (IsExerciseName(it->path().filename().string())) files.push_back(it->path());
+  }
+  if (folderError) {
+    std::fprintf(stderr, "%s: cannot read the folder: %s\n", dir.c_str(),
+                 folderError.message().c_str());
+    return 1;
+  }
   std::sort(files.begin(), files.end());
   int series[3] = {0, 0, 0};
 #ifdef ZR_PLVCHECK_MODEL

@@ -1,19 +1,18 @@
 // plvmake: turns a part description into an exercise file, and optionally a preview picture.
 //   plvmake PART.part OUT.PLV [--preview OUT.png]
+#include <Standard_Failure.hxx>
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
-
-#include <Standard_Failure.hxx>
 
 #include "common/plv_file.h"
 #include "common/preview.h"
 #include "common/text_file.h"
-#include "plvmake/part_description.h"
 #include "plvmake/isometric.h"
+#include "plvmake/part_description.h"
 #include "plvmake/solid_model.h"
 #include "plvmake/view_drawing.h"
 
@@ -43,7 +42,10 @@ int main(int argc, char** argv) {
   try {
     return Run(argc, argv);
   } catch (const Standard_Failure& failure) {
-    std::fprintf(stderr, "%s: modelling failed: %s\n", argc > 1 ? argv[1] : "", failure.GetMessageString());
+    // The message is often empty: the kind of failure is then the reason there is.
+    const char* message = failure.GetMessageString();
+    std::fprintf(stderr, "%s: modelling failed: %s\n", argc > 1 ? argv[1] : "",
+                 message != nullptr && *message != '\0' ? message : failure.DynamicType()->Name());
     return 1;
   }
 }
@@ -59,8 +61,8 @@ int Run(int argc, char** argv) {
     if (std::string(argv[i]) == "--preview") preview = argv[i + 1];
   auto start = std::chrono::steady_clock::now();
   std::string text, error;
-  if (!ReadText(input, text)) {
-    std::fprintf(stderr, "%s: cannot read\n", input.c_str());
+  if (!ReadText(input, text, &error)) {
+    std::fprintf(stderr, "%s: cannot read: %s\n", input.c_str(), error.c_str());
     return 1;
   }
   std::optional<PartDescription> part = ParsePartDescription(text, error);
@@ -76,17 +78,16 @@ int Run(int argc, char** argv) {
   PlvFile file;
   std::vector<std::string> problems;
   for (int v = 0; v < 6; ++v) file.views[v] = DrawView(*model, v, part->scale, problems);
-  for (int s = 0; s < 2; ++s) file.perspectives[s] = DrawPerspective(*model, s, part->scale, problems);
+  for (int s = 0; s < 2; ++s)
+    file.perspectives[s] = DrawPerspective(*model, s, part->scale, problems);
   bool failed = false;
   for (const std::string& p : problems) {
     std::fprintf(stderr, "%s: %s\n", input.c_str(), p.c_str());
     if (p.rfind("warning", 0) != 0) failed = true;
   }
   if (failed) return 1;
-  std::ofstream out(output, std::ios::binary);
-  out << WritePlv(file);
-  if (!out) {
-    std::fprintf(stderr, "%s: cannot write\n", output.c_str());
+  if (std::string why = WriteFileAtomically(output, WritePlv(file)); !why.empty()) {
+    std::fprintf(stderr, "%s: cannot write: %s\n", output.c_str(), why.c_str());
     return 1;
   }
   if (!preview.empty() && !WritePreviewPng(file, preview, error)) {
@@ -94,7 +95,8 @@ int Run(int argc, char** argv) {
     return 1;
   }
   if (std::getenv("PLVMAKE_TIMING")) {
-    double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     std::fprintf(stderr, "%s: %.1f ms\n", input.c_str(), ms);
   }
   return 0;

@@ -38,28 +38,65 @@ const std::map<std::string, KeywordInfo>& Keywords() {
   return table;
 }
 
-// Words of one line with a cursor; numbers and names are taken in order.
+// The largest size a number of a description may have, in millimetres: parts are a few
+// centimetres across, so anything larger is a typing error (or 1e300, or nan).
+constexpr double kLargestNumber = 10000;
+// Pixels per millimetre: the views must stay within the screen's 16-bit coordinates.
+constexpr double kLargestScale = 20;
+
+// Words of one line with a cursor; numbers and names are taken in order. A word that reads as a
+// number but is not a usable one (not finite, or too large) is refused, and the reason kept in
+// `bad` for the line's message.
 class Words {
  public:
-  explicit Words(std::vector<std::string> w) : words_(std::move(w)) {}
+  Words(std::vector<std::string> w, std::string& bad) : words_(std::move(w)), bad_(bad) {}
   bool More() const { return pos_ < words_.size(); }
   const std::string& Peek() const { return words_[pos_]; }
   std::string Take() { return More() ? words_[pos_++] : std::string(); }
   bool PeekIsNumber() const {
     if (!More()) return false;
-    char* end = nullptr;
-    std::strtod(words_[pos_].c_str(), &end);
-    return end && *end == 0 && end != words_[pos_].c_str();
+    double v = 0;
+    return ParseNumber(words_[pos_], v);
   }
   bool Number(double& out) {
-    if (!PeekIsNumber()) return false;
-    out = std::strtod(words_[pos_++].c_str(), nullptr);
+    if (!More()) return false;
+    double v = 0;
+    if (!ParseNumber(words_[pos_], v)) return false;
+    if (!std::isfinite(v) || std::fabs(v) > kLargestNumber) {
+      if (bad_.empty())
+        bad_ = "'" + words_[pos_] + "' is not a usable number (finite, at most 10000 in size)";
+      return false;
+    }
+    out = v;
+    ++pos_;
+    return true;
+  }
+  // A form code and the like: a whole number.
+  bool Whole(int& out) {
+    const std::string word = More() ? words_[pos_] : std::string();
+    double v = 0;
+    if (!Number(v)) return false;
+    if (v != std::floor(v)) {
+      if (bad_.empty()) bad_ = "'" + word + "' is not a whole number";
+      --pos_;
+      return false;
+    }
+    out = static_cast<int>(v);
     return true;
   }
 
  private:
+  // The whole word as a decimal number (strtod's forms, nan and inf included, so that they can
+  // be refused by name).
+  static bool ParseNumber(const std::string& word, double& v) {
+    char* end = nullptr;
+    v = std::strtod(word.c_str(), &end);
+    return end && *end == 0 && end != word.c_str();
+  }
+
   std::vector<std::string> words_;
   std::size_t pos_ = 0;
+  std::string& bad_;
 };
 
 std::vector<std::string> SplitWords(const std::string& line, std::string& quoted) {
@@ -165,8 +202,8 @@ bool ParseShape(const std::string& word, Words& w, ShapeSpec& s, std::string& wh
     }
     double u = 0, v = 0;
     while (w.PeekIsNumber()) {
-      w.Number(u);
-      if (!w.Number(v)) return (why = "prism outline needs pairs of numbers"), false;
+      if (!w.Number(u) || !w.Number(v))
+        return (why = "prism outline needs pairs of numbers"), false;
       s.polygon.push_back({u, v});
     }
     if (s.polygon.size() < 3) return (why = "prism outline needs three points or more"), false;
@@ -217,8 +254,7 @@ bool ParseHole(Feature& f, Words& w, std::string& why) {
     } else if (k == "depth" && w.Number(h.depth)) {
       h.through = false;
       haveDepth = true;
-    } else if (k == "form" && w.Number(v[0])) {
-      f.form = static_cast<int>(v[0]);
+    } else if (k == "form" && w.Whole(f.form)) {
     } else {
       return (why = "unexpected '" + k + "' in " + f.keyword), false;
     }
@@ -256,14 +292,17 @@ std::optional<PartDescription> ParsePartDescription(const std::string& text, std
   std::istringstream in(text);
   std::string line;
   int lineNo = 0;
+  std::string badNumber;  // why a number of the line was refused, if one was
+  // A refused number is the reason, whatever the statement then found missing.
   auto fail = [&](const std::string& why) {
-    error = "line " + std::to_string(lineNo) + ": " + why;
+    error = "line " + std::to_string(lineNo) + ": " + (badNumber.empty() ? why : badNumber);
     return std::nullopt;
   };
   while (std::getline(in, line)) {
     ++lineNo;
     std::string quoted;
-    Words w(SplitWords(line, quoted));
+    badNumber.clear();
+    Words w(SplitWords(line, quoted), badNumber);
     if (!w.More()) continue;
     std::string key = w.Take();
     double v[3];
@@ -272,7 +311,9 @@ std::optional<PartDescription> ParsePartDescription(const std::string& text, std
     } else if (key == "units") {
       if (w.Take() != "mm") return fail("only 'units mm' is known");
     } else if (key == "scale") {
-      if (!w.Number(part.scale) || part.scale <= 0) return fail("scale needs pixels per mm");
+      if (!w.Number(part.scale) || part.scale <= 0 || part.scale > kLargestScale)
+        return fail("scale needs pixels per mm, more than 0 and at most 20");
+      if (w.More()) return fail("unexpected '" + w.Peek() + "' after the scale");
     } else if (key == "stock") {
       std::string kind = w.Take();
       if (kind == "box" && Numbers(w, v, 3)) {
@@ -285,7 +326,16 @@ std::optional<PartDescription> ParsePartDescription(const std::string& text, std
       } else {
         return fail("stock box X Y Z, or stock cylinder D L axis");
       }
-      if (w.More() && w.Take() == "form" && w.Number(v[0])) part.stockForm = int(v[0]);
+      if (w.More()) {
+        if (w.Take() != "form" || !w.Whole(part.stockForm))
+          return fail("stock ends with 'form CODE'");
+        if (part.stockForm < 1 || part.stockForm > 52) return fail("form codes run from 1 to 52");
+      }
+      if (w.More()) return fail("unexpected '" + w.Peek() + "' after the stock");
+      const bool positive = part.stockIsCylinder ? part.stockDiameter > 0 && part.stockLength > 0
+                                                 : part.stockSize[0] > 0 && part.stockSize[1] > 0 &&
+                                                       part.stockSize[2] > 0;
+      if (!positive) return fail("the stock's sizes must be greater than 0");
       haveStock = true;
     } else if (Keywords().count(key)) {
       if (!haveStock) return fail("the stock comes before the features");
@@ -306,10 +356,7 @@ std::optional<PartDescription> ParsePartDescription(const std::string& text, std
             f.edgePoints.push_back({v[0], v[1], v[2]});
             continue;
           }
-          if (k == "form" && w.Number(v[0])) {
-            f.form = int(v[0]);
-            continue;
-          }
+          if (k == "form" && w.Whole(f.form)) continue;
           return fail("unexpected '" + k + "' in " + key);
         }
         if (f.size <= 0 || f.edgePoints.empty()) return fail(key + " needs a size and edges");
@@ -317,8 +364,7 @@ std::optional<PartDescription> ParsePartDescription(const std::string& text, std
         while (w.More()) {
           std::string k = w.Take();
           if (k == "form") {
-            if (!w.Number(v[0])) return fail("form needs a code");
-            f.form = int(v[0]);
+            if (!w.Whole(f.form)) return fail("form needs a code");
             continue;
           }
           ShapeSpec s;

@@ -1,6 +1,7 @@
 // Scripted input on a virtual clock.
 #include "platform/headless/headless_backend.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -20,6 +21,12 @@ constexpr uint64_t kRepeatIntervalUs = 33'000;
 constexpr int kSettlePolls = 3;
 constexpr int kShotSettlePolls = 20;
 constexpr uint64_t kReleaseAfterPressUs = 60'000;
+// A long wait lets the clock run ahead while the program sits idle, so that it costs no real time;
+// each step stays under half a minute, so that timers kept within their minute still see the time
+// pass, and the last ten seconds go at the usual pace, so that the short waits of tests (tooltips,
+// messages) see every millisecond as before.
+constexpr uint64_t kLongWaitStepUs = 25'000'000;
+constexpr uint64_t kLongWaitTailUs = 10'000'000;
 
 // Days since 1970-01-01 of a civil date (proleptic Gregorian).
 int64_t DaysFromCivil(int y, int m, int d) {
@@ -191,6 +198,7 @@ void HeadlessBackend::Issue(const ScriptStep& step, std::vector<BackendEvent>& e
     case ScriptStep::Type::Shot:
       e.type = BackendEvent::Type::Shot;
       e.text = shotsFolder_.empty() ? step.text : shotsFolder_ + "/" + step.text;
+      e.mustWrite = true;
       events.push_back(e);
       return;
   }
@@ -214,6 +222,8 @@ void HeadlessBackend::Pump(std::vector<BackendEvent>& events, PollKind kind, boo
   }
   const ScriptStep& step = steps_[next_];
   const int settle = step.type == ScriptStep::Type::Shot ? kShotSettlePolls : kSettlePolls;
+  if (!keysWaiting && !held_ && notBeforeUs_ > nowUs_ + kLongWaitTailUs)
+    nowUs_ += std::min(kLongWaitStepUs, notBeforeUs_ - nowUs_ - kLongWaitTailUs);
   if (nowUs_ < notBeforeUs_ || pollsSinceStep_ < settle) return;
   // Keys are given one at a time, once the program has taken the previous ones.
   const bool givesKey = step.type == ScriptStep::Type::Key || step.type == ScriptStep::Type::Char;

@@ -251,6 +251,8 @@ ScriptParse ParseScript(const std::string& text) {
   ScriptParse out;
   int lineNo = 0;
   std::size_t pos = 0;
+  // Editors that save UTF-8 may put a byte-order mark first: it is no part of the first command.
+  if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) pos = 3;
   while (pos <= text.size()) {
     std::size_t end = text.find('\n', pos);
     if (end == std::string::npos) end = text.size();

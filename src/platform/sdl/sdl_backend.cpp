@@ -181,6 +181,10 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const SdlOptions& options, std::str
   SDL_StartTextInput();
   b->OpenAudio();
   b->shift_ = ShiftFromMods(SDL_GetModState());
+  if (!options.recordPath.empty()) {
+    b->recorder_ = SessionRecorder::Open(options.recordPath, b->Now(), error);
+    if (!b->recorder_) return nullptr;
+  }
   return b;
 }
 
@@ -411,20 +415,29 @@ void SdlBackend::Translate(const SDL_Event& e, std::vector<BackendEvent>& events
   }
 }
 
+void SdlBackend::TranslateAndRecord(const SDL_Event& e, std::vector<BackendEvent>& events) {
+  const std::size_t first = events.size();
+  Translate(e, events);
+  if (!recorder_) return;
+  // The event's own time, not the poll's: the waits between events are the user's.
+  for (std::size_t i = first; i < events.size(); ++i)
+    recorder_->Record(events[i], e.common.timestamp);
+}
+
 void SdlBackend::Pump(std::vector<BackendEvent>& events, PollKind kind, bool) {
   ShowWindow();
   SDL_Event e;
   bool any = false;
   while (SDL_PollEvent(&e)) {
     any = true;
-    Translate(e, events);
+    TranslateAndRecord(e, events);
   }
   const uint64_t now = SDL_GetTicks64();
   if (!any) {
     // Nothing new: an input poll rests on the event queue for a few milliseconds, and a tight
     // loop of clock reads for one, so an idle program costs almost nothing.
     if (kind == PollKind::Input) {
-      if (SDL_WaitEventTimeout(&e, 5)) Translate(e, events);
+      if (SDL_WaitEventTimeout(&e, 5)) TranslateAndRecord(e, events);
     } else if (now - lastPumpMs_ < 1) {
       SDL_Delay(1);
     }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/backend.h"
+#include "platform/session_recorder.h"
 #include "platform/terminal_console.h"
 
 namespace zr {
@@ -17,6 +18,7 @@ struct SdlOptions {
   std::string shotPrefix = "ecran";  // F12 writes <prefix>-<date>-<time>.png
   int scale = 0;                     // 0 = the largest whole factor that fits the desktop
   bool fullscreen = false;           // start in fullscreen
+  std::string recordPath;            // --record: the session's input goes there as a script
 };
 
 class SdlBackend final : public Backend {
@@ -41,6 +43,8 @@ class SdlBackend final : public Backend {
   SdlBackend() = default;
   void OpenAudio();
   void Translate(const SDL_Event& e, std::vector<BackendEvent>& events);
+  // Translate, and the events it gave written to the recording, if one is made.
+  void TranslateAndRecord(const SDL_Event& e, std::vector<BackendEvent>& events);
   void ToggleFullscreen();
   void ShowWindow();
   void Redraw();
@@ -66,6 +70,7 @@ class SdlBackend final : public Backend {
   Frame last_;                     // the frame on screen, for expose events
   bool haveFrame_ = false;         // last_ holds a frame
   TerminalConsole console_;
+  std::unique_ptr<SessionRecorder> recorder_;  // null unless the session is recorded
 };
 
 }  // namespace zr

@@ -1,0 +1,45 @@
+// Recording of a window session's input as a headless script: keys, the modifiers held, the
+// pointer, its buttons, shots and the time between them, so that `--script` replays the session.
+#pragma once
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "platform/backend.h"
+
+namespace zr {
+
+class SessionRecorder {
+ public:
+  // Starts the script at `path` (created or emptied) with the wall clock `start`; null, with the
+  // reason in `error`, when it cannot be written.
+  static std::unique_ptr<SessionRecorder> Open(const std::string& path, const LocalDateTime& start,
+                                               std::string& error);
+  ~SessionRecorder();
+  SessionRecorder(const SessionRecorder&) = delete;
+  SessionRecorder& operator=(const SessionRecorder&) = delete;
+
+  // Writes what `e` takes in the script, `atMs` being when it happened (any monotonic
+  // milliseconds): a wait for the time since the previous event, then its commands. Each line is
+  // flushed, so that a session that ends badly keeps what came before.
+  void Record(const BackendEvent& e, uint64_t atMs);
+
+  // The script command that gives `stroke` when the replay holds the modifiers `held` (ShiftBits
+  // as the replay keeps them); "" when no command gives it.
+  static std::string KeyCommand(const KeyStroke& stroke, uint8_t held);
+
+ private:
+  explicit SessionRecorder(std::FILE* file) : file_(file) {}
+  void Line(const std::string& text);
+  void Modifiers(uint8_t shift);
+
+  std::FILE* file_;       // the script
+  bool started_ = false;  // an event was recorded: the next ones wait for the time between
+  uint64_t lastMs_ = 0;   // when the previous event happened
+  uint64_t waitMs_ = 0;   // time since the last command written, for the next one
+  uint8_t held_ = 0;      // modifiers as the replay holds them: kShiftLeft, Ctrl, Alt, Num Lock
+  int x_ = -1, y_ = -1;   // the pointer as last recorded
+};
+
+}  // namespace zr
