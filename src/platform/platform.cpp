@@ -21,6 +21,13 @@ Platform::Platform(Backend& b) : backend(b), random(SeedFrom(b.Now())) {}
 
 void Platform::Service(PollKind kind) {
   events_.clear();
+  // A changed screen that the frame rate holds back must still go out when it is due, even if no
+  // input comes meanwhile.
+  uint64_t wake = Backend::kNoWake;
+  if (backend.ShowsFrames() &&
+      (presentedGraphics_ != graphics.ChangeCount() || presentedMouse_ != mouse.ChangeCount()))
+    wake = anyPresent_ ? lastPresentMs_ + kFrameIntervalMs : 0;
+  backend.SetWakeTime(wake);
   backend.Pump(events_, kind, !keyboard.BufferEmpty());
   for (const auto& e : events_) {
     switch (e.type) {

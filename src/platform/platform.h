@@ -43,6 +43,10 @@ class Platform {
   CalendarDate GetDate();
   void Delay(int ms);  // presents first; input keeps arriving meanwhile
   void WaitRetrace();  // the next 1/60 s boundary
+  // A wait loop that just read the time needs its next reading only `hundredths` hundredths of a
+  // second later (Backend::kNoClockWanted: not before input), so an idle window can sleep that
+  // long.
+  void ClockWantedIn(int hundredths) { backend.ClockWantedIn(hundredths); }
 
   // Speaker.
   void Sound(int hertz);

@@ -84,5 +84,70 @@ TEST_F(SdlBackendTest, ScreenshotAndCloseAreRequestsNotKeys) {
   EXPECT_EQ(events[1].type, BackendEvent::Type::Quit);
 }
 
+// Milliseconds one input poll takes, on SDL's clock.
+uint64_t TimedInputPoll(SdlBackend& b, std::vector<BackendEvent>& events) {
+  const uint64_t start = SDL_GetTicks64();
+  b.Pump(events, PollKind::Input, false);
+  return SDL_GetTicks64() - start;
+}
+
+TEST_F(SdlBackendTest, AnIdleInputPollRestsUntilTheWakeTimeOrInput) {
+  std::vector<BackendEvent> events;
+  // A program that has not read the clock: a few quiet polls return at once, then one rests
+  // until the wake time the platform gave.
+  backend_->Pump(events, PollKind::Time, false);  // what the window said at its opening
+  backend_->SetWakeTime(SDL_GetTicks64() + 120);
+  uint64_t quick = 0;
+  for (int i = 0; i < 31; ++i) quick += TimedInputPoll(*backend_, events);
+  EXPECT_LT(quick, 100u);
+  EXPECT_GE(TimedInputPoll(*backend_, events), 100u);
+
+  // Input ends a rest that has no wake time.
+  backend_->SetWakeTime(Backend::kNoWake);
+  SDL_TimerID timer = SDL_AddTimer(
+      60,
+      [](Uint32, void*) -> Uint32 {
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+        return 0;
+      },
+      nullptr);
+  events.clear();
+  for (int i = 0; i < 32 && events.empty(); ++i) backend_->Pump(events, PollKind::Input, false);
+  SDL_RemoveTimer(timer);
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].type, BackendEvent::Type::Quit);
+}
+
+TEST_F(SdlBackendTest, AProgramWatchingTheClockRestsUntilItCanChangeOrItsOwnDeadline) {
+  std::vector<BackendEvent> events;
+  backend_->Pump(events, PollKind::Time, false);  // what the window said at its opening
+  events.clear();
+  backend_->SetWakeTime(Backend::kNoWake);
+  // No hint: one rest, and the next reading shows another hundredth.
+  for (int i = 0; i < 5; ++i) {
+    const LocalDateTime before = backend_->Now();
+    backend_->Pump(events, PollKind::Input, false);
+    const LocalDateTime after = backend_->Now();
+    EXPECT_NE(before.hundredths + 100 * before.second, after.hundredths + 100 * after.second);
+  }
+  // The loop needs the clock only 20 hundredths later.
+  backend_->Pump(events, PollKind::Input, false);  // the rest after the last reading above
+  backend_->Now();
+  backend_->ClockWantedIn(20);
+  EXPECT_GE(TimedInputPoll(*backend_, events), 185u);
+  // Two readings in one pass: the earlier one's need is kept.
+  backend_->SetWakeTime(SDL_GetTicks64() + 2000);
+  backend_->Now();
+  backend_->ClockWantedIn(5);
+  backend_->Now();
+  backend_->ClockWantedIn(Backend::kNoClockWanted);
+  const uint64_t rest = TimedInputPoll(*backend_, events);
+  EXPECT_GE(rest, 35u);
+  EXPECT_LT(rest, 1500u);
+  EXPECT_TRUE(events.empty());
+}
+
 }  // namespace
 }  // namespace zr

@@ -244,7 +244,22 @@ LocalDateTime SdlBackend::Now() {
   t.minute = tm.tm_min;
   t.second = tm.tm_sec;
   t.hundredths = static_cast<int>(ts.tv_nsec / 10'000'000);
+  // The moment this reading's hundredth ends: what the program saw cannot change before then.
+  const long toNext = 10'000'000 - ts.tv_nsec % 10'000'000;  // nanoseconds
+  if (clockRead_) earlierWantedMs_ = std::min(earlierWantedMs_, lastWantedMs_);
+  // The tick counter truncates: one millisecond more makes sure the hundredth has ended.
+  readingEndMs_ = SDL_GetTicks64() + static_cast<uint64_t>((toNext + 999'999) / 1'000'000) + 1;
+  lastWantedMs_ = readingEndMs_;
+  clockRead_ = true;
   return t;
+}
+
+void SdlBackend::ClockWantedIn(int hundredths) {
+  if (!clockRead_) return;
+  if (hundredths == kNoClockWanted)
+    lastWantedMs_ = kNoWake;
+  else if (hundredths > 1)
+    lastWantedMs_ = readingEndMs_ + static_cast<uint64_t>(hundredths - 1) * 10;
 }
 
 void SdlBackend::Sleep(int ms) {
@@ -408,15 +423,41 @@ void SdlBackend::Pump(std::vector<BackendEvent>& events, PollKind kind, bool) {
     any = true;
     Translate(e, events);
   }
+  if (any) {
+    lastKind_ = kind;
+    // Input came: the program has something to do before it can be idle again.
+    clockRead_ = false;
+    earlierWantedMs_ = kNoWake;
+    quietPolls_ = 0;
+    lastPumpMs_ = SDL_GetTicks64();
+    return;
+  }
   const uint64_t now = SDL_GetTicks64();
-  if (!any) {
-    // Nothing new: an input poll rests on the event queue for a few milliseconds, and a tight
-    // loop of clock reads for one, so an idle program costs almost nothing.
-    if (kind == PollKind::Input) {
-      if (SDL_WaitEventTimeout(&e, 5)) Translate(e, events);
-    } else if (now - lastPumpMs_ < 1) {
-      SDL_Delay(1);
-    }
+  if (kind == PollKind::Time) {
+    // A tight loop of clock reads, with nothing in between, rests a millisecond between reads.
+    if (lastKind_ == PollKind::Time && now - lastPumpMs_ < 1) SDL_Delay(1);
+    lastKind_ = kind;
+    lastPumpMs_ = SDL_GetTicks64();
+    return;
+  }
+  lastKind_ = kind;
+  // Nothing new on an input poll. A program that read the clock since it last rested may be
+  // waiting for a moment of its own: it rests only until the clock it reads next changes. One that
+  // has not looked at the clock for a while waits for input alone (or for a held-back frame).
+  uint64_t until = wakeMs_;
+  if (clockRead_) {
+    until = std::min({until, earlierWantedMs_, lastWantedMs_});
+  } else if (++quietPolls_ < kQuietPollsBeforeRest) {
+    lastPumpMs_ = now;
+    return;
+  }
+  clockRead_ = false;
+  earlierWantedMs_ = kNoWake;
+  quietPolls_ = 0;
+  if (until > now) {
+    const int timeout =
+        until == kNoWake ? -1 : static_cast<int>(std::min<uint64_t>(until - now, 1000000));
+    if (SDL_WaitEventTimeout(&e, timeout)) Translate(e, events);
   }
   lastPumpMs_ = SDL_GetTicks64();
 }
