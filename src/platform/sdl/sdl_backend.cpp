@@ -108,6 +108,10 @@ const KeyInfo* KeyAt(SDL_Scancode sc) {
   return nullptr;
 }
 
+int FloorDiv(int a, int b) {
+  return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
+
 uint8_t ShiftFromMods(SDL_Keymod m) {
   uint8_t s = 0;
   if (m & KMOD_RSHIFT) s |= kShiftRight;
@@ -138,7 +142,7 @@ bool SoundCanWork() {
 std::unique_ptr<SdlBackend> SdlBackend::Open(const SdlOptions& options, std::string& error) {
   std::unique_ptr<SdlBackend> b(new SdlBackend());
   b->options_ = options;
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = SDL_GetError();
@@ -162,20 +166,13 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const SdlOptions& options, std::str
     error = SDL_GetError();
     return nullptr;
   }
-  b->renderer_ = SDL_CreateRenderer(b->window_, -1, 0);
-  if (!b->renderer_) b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_SOFTWARE);
-  if (!b->renderer_) {
+  // The window's own surface, shown by changed rectangles: no renderer, so no graphics driver is
+  // loaded (a fraction of the memory and of the start-up time).
+  if (!SDL_GetWindowSurface(b->window_)) {
     error = SDL_GetError();
     return nullptr;
   }
-  SDL_RenderSetLogicalSize(b->renderer_, kScreenWidth, kScreenHeight);
-  SDL_RenderSetIntegerScale(b->renderer_, SDL_TRUE);
-  b->texture_ = SDL_CreateTexture(b->renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                  SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight);
-  if (!b->texture_) {
-    error = SDL_GetError();
-    return nullptr;
-  }
+  b->picture_.Refresh(b->window_);
   SDL_ShowCursor(SDL_DISABLE);
   SDL_StartTextInput();
   if (options.fullscreen) b->ToggleFullscreen();
@@ -186,8 +183,6 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const SdlOptions& options, std::str
 
 SdlBackend::~SdlBackend() {
   if (audio_) SDL_CloseAudioDevice(audio_);
-  if (texture_) SDL_DestroyTexture(texture_);
-  if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   SDL_Quit();
 }
@@ -276,40 +271,19 @@ void SdlBackend::WarpPointer(int x, int y) {
   lastX_ = x;
   lastY_ = y;
   if (SDL_GetMouseFocus() != window_) return;
-  int wx = 0, wy = 0;
-  SDL_RenderLogicalToWindow(renderer_, static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f,
-                            &wx, &wy);
-  SDL_WarpMouseInWindow(window_, wx, wy);
+  const PictureLayout& l = picture_.Layout();
+  SDL_WarpMouseInWindow(window_, l.left + x * l.scale + l.scale / 2,
+                        l.top + y * l.scale + l.scale / 2);
 }
 
 void SdlBackend::ToggleFullscreen() {
   fullscreen_ = !fullscreen_;
   SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  Redraw();
+  picture_.Refresh(window_);
 }
 
 void SdlBackend::Present(const Frame& frame) {
-  last_ = frame;
-  haveFrame_ = true;
-  Redraw();
-}
-
-void SdlBackend::Redraw() {
-  if (!haveFrame_) return;
-  void* pixels = nullptr;
-  int pitch = 0;
-  if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) == 0) {
-    for (int y = 0; y < kScreenHeight; ++y) {
-      auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + y * pitch);
-      const uint8_t* src = last_.pixels.data() + static_cast<std::size_t>(y) * kScreenWidth;
-      for (int x = 0; x < kScreenWidth; ++x) row[x] = 0xFF000000U | last_.colours[src[x] & 15];
-    }
-    SDL_UnlockTexture(texture_);
-  }
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-  SDL_RenderPresent(renderer_);
+  picture_.Show(window_, frame);
 }
 
 void SdlBackend::Translate(const SDL_Event& e, std::vector<BackendEvent>& events) {
@@ -322,7 +296,7 @@ void SdlBackend::Translate(const SDL_Event& e, std::vector<BackendEvent>& events
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
           e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-        Redraw();
+        picture_.Refresh(window_);
       return;
     case SDL_KEYDOWN: {
       shift_ = ShiftFromMods(static_cast<SDL_Keymod>(e.key.keysym.mod));
@@ -392,16 +366,19 @@ void SdlBackend::Translate(const SDL_Event& e, std::vector<BackendEvent>& events
       expectText_ = false;
       return;
     }
-    case SDL_MOUSEMOTION:
+    case SDL_MOUSEMOTION: {
+      // Window pixels to screen pixels; outside the picture, its nearest edge.
+      const PictureLayout& l = picture_.Layout();
       out.type = BackendEvent::Type::MouseMoved;
-      out.x = std::clamp(e.motion.x, 0, kScreenWidth - 1);
-      out.y = std::clamp(e.motion.y, 0, kScreenHeight - 1);
+      out.x = std::clamp(FloorDiv(e.motion.x - l.left, l.scale), 0, kScreenWidth - 1);
+      out.y = std::clamp(FloorDiv(e.motion.y - l.top, l.scale), 0, kScreenHeight - 1);
       out.dx = out.x - lastX_;
       out.dy = out.y - lastY_;
       lastX_ = out.x;
       lastY_ = out.y;
       events.push_back(out);
       return;
+    }
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       out.type = BackendEvent::Type::MouseButton;

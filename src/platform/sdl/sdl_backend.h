@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/backend.h"
+#include "platform/sdl/window_picture.h"
 #include "platform/terminal_console.h"
 
 namespace zr {
@@ -40,19 +41,18 @@ class SdlBackend final : public Backend {
   ConsoleDevice& Console() override { return console_; }
 
   int Scale() const { return scale_; }
+  SDL_Window* Window() const { return window_; }
+  const PictureLayout& Layout() const { return picture_.Layout(); }
 
  private:
   SdlBackend() = default;
   void OpenAudio();
   void Translate(const SDL_Event& e, std::vector<BackendEvent>& events);
   void ToggleFullscreen();
-  void Redraw();
   static void SDLCALL AudioCallback(void* self, Uint8* stream, int len);
 
   SdlOptions options_;
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
   SDL_AudioDeviceID audio_ = 0;          // 0 = silent (no device)
   int audioRate_ = 44100;                // samples a second
   double phase_ = 0;                     // square wave phase, 0..1 (audio thread)
@@ -75,8 +75,7 @@ class SdlBackend final : public Backend {
   // Input polls of one pass of a program's wait loop come in small numbers before it reads the
   // clock, if it does; past this many without a reading, the loop is taken to wait for input only.
   static constexpr int kQuietPollsBeforeRest = 32;
-  Frame last_;              // the frame on screen, for expose events
-  bool haveFrame_ = false;  // last_ holds a frame
+  WindowPicture picture_;  // what the window shows
   TerminalConsole console_;
 };
 
