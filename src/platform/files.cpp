@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "platform/ascii.h"
@@ -41,6 +42,29 @@ std::vector<std::string> RegularFileNames(const std::string& folder) {
   return names;
 }
 
+// The first of the sorted names of the regular files of `folder` that equal `name` ignoring case,
+// found in one pass over the folder without sorting it.
+std::optional<std::string> FirstMatchIgnoringCase(const std::string& folder,
+                                                  std::string_view name) {
+  std::optional<std::string> first;
+  std::error_code ec;
+  fs::directory_iterator it(folder.empty() ? "." : folder, ec);
+  if (ec) return first;
+  for (const auto& entry : it) {
+    std::string stored = entry.path().filename().string();
+    if (!EqualsIgnoringAsciiCase(stored, name) || (first && *first <= stored)) continue;
+    std::error_code typeError;
+    if (entry.is_regular_file(typeError)) first = std::move(stored);
+  }
+  return first;
+}
+
+std::string LowerCase(std::string_view name) {
+  std::string lower(name);
+  for (char& c : lower) c = AsciiLower(c);
+  return lower;
+}
+
 bool MatchFrom(std::string_view p, std::string_view n) {
   // Iterative wildcard match with one backtrack point for the last '*'.
   std::size_t pi = 0, ni = 0, starP = std::string_view::npos, starN = 0;
@@ -70,6 +94,29 @@ int OpenError(const std::string& path, int err) {
     if (!parent.empty() && !fs::is_directory(parent, ec)) return kDosPathNotFound;
   }
   return DosErrorFromErrno(err);
+}
+
+FileResult ReadPath(const std::string& path) {
+  FileResult result;
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) {
+    result.error = OpenError(path, errno);
+    return result;
+  }
+  struct stat st {};
+  if (fstat(fileno(f), &st) == 0 && S_ISDIR(st.st_mode)) {
+    std::fclose(f);
+    result.error = kDosAccessDenied;
+    return result;
+  }
+  if (S_ISREG(st.st_mode) && st.st_size > 0)
+    result.contents.reserve(static_cast<std::size_t>(st.st_size));
+  char buffer[8192];
+  std::size_t got = 0;
+  while ((got = std::fread(buffer, 1, sizeof buffer, f)) > 0) result.contents.append(buffer, got);
+  if (std::ferror(f)) result.error = kDosReadFault;
+  std::fclose(f);
+  return result;
 }
 
 }  // namespace
@@ -136,9 +183,42 @@ std::string ResolveName(const std::string& folder, std::string_view name) {
   std::string exact = Join(folder, name);
   std::error_code ec;
   if (fs::is_regular_file(exact, ec)) return exact;
-  for (const auto& stored : RegularFileNames(folder))
-    if (EqualsIgnoringAsciiCase(stored, name)) return Join(folder, stored);
+  // The name in capitals sorts before every other spelling of it: when it is there, it is the
+  // first match, and no listing is needed.
+  std::string upper(name);
+  for (char& c : upper) c = AsciiUpper(c);
+  if (upper != name) {
+    std::string path = Join(folder, upper);
+    if (fs::is_regular_file(path, ec)) return path;
+  }
+  if (std::optional<std::string> stored = FirstMatchIgnoringCase(folder, name))
+    return Join(folder, *stored);
   return exact;
+}
+
+FolderListing ListFolder(const std::string& folder) {
+  FolderListing listing;
+  listing.folder = folder;
+  for (auto& stored : RegularFileNames(folder)) {
+    // Sorted: the first stored spelling of a name is the one a lookup takes.
+    listing.firstByLower.try_emplace(LowerCase(stored), stored);
+    listing.names.insert(std::move(stored));
+  }
+  return listing;
+}
+
+std::string ResolveName(const FolderListing& listing, std::string_view name) {
+  const std::string key(name);
+  if (name.find('/') != std::string_view::npos || name.find('\\') != std::string_view::npos ||
+      listing.names.count(key) != 0)
+    return Join(listing.folder, name);
+  auto found = listing.firstByLower.find(LowerCase(name));
+  return Join(listing.folder, found != listing.firstByLower.end() ? found->second : key);
+}
+
+FileResult ReadFileBytes(const FolderListing& listing, std::string_view name) {
+  if (name.empty()) return FileResult{"", kDosFileNotFound};
+  return ReadPath(ResolveName(listing, name));
 }
 
 bool MatchesPattern(std::string_view pattern, std::string_view name) {
@@ -153,29 +233,8 @@ std::vector<std::string> FindFiles(const std::string& folder, std::string_view p
 }
 
 FileResult ReadFileBytes(const std::string& folder, std::string_view name) {
-  FileResult result;
-  if (name.empty()) {
-    result.error = kDosFileNotFound;
-    return result;
-  }
-  std::string path = ResolveName(folder, name);
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) {
-    result.error = OpenError(path, errno);
-    return result;
-  }
-  struct stat st {};
-  if (fstat(fileno(f), &st) == 0 && S_ISDIR(st.st_mode)) {
-    std::fclose(f);
-    result.error = kDosAccessDenied;
-    return result;
-  }
-  char buffer[8192];
-  std::size_t got = 0;
-  while ((got = std::fread(buffer, 1, sizeof buffer, f)) > 0) result.contents.append(buffer, got);
-  if (std::ferror(f)) result.error = kDosReadFault;
-  std::fclose(f);
-  return result;
+  if (name.empty()) return FileResult{"", kDosFileNotFound};
+  return ReadPath(ResolveName(folder, name));
 }
 
 bool FileCanBeRead(const std::string& folder, std::string_view name) {
