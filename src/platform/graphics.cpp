@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 namespace zr {
 
@@ -11,6 +12,33 @@ namespace {
 
 uint8_t ColourIndex(int colour) {
   return static_cast<uint8_t>(colour & 0x0F);
+}
+
+// Rows of an image onto the screen, eight bytes at a time: only the low four bits of a stored
+// byte are a colour.
+constexpr uint64_t kLowNibbles = 0x0F0F0F0F0F0F0F0FULL;
+
+void CopyRow(uint8_t* out, const uint8_t* in, std::size_t n) {
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    uint64_t v = 0;
+    std::memcpy(&v, in + i, 8);
+    v &= kLowNibbles;
+    std::memcpy(out + i, &v, 8);
+  }
+  for (; i < n; ++i) out[i] = static_cast<uint8_t>(in[i] & 0x0F);
+}
+
+void XorRow(uint8_t* out, const uint8_t* in, std::size_t n) {
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    uint64_t a = 0, b = 0;
+    std::memcpy(&a, out + i, 8);
+    std::memcpy(&b, in + i, 8);
+    a = (a ^ b) & kLowNibbles;
+    std::memcpy(out + i, &a, 8);
+  }
+  for (; i < n; ++i) out[i] = static_cast<uint8_t>((out[i] ^ in[i]) & 0x0F);
 }
 
 uint8_t Level6(int v) {
@@ -214,12 +242,10 @@ void Graphics::PutImage(int x, int y, std::span<const uint8_t> buffer, WriteMode
   for (int64_t row = firstRow; row <= lastRow; ++row) {
     const uint8_t* in = buffer.data() + kImageHeader + row * w + firstCol;
     uint8_t* out = pixels_.data() + (top + row) * kScreenWidth + left + firstCol;
-    // Only the low four bits of a stored byte are a colour.
-    if (mode == WriteMode::Xor) {
-      for (std::size_t i = 0; i < n; ++i) out[i] = static_cast<uint8_t>((out[i] ^ in[i]) & 0x0F);
-    } else {
-      for (std::size_t i = 0; i < n; ++i) out[i] = static_cast<uint8_t>(in[i] & 0x0F);
-    }
+    if (mode == WriteMode::Xor)
+      XorRow(out, in, n);
+    else
+      CopyRow(out, in, n);
   }
 }
 

@@ -63,11 +63,11 @@ constexpr std::array<Image, 8> kImages = {{
     {0, -1, 1, 0, 180, 1},    // (-y, x)
 }};
 
-// The degree sector (d, d + 1), 0..359, of an image at t strictly between two whole degrees
-// (wholeT -1 and 45 name the sectors just outside the image's range).
-int SectorOf(const Image& im, int wholeT) {
-  const int d = im.sign > 0 ? im.base + wholeT : im.base - wholeT - 1;
-  return (d % 360 + 360) % 360;
+// The degree sector (d, d + 1) of an image at t strictly between two whole degrees (wholeT -1
+// and 45 name the sectors just outside the image's range), as d + 360: an index into three
+// turns of sectors, so that no remainder is needed.
+std::size_t SectorOf(const Image& im, int wholeT) {
+  return static_cast<std::size_t>(360 + (im.sign > 0 ? im.base + wholeT : im.base - wholeT - 1));
 }
 
 }  // namespace
@@ -75,9 +75,9 @@ int SectorOf(const Image& im, int wholeT) {
 // What a set of spans covers: for each open degree sector (d, d + 1) how many spans hold it, and
 // the spans themselves for the pixels that lie on a whole degree.
 struct Graphics::ArcCover {
-  std::array<uint16_t, 360> sectors{};    // spans holding each sector
-  std::vector<std::pair<int, int>> arcs;  // start 0..359, end above it
-  int full = 0;                           // spans that are the whole circle
+  std::array<uint16_t, 3 * 360> sectors{};  // spans holding sector d, at d, d + 360 and d + 720
+  std::vector<std::pair<int, int>> arcs;    // start 0..359, end above it
+  int full = 0;                             // spans that are the whole circle
 };
 
 void Graphics::Circle(int x, int y, int radius) {
@@ -173,6 +173,7 @@ void Graphics::Arcs(int x, int y, int radius, std::span<const ArcSpan> spans) {
   Touch();
   if (radius < 0) return;
   ArcCover cover;
+  cover.arcs.reserve(spans.size());
   for (const ArcSpan& s : spans) {
     // A single pixel, a point circle: Arc's own way.
     if (s.start == s.end || radius == 0) {
@@ -188,7 +189,12 @@ void Graphics::Arcs(int x, int y, int radius, std::span<const ArcSpan> spans) {
     if (end < start) end += 360;
     cover.arcs.emplace_back(start, end);
     // A pixel strictly inside sector d is in [start, end] exactly when d is in start..end-1.
-    for (int d = start; d < end; ++d) ++cover.sectors[static_cast<std::size_t>(d % 360)];
+    for (int d = start; d < end; ++d) {
+      const auto k = static_cast<std::size_t>(d >= 360 ? d - 360 : d);
+      ++cover.sectors[k];
+      ++cover.sectors[k + 360];
+      ++cover.sectors[k + 720];
+    }
   }
   if (cover.full == 0 && cover.arcs.empty()) return;
   DrawArcCover(AbsX(x), AbsY(y), radius, cover);
@@ -201,36 +207,45 @@ void Graphics::DrawArcCover(int64_t cx, int64_t cy, int64_t radius, const ArcCov
   // at t lies near column r·sin t, so a margin of two columns holds every pixel of its sectors.
   std::array<bool, 8> used{};
   int64_t lowX = radius, highX = -1;
+  const double toRad = std::numbers::pi / 180.0;
   for (std::size_t i = 0; i < kImages.size(); ++i) {
-    int firstT = 0, lastT = 0;
-    bool any = false;
-    for (int t = -1; t <= 45; ++t) {
-      if (cover.full == 0 && cover.sectors[static_cast<std::size_t>(SectorOf(kImages[i], t))] == 0)
-        continue;
-      if (!any) firstT = t;
-      any = true;
-      lastT = t;
-    }
-    if (!any) continue;
+    auto covered = [&](int t) {
+      return cover.full > 0 || cover.sectors[SectorOf(kImages[i], t)] > 0;
+    };
+    int firstT = -1;
+    while (firstT <= 45 && !covered(firstT)) ++firstT;
+    if (firstT > 45) continue;
+    int lastT = 45;
+    while (!covered(lastT)) --lastT;
     used[i] = true;
-    const double toRad = std::numbers::pi / 180.0;
-    lowX = std::min(lowX, static_cast<int64_t>(
-                              std::floor(static_cast<double>(radius) * std::sin(firstT * toRad))) -
-                              2);
-    highX = std::max(highX, static_cast<int64_t>(std::ceil(static_cast<double>(radius) *
-                                                           std::sin((lastT + 1) * toRad))) +
-                                2);
+    lowX = firstT <= 0
+               ? 0
+               : std::min(lowX, static_cast<int64_t>(std::floor(static_cast<double>(radius) *
+                                                                std::sin(firstT * toRad))) -
+                                    2);
+    highX = lastT >= 44
+                ? radius
+                : std::max(highX, static_cast<int64_t>(std::ceil(static_cast<double>(radius) *
+                                                                 std::sin((lastT + 1) * toRad))) +
+                                      2);
   }
   if (highX < 0) return;
   lowX = std::max<int64_t>(lowX, 0);
 
-  auto plot = [&](std::size_t image, int64_t dx, int64_t dy, int wholeT, bool onDegree) {
+  auto plot = [&](std::size_t image, int64_t dx, int64_t dy, int wholeT, int nearT) {
     if (!used[image]) return;
     int holding = cover.full;
-    if (onDegree) {
-      for (const auto& [start, end] : cover.arcs) holding += InArc(dx, dy, start, end) ? 1 : 0;
+    if (nearT >= 0) {
+      // On (or within a hair of) whole degree d: only spans that reach d - 1..d + 1 can hold
+      // the pixel, and for those Arc's own test decides.
+      const Image& im = kImages[image];
+      const int d = (im.base + im.sign * nearT) % 360;
+      for (const auto& [start, end] : cover.arcs) {
+        const int lifted = d < start - 1 ? d + 360 : d;
+        if (lifted <= end + 1 && InArc(dx, dy, start, end)) ++holding;
+      }
     } else {
-      holding += cover.sectors[static_cast<std::size_t>(SectorOf(kImages[image], wholeT))];
+      holding += cover.sectors[SectorOf(kImages[image], wholeT)];
     }
     // Copy mode: once is as good as many times. XOR: an even count gives the pixel back.
     if (writeMode_ == WriteMode::Xor ? (holding & 1) != 0 : holding > 0)
@@ -246,6 +261,18 @@ void Graphics::DrawArcCover(int64_t cx, int64_t cy, int64_t radius, const ArcCov
   }};
   std::sort(candidates.begin(), candidates.end(),
             [](const Interval& p, const Interval& q) { return p.low < q.low; });
+  // tan of each whole degree 0..45: t = atan(x / y) grows along the walk, so its whole part is
+  // found by moving up this table.
+  static const std::array<double, 46> kTan = [] {
+    std::array<double, 46> t{};
+    for (std::size_t d = 0; d < t.size(); ++d)
+      t[d] = std::tan(static_cast<double>(d) * std::numbers::pi / 180.0);
+    return t;
+  }();
+  // Within this much of tan d (relative to y), t may be within 1e-9 degree of d, where Arc's own
+  // slack decides: those pixels take Arc's own test.
+  constexpr double kNearDegree = 1e-9;
+  int wholeT = 0;
   int64_t next = lowX;
   for (const Interval& interval : candidates) {
     int64_t low = std::max(interval.low, next);
@@ -253,16 +280,20 @@ void Graphics::DrawArcCover(int64_t cx, int64_t cy, int64_t radius, const ArcCov
     for (int64_t x = low; x <= high; ++x) {
       int64_t y = MidpointY(x, radius);
       if (x > y) return;
-      // Every image shares t; away from a whole degree its sector is certain, on one the test
-      // is Arc's own.
-      const double t =
-          std::atan2(static_cast<double>(x), static_cast<double>(y)) * 180.0 / std::numbers::pi;
-      const double whole = std::round(t);
-      const bool onDegree = std::abs(t - whole) < 1e-6;
-      const int wholeT = static_cast<int>(std::floor(t));
+      // Every image shares t = atan(x / y); away from a whole degree its sector is certain, on
+      // one the test is Arc's own.
+      const auto fx = static_cast<double>(x), fy = static_cast<double>(y);
+      while (wholeT < 45 && fx >= kTan[static_cast<std::size_t>(wholeT + 1)] * fy) ++wholeT;
+      // The whole degree t lies on, if any (-1: strictly between two).
+      int nearT = -1;
+      if (std::abs(fx - kTan[static_cast<std::size_t>(wholeT)] * fy) <= kNearDegree * fy)
+        nearT = wholeT;
+      else if (wholeT < 45 &&
+               std::abs(kTan[static_cast<std::size_t>(wholeT + 1)] * fy - fx) <= kNearDegree * fy)
+        nearT = wholeT + 1;
       auto image = [&](std::size_t i) {
         const Image& im = kImages[i];
-        plot(i, im.xFromX * x + im.xFromY * y, im.yFromX * x + im.yFromY * y, wholeT, onDegree);
+        plot(i, im.xFromX * x + im.xFromY * y, im.yFromX * x + im.yFromY * y, wholeT, nearT);
       };
       if (x == 0) {
         image(0);  // (0, -y)

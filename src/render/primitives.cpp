@@ -198,6 +198,7 @@ void DrawArc(Ui& ui, const RenderState& rs, int x, int y, int startAngle, int en
   }
   // The dashes are gathered and drawn in one walk over the circle.
   std::vector<Graphics::ArcSpan> dashes;
+  dashes.reserve(static_cast<std::size_t>(length / 8 + 3));  // a dash every 8 pixels at most
   auto dash = [&](int from, int to) { dashes.push_back({from, to}); };
   const double degreesPerPixel = static_cast<double>(span) / static_cast<double>(length);
   auto pixels = [&](int k) { return Round(k * degreesPerPixel); };
