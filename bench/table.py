@@ -84,7 +84,7 @@ def main():
     rows.append(("regenerating the shipped content (with the tree's own script)",
                  *[f"{content[s].get('content_seconds', '—')} s" for s in ("before", "now")], "≤ 2 s"))
     rows.append(("5000 files read under names that differ in case, one lookup each",
-                 us(b("BM_ReadAllOtherCase", "before")), us(b("BM_ReadAllOtherCase", "now")), "—"))
+                 us(b("BM_ReadAllOtherCase/iterations:1", "before")), us(b("BM_ReadAllOtherCase/iterations:1", "now")), "—"))
     rows.append(("the same with one listing for the search", "(no such call)",
                  us(b("BM_ReadAllOtherCaseOneListing", "now")), "≤ 100 ms"))
     rows.append(("one drag step of the largest card (XOR out, move, XOR in, present)",

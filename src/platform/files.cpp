@@ -1,6 +1,7 @@
 // Case-insensitive names, DOS patterns and error numbers, and atomic replacement.
 #include "platform/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -47,15 +48,20 @@ std::vector<std::string> RegularFileNames(const std::string& folder) {
 std::optional<std::string> FirstMatchIgnoringCase(const std::string& folder,
                                                   std::string_view name) {
   std::optional<std::string> first;
-  std::error_code ec;
-  fs::directory_iterator it(folder.empty() ? "." : folder, ec);
-  if (ec) return first;
-  for (const auto& entry : it) {
-    std::string stored = entry.path().filename().string();
+  DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
+  if (!dir) return first;
+  while (const dirent* entry = readdir(dir)) {
+    const std::string_view stored(entry->d_name);
     if (!EqualsIgnoringAsciiCase(stored, name) || (first && *first <= stored)) continue;
-    std::error_code typeError;
-    if (entry.is_regular_file(typeError)) first = std::move(stored);
+    // Only regular files count, a link to one included (as the sorted listing takes them).
+    bool regular = entry->d_type == DT_REG;
+    if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+      struct stat st {};
+      regular = stat(Join(folder, stored).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    }
+    if (regular) first = std::string(stored);
   }
+  closedir(dir);
   return first;
 }
 

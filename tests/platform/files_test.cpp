@@ -51,6 +51,7 @@ TEST_F(FilesTest, SeveralSpellingsGiveTheFirstInSortedOrderWithOrWithoutAListing
   Make("durand.not", "only");
   fs::create_directory(dir_ / "BERNARD.NOT");
   Make("bernard.NOT", "file");
+  fs::create_symlink("durand.not", dir_ / "Lien.not");  // a link to a file counts as the file
   struct Case {
     const char* asked;
     const char* read;
