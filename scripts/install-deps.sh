@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache pkg-config python3
-  libsdl2-dev libpng-dev libgtest-dev googletest
+  libsdl2-dev libpng-dev libgtest-dev googletest libbenchmark-dev
   clang-14 libclang-rt-14-dev
   xvfb xdotool x11-apps imagemagick
   hershey-fonts-data netpbm

@@ -1,15 +1,19 @@
 # Makes every shipped data file from its source, into OUT (cmake -P, with PLVMAKE, CONTENTMAKE,
-# PPMTOPCX, DATA and OUT set). With COMPARE=ON it then checks that each file made is the same,
-# byte for byte, as the one in DATA.
+# PPMTOPCX, DATA and OUT set, JOBS optional). With COMPARE=ON it then checks that each file made
+# is the same, byte for byte, as the one in DATA.
 file(MAKE_DIRECTORY ${OUT})
 set(made)
 file(GLOB parts ${DATA}/parts/*.part)
+# The exercises are independent: JOBS authoring runs at once (default: one a processor).
+if(NOT JOBS)
+  cmake_host_system_information(RESULT JOBS QUERY NUMBER_OF_LOGICAL_CORES)
+endif()
+execute_process(COMMAND ${CONTENTMAKE} plv ${JOBS} ${PLVMAKE} ${OUT} ${parts} RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "plvmake failed (see above)")
+endif()
 foreach(part ${parts})
   get_filename_component(name ${part} NAME_WE)
-  execute_process(COMMAND ${PLVMAKE} ${part} ${OUT}/${name}.PLV RESULT_VARIABLE rc)
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "${name}: plvmake failed")
-  endif()
   list(APPEND made ${name}.PLV)
 endforeach()
 execute_process(COMMAND ${CONTENTMAKE} usi ${DATA}/source/decoys.txt ${OUT}/planovia.usi RESULT_VARIABLE rc1)
@@ -35,8 +39,10 @@ endif()
 if(COMPARE)
   set(differ)
   foreach(f ${made})
-    execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUT}/${f} ${DATA}/${f} RESULT_VARIABLE same)
-    if(NOT same EQUAL 0)
+    # Read in this process, byte for byte: one process a file would cost more than the reading.
+    file(READ ${OUT}/${f} new HEX)
+    file(READ ${DATA}/${f} old HEX)
+    if(NOT new STREQUAL old)
       list(APPEND differ ${f})
     endif()
   endforeach()

@@ -68,6 +68,15 @@ class Backend {
   // idle program costs almost no processor time. `keysWaiting` tells that the program has not yet
   // taken every stroke of the key buffer.
   virtual void Pump(std::vector<BackendEvent>& events, PollKind kind, bool keysWaiting) = 0;
+  // The latest moment (TicksMs) the next input poll may rest until when nothing arrives: a frame
+  // held back by the frame rate is due then. kNoWake: only input needs to end the rest.
+  virtual void SetWakeTime(uint64_t ticksMs) { (void)ticksMs; }
+  static constexpr uint64_t kNoWake = ~0ULL;
+  // The loop that made the last clock reading needs no other reading for `hundredths` hundredths
+  // of a second (kNoClockWanted: until input comes). Without this, every reading is taken to be
+  // watched at its own resolution.
+  virtual void ClockWantedIn(int hundredths) { (void)hundredths; }
+  static constexpr int kNoClockWanted = -1;
   // Whether presenting frames makes sense (a window is open).
   virtual bool ShowsFrames() const = 0;
   virtual void Present(const Frame& frame) = 0;

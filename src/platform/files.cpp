@@ -1,6 +1,7 @@
 // Case-insensitive names, DOS patterns and error numbers, and atomic replacement.
 #include "platform/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "platform/ascii.h"
@@ -39,6 +41,34 @@ std::vector<std::string> RegularFileNames(const std::string& folder) {
   }
   std::sort(names.begin(), names.end());
   return names;
+}
+
+// The first of the sorted names of the regular files of `folder` that equal `name` ignoring case,
+// found in one pass over the folder without sorting it.
+std::optional<std::string> FirstMatchIgnoringCase(const std::string& folder,
+                                                  std::string_view name) {
+  std::optional<std::string> first;
+  DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
+  if (!dir) return first;
+  while (const dirent* entry = readdir(dir)) {
+    const std::string_view stored(entry->d_name);
+    if (!EqualsIgnoringAsciiCase(stored, name) || (first && *first <= stored)) continue;
+    // Only regular files count, a link to one included (as the sorted listing takes them).
+    bool regular = entry->d_type == DT_REG;
+    if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+      struct stat st {};
+      regular = stat(Join(folder, stored).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    }
+    if (regular) first = std::string(stored);
+  }
+  closedir(dir);
+  return first;
+}
+
+std::string LowerCase(std::string_view name) {
+  std::string lower(name);
+  for (char& c : lower) c = AsciiLower(c);
+  return lower;
 }
 
 bool MatchFrom(std::string_view p, std::string_view n) {
@@ -136,9 +166,42 @@ std::string ResolveName(const std::string& folder, std::string_view name) {
   std::string exact = Join(folder, name);
   std::error_code ec;
   if (fs::is_regular_file(exact, ec)) return exact;
-  for (const auto& stored : RegularFileNames(folder))
-    if (EqualsIgnoringAsciiCase(stored, name)) return Join(folder, stored);
+  // The name in capitals sorts before every other spelling of it: when it is there, it is the
+  // first match, and no listing is needed.
+  std::string upper(name);
+  for (char& c : upper) c = AsciiUpper(c);
+  if (upper != name) {
+    std::string path = Join(folder, upper);
+    if (fs::is_regular_file(path, ec)) return path;
+  }
+  if (std::optional<std::string> stored = FirstMatchIgnoringCase(folder, name))
+    return Join(folder, *stored);
   return exact;
+}
+
+FolderListing ListFolder(const std::string& folder) {
+  FolderListing listing;
+  listing.folder = folder;
+  for (auto& stored : RegularFileNames(folder)) {
+    // Sorted: the first stored spelling of a name is the one a lookup takes.
+    listing.firstByLower.try_emplace(LowerCase(stored), stored);
+    listing.names.insert(std::move(stored));
+  }
+  return listing;
+}
+
+std::string ResolveName(const FolderListing& listing, std::string_view name) {
+  const std::string key(name);
+  if (name.find('/') != std::string_view::npos || name.find('\\') != std::string_view::npos ||
+      listing.names.count(key) != 0)
+    return Join(listing.folder, name);
+  auto found = listing.firstByLower.find(LowerCase(name));
+  return Join(listing.folder, found != listing.firstByLower.end() ? found->second : key);
+}
+
+FileResult ReadFileBytes(const FolderListing& listing, std::string_view name) {
+  if (name.empty()) return FileResult{"", kDosFileNotFound};
+  return ReadFileAtPath(ResolveName(listing, name));
 }
 
 bool MatchesPattern(std::string_view pattern, std::string_view name) {

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace zr {
@@ -70,6 +72,20 @@ FileResult ReadFileBytes(const std::string& folder, std::string_view name,
 // One read of at most `count` bytes from the start of the file `name` of `folder` (a regular file
 // only): a longer file gives its first `count` bytes, a shorter one what it holds.
 FileResult ReadFileStart(const std::string& folder, std::string_view name, std::size_t count);
+
+// The regular files of a folder listed once, for many case-insensitive lookups in a row: reading
+// the thousands of results files of a class lists their folder once, not at every open. Files
+// made after the listing are found only under the exact name.
+struct FolderListing {
+  std::string folder;                                         // as given
+  std::unordered_set<std::string> names;                      // stored names
+  std::unordered_map<std::string, std::string> firstByLower;  // lower-case name → first stored
+};
+FolderListing ListFolder(const std::string& folder);
+// ResolveName and ReadFileBytes against a listing: the same answers as against the folder when
+// it has not changed since.
+std::string ResolveName(const FolderListing& listing, std::string_view name);
+FileResult ReadFileBytes(const FolderListing& listing, std::string_view name);
 
 // True when `name` is not empty and names a regular file that can be opened for reading.
 bool FileCanBeRead(const std::string& folder, std::string_view name);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 namespace zr {
 
@@ -11,6 +12,33 @@ namespace {
 
 uint8_t ColourIndex(int colour) {
   return static_cast<uint8_t>(colour & 0x0F);
+}
+
+// Rows of an image onto the screen, eight bytes at a time: only the low four bits of a stored
+// byte are a colour.
+constexpr uint64_t kLowNibbles = 0x0F0F0F0F0F0F0F0FULL;
+
+void CopyRow(uint8_t* out, const uint8_t* in, std::size_t n) {
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    uint64_t v = 0;
+    std::memcpy(&v, in + i, 8);
+    v &= kLowNibbles;
+    std::memcpy(out + i, &v, 8);
+  }
+  for (; i < n; ++i) out[i] = static_cast<uint8_t>(in[i] & 0x0F);
+}
+
+void XorRow(uint8_t* out, const uint8_t* in, std::size_t n) {
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    uint64_t a = 0, b = 0;
+    std::memcpy(&a, out + i, 8);
+    std::memcpy(&b, in + i, 8);
+    a = (a ^ b) & kLowNibbles;
+    std::memcpy(out + i, &a, 8);
+  }
+  for (; i < n; ++i) out[i] = static_cast<uint8_t>((out[i] ^ in[i]) & 0x0F);
 }
 
 uint8_t Level6(int v) {
@@ -173,13 +201,19 @@ bool Graphics::GetImage(int x1, int y1, int x2, int y2, std::span<uint8_t> buffe
   buffer[2] = static_cast<uint8_t>(h & 0xFF);
   buffer[3] = static_cast<uint8_t>(h >> 8);
   uint8_t* out = buffer.data() + kImageHeader;
-  for (int64_t row = 0; row < h; ++row) {
+  // The part of each row on the screen is copied; the rest reads as 0.
+  const int64_t firstCol = std::clamp<int64_t>(-left, 0, w);
+  const int64_t endCol = std::clamp<int64_t>(kScreenWidth - left, firstCol, w);
+  for (int64_t row = 0; row < h; ++row, out += w) {
     int64_t y = top + row;
-    for (int64_t col = 0; col < w; ++col) {
-      int64_t x = left + col;
-      bool onScreen = x >= 0 && x < kScreenWidth && y >= 0 && y < kScreenHeight;
-      *out++ = onScreen ? pixels_[static_cast<std::size_t>(y * kScreenWidth + x)] : uint8_t{0};
+    if (y < 0 || y >= kScreenHeight || firstCol == endCol) {
+      std::fill(out, out + w, uint8_t{0});
+      continue;
     }
+    std::fill(out, out + firstCol, uint8_t{0});
+    const uint8_t* in = pixels_.data() + y * kScreenWidth + left;
+    std::copy(in + firstCol, in + endCol, out + firstCol);
+    std::fill(out + endCol, out + w, uint8_t{0});
   }
   return true;
 }
@@ -204,10 +238,15 @@ void Graphics::PutImage(int x, int y, std::span<const uint8_t> buffer, WriteMode
   int64_t lastRow = std::min<int64_t>(h - 1, clip.bottom - top);
   int64_t firstCol = std::max<int64_t>(0, clip.left - left);
   int64_t lastCol = std::min<int64_t>(w - 1, clip.right - left);
+  if (firstCol > lastCol) return;
+  const std::size_t n = static_cast<std::size_t>(lastCol - firstCol + 1);
   for (int64_t row = firstRow; row <= lastRow; ++row) {
-    const uint8_t* in = buffer.data() + kImageHeader + row * w;
-    for (int64_t col = firstCol; col <= lastCol; ++col)
-      Plot(clip, left + col, top + row, ColourIndex(in[col]), mode);
+    const uint8_t* in = buffer.data() + kImageHeader + row * w + firstCol;
+    uint8_t* out = pixels_.data() + (top + row) * kScreenWidth + left + firstCol;
+    if (mode == WriteMode::Xor)
+      XorRow(out, in, n);
+    else
+      CopyRow(out, in, n);
   }
 }
 

@@ -63,6 +63,8 @@
 //                        too); end < start runs across 0 (350..10 is 20 degrees); equal raw angles
 //                        give the one pixel at that angle; a nonzero multiple of 360 between them
 //                        gives the full circle.
+//   Arcs(x,y,r, spans)   the same as Arc for each {start, end} of spans in turn (XOR twice over a
+//                        pixel restores it), in one walk over the columns the spans can reach.
 //   PutPixel(x,y,c)      always Copy, clipped. GetPixel(x,y): viewport-relative, 0 off the screen.
 //
 // Text (current colour, only the glyph's pixels, clipped; text is code page 850 bytes)
@@ -233,6 +235,10 @@ class Graphics {
   // Curves and pixels.
   void Circle(int x, int y, int radius);
   void Arc(int x, int y, int startAngle, int endAngle, int radius);
+  struct ArcSpan {
+    int start, end;  // degrees, as Arc takes them
+  };
+  void Arcs(int x, int y, int radius, std::span<const ArcSpan> spans);
   void PutPixel(int x, int y, int colour);
   int GetPixel(int x, int y) const;
 
@@ -291,6 +297,8 @@ class Graphics {
   void DrawLine(int64_t x1, int64_t y1, int64_t x2, int64_t y2, uint16_t pattern, int64_t firstK,
                 int64_t lastK);
   void DrawCircle(int64_t cx, int64_t cy, int64_t radius, int startAngle, int endAngle, bool full);
+  struct ArcCover;
+  void DrawArcCover(int64_t cx, int64_t cy, int64_t radius, const ArcCover& cover);
   void DrawText8x8(int64_t x, int64_t y, std::string_view text);
   void DrawTextSmall(int64_t x, int64_t y, std::string_view text);
   int64_t AbsX(int x) const { return int64_t{view_.x1} + x; }

@@ -21,6 +21,13 @@ Platform::Platform(Backend& b) : backend(b), random(SeedFrom(b.Now())) {}
 
 void Platform::Service(PollKind kind) {
   events_.clear();
+  // A changed screen that the frame rate holds back must still go out when it is due, even if no
+  // input comes meanwhile.
+  uint64_t wake = Backend::kNoWake;
+  if (backend.ShowsFrames() &&
+      (presentedGraphics_ != graphics.ChangeCount() || presentedMouse_ != mouse.ChangeCount()))
+    wake = anyPresent_ ? lastPresentMs_ + kFrameIntervalMs : 0;
+  backend.SetWakeTime(wake);
   backend.Pump(events_, kind, !keyboard.BufferEmpty());
   for (const auto& e : events_) {
     switch (e.type) {
@@ -66,15 +73,21 @@ void Platform::PresentIfDue(bool force) {
   presentedMouse_ = mouse.ChangeCount();
   lastPresentMs_ = now;
   anyPresent_ = true;
-  backend.Present(ComposeFrame());
+  ComposeInto(presented_);
+  backend.Present(presented_);
 }
 
 Frame Platform::ComposeFrame() const {
   Frame frame;
+  ComposeInto(frame);
+  return frame;
+}
+
+void Platform::ComposeInto(Frame& frame) const {
   const uint8_t* src = graphics.Pixels();
   std::copy(src, src + kScreenWidth * kScreenHeight, frame.pixels.begin());
   frame.colours = graphics.ShownColours();
-  if (!mouse.Visible()) return frame;
+  if (!mouse.Visible()) return;
   const PointerMasks& m = mouse.Masks();
   const int left = mouse.X() - m.hotX, top = mouse.Y() - m.hotY;
   for (int row = 0; row < 16; ++row) {
@@ -89,7 +102,6 @@ Frame Platform::ComposeFrame() const {
       if (m.cursorMask[row] & bit) p ^= 0x0F;
     }
   }
-  return frame;
 }
 
 int Platform::WriteScreenshot(const std::string& path) const {

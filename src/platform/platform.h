@@ -43,6 +43,10 @@ class Platform {
   CalendarDate GetDate();
   void Delay(int ms);  // presents first; input keeps arriving meanwhile
   void WaitRetrace();  // the next 1/60 s boundary
+  // A wait loop that just read the time needs its next reading only `hundredths` hundredths of a
+  // second later (Backend::kNoClockWanted: not before input), so an idle window can sleep that
+  // long.
+  void ClockWantedIn(int hundredths) { backend.ClockWantedIn(hundredths); }
 
   // Speaker.
   void Sound(int hertz);
@@ -56,6 +60,7 @@ class Platform {
 
   // The screen as presented: indices with the pointer drawn over them when it is visible.
   Frame ComposeFrame() const;
+  void ComposeInto(Frame& frame) const;  // the same into a frame of the right size
   // Writes ComposeFrame() as a PNG; 0 or a DOS error number.
   int WriteScreenshot(const std::string& path) const;
 
@@ -66,6 +71,7 @@ class Platform {
   void PresentIfDue(bool force);
 
   std::vector<BackendEvent> events_;    // reused by every Service
+  Frame presented_;                     // the last frame handed to the backend, reused
   uint64_t presentedGraphics_ = ~0ULL;  // graphics change count last presented
   uint64_t presentedMouse_ = ~0ULL;     // mouse change count last presented
   uint64_t lastPresentMs_ = 0;          // when the last frame went out

@@ -5,6 +5,7 @@
 #include <cassert>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "toolkit/input.h"
 
@@ -195,6 +196,10 @@ void DrawArc(Ui& ui, const RenderState& rs, int x, int y, int startAngle, int en
     arc(a1, a2);
     return;
   }
+  // The dashes are gathered and drawn in one walk over the circle.
+  std::vector<Graphics::ArcSpan> dashes;
+  dashes.reserve(static_cast<std::size_t>(length / 8 + 3));  // a dash every 8 pixels at most
+  auto dash = [&](int from, int to) { dashes.push_back({from, to}); };
   const double degreesPerPixel = static_cast<double>(span) / static_cast<double>(length);
   auto pixels = [&](int k) { return Round(k * degreesPerPixel); };
   // At a huge radius a few pixels round to 0 degrees: every advance takes at least one degree
@@ -204,24 +209,26 @@ void DrawArc(Ui& ui, const RenderState& rs, int x, int y, int startAngle, int en
   if (style == ArcStyle::Hidden) {
     // A 2-pixel dash at the start, 5-pixel dashes every 8 pixels, a 4-pixel dash at the end.
     a2 -= pixels(4);
-    arc(a1, a1 + pixels(2));
+    dash(a1, a1 + pixels(2));
     a1 += advance(5);
     while (a1 < a2) {
-      arc(a1, a1 + pixels(5));
+      dash(a1, a1 + pixels(5));
       a1 += advance(8);
     }
-    arc(a2, a2 + pixels(4));
+    dash(a2, a2 + pixels(4));
+    g.Arcs(X, Y, radius, dashes);
     return;
   }
   // Axis: the chain 10 on, 5 off, 2 on, 6 off, starting 6 pixels before the first angle.
   a2 -= pixels(6);
   a1 -= pixels(6);
   while (a1 < a2) {
-    arc(a1, a1 + pixels(10));
+    dash(a1, a1 + pixels(10));
     a1 += advance(15);
-    arc(a1, a1 + pixels(2));
+    dash(a1, a1 + pixels(2));
     a1 += advance(8);
   }
+  g.Arcs(X, Y, radius, dashes);
 }
 
 void DrawStroke(Ui& ui, const RenderState& rs, int kind, int x, int y, int w4, int w5, int w6) {

@@ -2,6 +2,7 @@
 // suspension.
 #include "toolkit/tooltips.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -83,6 +84,13 @@ constexpr int kLabelHeight = 11;
 bool TooltipEnds(Ui& ui) {
   return MouseAnyDown(ui) || KeyPressed(ui) || AltDown(ui) ||
          ui.toolkit.pendingCommand != Command::None;
+}
+
+// The timer needs the clock again only when the rest can end, so an idle window may sleep until
+// then; a stamp that the minute cannot reach (see the NOTE below) ends no rest.
+void WantClockWhenRestEnds(Ui& ui, const TooltipState& t, int now) {
+  const int due = t.restStamp + kTooltipRestHundredths + 1;
+  ui.platform.ClockWantedIn(due > 5999 ? Backend::kNoClockWanted : std::max(1, due - now));
 }
 
 int NowInMinute(Ui& ui) {
@@ -181,11 +189,13 @@ void TooltipTimer(Ui& ui, const TrackerContext& context) {
       t.restStamp = static_cast<int16_t>(t.restStamp + kTooltipAgainHundredths);
       ShowTooltip(ui, context);
     }
+    WantClockWhenRestEnds(ui, t, now);
     return;
   }
   t.restStamp = static_cast<int16_t>(now);
   t.restX = static_cast<int16_t>(x);
   t.restY = static_cast<int16_t>(y);
+  WantClockWhenRestEnds(ui, t, now);
 }
 
 void ToggleTooltipSuspension(Ui& ui, const TrackerContext& context) {

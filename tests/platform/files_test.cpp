@@ -44,6 +44,33 @@ TEST_F(FilesTest, NamesAreFoundWhateverTheirCase) {
   EXPECT_EQ(ResolveName(Folder(), "Nouveau.NOT"), Folder() + "/Nouveau.NOT");
 }
 
+TEST_F(FilesTest, SeveralSpellingsGiveTheFirstInSortedOrderWithOrWithoutAListing) {
+  // Each spelling a lookup may meet: capitals there or not, a folder of the name that comes first.
+  Make("dupont.not", "lower");
+  Make("Dupont.not", "mixed");
+  Make("MARTIN.NOT", "upper");
+  Make("martin.not", "lower");
+  Make("durand.not", "only");
+  fs::create_directory(dir_ / "BERNARD.NOT");
+  Make("bernard.NOT", "file");
+  fs::create_symlink("durand.not", dir_ / "Lien.not");  // a link to a file counts as the file
+  struct Case {
+    const char* asked;
+    const char* read;
+  };
+  const FolderListing listing = ListFolder(Folder());
+  for (const Case& c :
+       {Case{"DUPONT.NOT", "mixed"}, Case{"dupont.not", "lower"}, Case{"dUPONT.NOT", "mixed"},
+        Case{"Martin.Not", "upper"}, Case{"martin.not", "lower"}, Case{"DURAND.NOT", "only"},
+        Case{"Bernard.not", "file"}}) {
+    EXPECT_EQ(ReadFileBytes(Folder(), c.asked).contents, c.read) << c.asked;
+    EXPECT_EQ(ReadFileBytes(listing, c.asked).contents, c.read) << c.asked;
+  }
+  EXPECT_EQ(ResolveName(listing, "Nouveau.NOT"), Folder() + "/Nouveau.NOT");
+  EXPECT_EQ(ReadFileBytes(listing, "absent.not").error, kDosFileNotFound);
+  EXPECT_EQ(ReadFileBytes(listing, "").error, kDosFileNotFound);
+}
+
 TEST_F(FilesTest, PatternSearchIsCaseInsensitiveAndSkipsFolders) {
   Make("F1.PLV", "");
   Make("f2.plv", "");

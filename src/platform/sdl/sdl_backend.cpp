@@ -108,6 +108,10 @@ const KeyInfo* KeyAt(SDL_Scancode sc) {
   return nullptr;
 }
 
+int FloorDiv(int a, int b) {
+  return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
+
 uint8_t ShiftFromMods(SDL_Keymod m) {
   uint8_t s = 0;
   if (m & KMOD_RSHIFT) s |= kShiftRight;
@@ -138,7 +142,7 @@ bool SoundCanWork() {
 std::unique_ptr<SdlBackend> SdlBackend::Open(const SdlOptions& options, std::string& error) {
   std::unique_ptr<SdlBackend> b(new SdlBackend());
   b->options_ = options;
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = SDL_GetError();
@@ -163,20 +167,13 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const SdlOptions& options, std::str
     error = SDL_GetError();
     return nullptr;
   }
-  b->renderer_ = SDL_CreateRenderer(b->window_, -1, 0);
-  if (!b->renderer_) b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_SOFTWARE);
-  if (!b->renderer_) {
+  // The window's own surface, shown by changed rectangles: no renderer, so no graphics driver is
+  // loaded (a fraction of the memory and of the start-up time).
+  if (!SDL_GetWindowSurface(b->window_)) {
     error = SDL_GetError();
     return nullptr;
   }
-  SDL_RenderSetLogicalSize(b->renderer_, kScreenWidth, kScreenHeight);
-  SDL_RenderSetIntegerScale(b->renderer_, SDL_TRUE);
-  b->texture_ = SDL_CreateTexture(b->renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                  SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight);
-  if (!b->texture_) {
-    error = SDL_GetError();
-    return nullptr;
-  }
+  b->picture_.Refresh(b->window_);
   SDL_ShowCursor(SDL_DISABLE);
   SDL_StartTextInput();
   b->OpenAudio();
@@ -190,8 +187,6 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const SdlOptions& options, std::str
 
 SdlBackend::~SdlBackend() {
   if (audio_) SDL_CloseAudioDevice(audio_);
-  if (texture_) SDL_DestroyTexture(texture_);
-  if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   SDL_Quit();
 }
@@ -248,7 +243,22 @@ LocalDateTime SdlBackend::Now() {
   t.minute = tm.tm_min;
   t.second = tm.tm_sec;
   t.hundredths = static_cast<int>(ts.tv_nsec / 10'000'000);
+  // The moment this reading's hundredth ends: what the program saw cannot change before then.
+  const long toNext = 10'000'000 - ts.tv_nsec % 10'000'000;  // nanoseconds
+  if (clockRead_) earlierWantedMs_ = std::min(earlierWantedMs_, lastWantedMs_);
+  // The tick counter truncates: one millisecond more makes sure the hundredth has ended.
+  readingEndMs_ = SDL_GetTicks64() + static_cast<uint64_t>((toNext + 999'999) / 1'000'000) + 1;
+  lastWantedMs_ = readingEndMs_;
+  clockRead_ = true;
   return t;
+}
+
+void SdlBackend::ClockWantedIn(int hundredths) {
+  if (!clockRead_) return;
+  if (hundredths == kNoClockWanted)
+    lastWantedMs_ = kNoWake;
+  else if (hundredths > 1)
+    lastWantedMs_ = readingEndMs_ + static_cast<uint64_t>(hundredths - 1) * 10;
 }
 
 void SdlBackend::Sleep(int ms) {
@@ -265,16 +275,15 @@ void SdlBackend::WarpPointer(int x, int y) {
   lastX_ = x;
   lastY_ = y;
   if (SDL_GetMouseFocus() != window_) return;
-  int wx = 0, wy = 0;
-  SDL_RenderLogicalToWindow(renderer_, static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f,
-                            &wx, &wy);
-  SDL_WarpMouseInWindow(window_, wx, wy);
+  const PictureLayout& l = picture_.Layout();
+  SDL_WarpMouseInWindow(window_, l.left + x * l.scale + l.scale / 2,
+                        l.top + y * l.scale + l.scale / 2);
 }
 
 void SdlBackend::ToggleFullscreen() {
   fullscreen_ = !fullscreen_;
   SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  Redraw();
+  picture_.Refresh(window_);
 }
 
 void SdlBackend::ShowWindow() {
@@ -288,27 +297,7 @@ void SdlBackend::ShowWindow() {
 
 void SdlBackend::Present(const Frame& frame) {
   ShowWindow();
-  last_ = frame;
-  haveFrame_ = true;
-  Redraw();
-}
-
-void SdlBackend::Redraw() {
-  if (!haveFrame_) return;
-  void* pixels = nullptr;
-  int pitch = 0;
-  if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) == 0) {
-    for (int y = 0; y < kScreenHeight; ++y) {
-      auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + y * pitch);
-      const uint8_t* src = last_.pixels.data() + static_cast<std::size_t>(y) * kScreenWidth;
-      for (int x = 0; x < kScreenWidth; ++x) row[x] = 0xFF000000U | last_.colours[src[x] & 15];
-    }
-    SDL_UnlockTexture(texture_);
-  }
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-  SDL_RenderPresent(renderer_);
+  picture_.Show(window_, frame);
 }
 
 void SdlBackend::Translate(const SDL_Event& e, std::vector<BackendEvent>& events) {
@@ -321,7 +310,7 @@ void SdlBackend::Translate(const SDL_Event& e, std::vector<BackendEvent>& events
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
           e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-        Redraw();
+        picture_.Refresh(window_);
       return;
     case SDL_KEYDOWN: {
       shift_ = ShiftFromMods(static_cast<SDL_Keymod>(e.key.keysym.mod));
@@ -391,16 +380,19 @@ void SdlBackend::Translate(const SDL_Event& e, std::vector<BackendEvent>& events
       expectText_ = false;
       return;
     }
-    case SDL_MOUSEMOTION:
+    case SDL_MOUSEMOTION: {
+      // Window pixels to screen pixels; outside the picture, its nearest edge.
+      const PictureLayout& l = picture_.Layout();
       out.type = BackendEvent::Type::MouseMoved;
-      out.x = std::clamp(e.motion.x, 0, kScreenWidth - 1);
-      out.y = std::clamp(e.motion.y, 0, kScreenHeight - 1);
+      out.x = std::clamp(FloorDiv(e.motion.x - l.left, l.scale), 0, kScreenWidth - 1);
+      out.y = std::clamp(FloorDiv(e.motion.y - l.top, l.scale), 0, kScreenHeight - 1);
       out.dx = out.x - lastX_;
       out.dy = out.y - lastY_;
       lastX_ = out.x;
       lastY_ = out.y;
       events.push_back(out);
       return;
+    }
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       out.type = BackendEvent::Type::MouseButton;
@@ -432,15 +424,41 @@ void SdlBackend::Pump(std::vector<BackendEvent>& events, PollKind kind, bool) {
     any = true;
     TranslateAndRecord(e, events);
   }
+  if (any) {
+    lastKind_ = kind;
+    // Input came: the program has something to do before it can be idle again.
+    clockRead_ = false;
+    earlierWantedMs_ = kNoWake;
+    quietPolls_ = 0;
+    lastPumpMs_ = SDL_GetTicks64();
+    return;
+  }
   const uint64_t now = SDL_GetTicks64();
-  if (!any) {
-    // Nothing new: an input poll rests on the event queue for a few milliseconds, and a tight
-    // loop of clock reads for one, so an idle program costs almost nothing.
-    if (kind == PollKind::Input) {
-      if (SDL_WaitEventTimeout(&e, 5)) TranslateAndRecord(e, events);
-    } else if (now - lastPumpMs_ < 1) {
-      SDL_Delay(1);
-    }
+  if (kind == PollKind::Time) {
+    // A tight loop of clock reads, with nothing in between, rests a millisecond between reads.
+    if (lastKind_ == PollKind::Time && now - lastPumpMs_ < 1) SDL_Delay(1);
+    lastKind_ = kind;
+    lastPumpMs_ = SDL_GetTicks64();
+    return;
+  }
+  lastKind_ = kind;
+  // Nothing new on an input poll. A program that read the clock since it last rested may be
+  // waiting for a moment of its own: it rests only until the clock it reads next changes. One that
+  // has not looked at the clock for a while waits for input alone (or for a held-back frame).
+  uint64_t until = wakeMs_;
+  if (clockRead_) {
+    until = std::min({until, earlierWantedMs_, lastWantedMs_});
+  } else if (++quietPolls_ < kQuietPollsBeforeRest) {
+    lastPumpMs_ = now;
+    return;
+  }
+  clockRead_ = false;
+  earlierWantedMs_ = kNoWake;
+  quietPolls_ = 0;
+  if (until > now) {
+    const int timeout =
+        until == kNoWake ? -1 : static_cast<int>(std::min<uint64_t>(until - now, 1000000));
+    if (SDL_WaitEventTimeout(&e, timeout)) TranslateAndRecord(e, events);
   }
   lastPumpMs_ = SDL_GetTicks64();
 }

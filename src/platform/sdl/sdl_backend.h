@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/backend.h"
+#include "platform/sdl/window_picture.h"
 #include "platform/session_recorder.h"
 #include "platform/terminal_console.h"
 
@@ -27,7 +28,11 @@ class SdlBackend final : public Backend {
   static std::unique_ptr<SdlBackend> Open(const SdlOptions& options, std::string& error);
   ~SdlBackend() override;
 
+  // An input poll that finds nothing rests until input comes, the wake time the platform gave, or
+  // the end of the hundredth of the last clock reading (while the program watches the clock).
   void Pump(std::vector<BackendEvent>& events, PollKind kind, bool keysWaiting) override;
+  void SetWakeTime(uint64_t ticksMs) override { wakeMs_ = ticksMs; }
+  void ClockWantedIn(int hundredths) override;
   bool ShowsFrames() const override { return true; }
   void Present(const Frame& frame) override;
   uint64_t TicksMs() override { return SDL_GetTicks64(); }
@@ -38,6 +43,8 @@ class SdlBackend final : public Backend {
   ConsoleDevice& Console() override { return console_; }
 
   int Scale() const { return scale_; }
+  SDL_Window* Window() const { return window_; }
+  const PictureLayout& Layout() const { return picture_.Layout(); }
 
  private:
   SdlBackend() = default;
@@ -47,28 +54,34 @@ class SdlBackend final : public Backend {
   void TranslateAndRecord(const SDL_Event& e, std::vector<BackendEvent>& events);
   void ToggleFullscreen();
   void ShowWindow();
-  void Redraw();
   static void SDLCALL AudioCallback(void* self, Uint8* stream, int len);
 
   SdlOptions options_;
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
-  SDL_AudioDeviceID audio_ = 0;    // 0 = silent (no device)
-  int audioRate_ = 44100;          // samples a second
-  double phase_ = 0;               // square wave phase, 0..1 (audio thread)
-  std::atomic<int> toneHertz_{0};  // 0 = silence
-  int scale_ = 1;                  // window pixels per screen pixel
-  bool fullscreen_ = false;        // fullscreen now
-  bool shown_ = false;             // the window was shown (it opens hidden)
-  uint8_t shift_ = 0;              // ShiftBits now
-  uint8_t textScan_ = 0;           // scan code waiting for its SDL_TEXTINPUT
-  bool expectText_ = false;        // a key down will be followed by its text
-  bool swallowText_ = false;       // the next text belongs to a key already given
-  int lastX_ = 320, lastY_ = 240;  // last pointer position seen
-  uint64_t lastPumpMs_ = 0;        // when the previous Pump returned
-  Frame last_;                     // the frame on screen, for expose events
-  bool haveFrame_ = false;         // last_ holds a frame
+  SDL_AudioDeviceID audio_ = 0;          // 0 = silent (no device)
+  int audioRate_ = 44100;                // samples a second
+  double phase_ = 0;                     // square wave phase, 0..1 (audio thread)
+  std::atomic<int> toneHertz_{0};        // 0 = silence
+  int scale_ = 1;                        // window pixels per screen pixel
+  bool fullscreen_ = false;              // fullscreen now
+  bool shown_ = false;                   // the window was shown (it opens hidden)
+  uint8_t shift_ = 0;                    // ShiftBits now
+  uint8_t textScan_ = 0;                 // scan code waiting for its SDL_TEXTINPUT
+  bool expectText_ = false;              // a key down will be followed by its text
+  bool swallowText_ = false;             // the next text belongs to a key already given
+  int lastX_ = 320, lastY_ = 240;        // last pointer position seen
+  uint64_t lastPumpMs_ = 0;              // when the previous Pump returned
+  uint64_t wakeMs_ = kNoWake;            // see SetWakeTime
+  bool clockRead_ = false;               // the program read the clock since it last rested
+  uint64_t readingEndMs_ = 0;            // when the hundredth of the last reading ends (ticks)
+  uint64_t lastWantedMs_ = 0;            // when the last reading's loop wants the clock again
+  uint64_t earlierWantedMs_ = kNoWake;   // the same for the readings before it, since the rest
+  PollKind lastKind_ = PollKind::Input;  // of the previous Pump
+  int quietPolls_ = 0;                   // input polls that found nothing, without a clock reading
+  // Input polls of one pass of a program's wait loop come in small numbers before it reads the
+  // clock, if it does; past this many without a reading, the loop is taken to wait for input only.
+  static constexpr int kQuietPollsBeforeRest = 32;
+  WindowPicture picture_;  // what the window shows
   TerminalConsole console_;
   std::unique_ptr<SessionRecorder> recorder_;  // null unless the session is recorded
 };

@@ -1,0 +1,29 @@
+// A window backend that shows nothing and never waits, on a clock that moves on 20 ms at every
+// poll, so that each poll presents the changed screen: the cost of drawing and composing alone.
+#pragma once
+#include "platform/backend.h"
+
+namespace zr::bench {
+
+class NullBackend final : public Backend, public ConsoleDevice {
+ public:
+  void Pump(std::vector<BackendEvent>&, PollKind, bool) override { nowMs_ += 20; }
+  bool ShowsFrames() const override { return true; }
+  void Present(const Frame& frame) override { lastPixel_ = frame.pixels[0]; }
+  uint64_t TicksMs() override { return nowMs_; }
+  LocalDateTime Now() override { return {}; }
+  void Sleep(int ms) override { nowMs_ += static_cast<uint64_t>(ms > 0 ? ms : 0); }
+  void Tone(int) override {}
+  void WarpPointer(int, int) override {}
+  ConsoleDevice& Console() override { return *this; }
+  void Write(const std::string&) override {}
+  bool ReadLine(std::string&) override { return false; }
+  bool KeyPressed() override { return false; }
+  int ReadKey() override { return -1; }
+
+ private:
+  uint64_t nowMs_ = 1000;  // the clock
+  uint8_t lastPixel_ = 0;  // something of each frame is looked at
+};
+
+}  // namespace zr::bench

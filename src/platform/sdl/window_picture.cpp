@@ -1,0 +1,152 @@
+// The indexed screen scaled by a whole factor onto the window surface, changed rectangles only.
+#include "platform/sdl/window_picture.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace zr {
+
+namespace {
+constexpr int kBandRows = 16;  // rows compared as one band: a pointer cell is 16 rows high
+}  // namespace
+
+PictureLayout LayoutFor(int windowWidth, int windowHeight) {
+  PictureLayout l;
+  l.scale = std::max(1, std::min(windowWidth / kScreenWidth, windowHeight / kScreenHeight));
+  l.left = (windowWidth - kScreenWidth * l.scale) / 2;
+  l.top = (windowHeight - kScreenHeight * l.scale) / 2;
+  return l;
+}
+
+std::vector<SDL_Rect> ChangedRects(const Frame& before, const Frame& after) {
+  std::vector<SDL_Rect> rects;
+  if (before.colours != after.colours) {
+    rects.push_back({0, 0, kScreenWidth, kScreenHeight});
+    return rects;
+  }
+  for (int band = 0; band < kScreenHeight; band += kBandRows) {
+    int first = kScreenWidth, last = -1, top = -1, bottom = -1;
+    for (int y = band; y < std::min(band + kBandRows, kScreenHeight); ++y) {
+      const uint8_t* a = before.pixels.data() + static_cast<std::size_t>(y) * kScreenWidth;
+      const uint8_t* b = after.pixels.data() + static_cast<std::size_t>(y) * kScreenWidth;
+      if (std::memcmp(a, b, kScreenWidth) == 0) continue;
+      int x0 = 0;
+      while (a[x0] == b[x0]) ++x0;
+      int x1 = kScreenWidth - 1;
+      while (a[x1] == b[x1]) --x1;
+      first = std::min(first, x0);
+      last = std::max(last, x1);
+      if (top < 0) top = y;
+      bottom = y;
+    }
+    if (last < 0) continue;
+    // A band that continues the one above over the same columns joins it.
+    if (!rects.empty()) {
+      SDL_Rect& r = rects.back();
+      if (r.y + r.h == band && r.x == first && r.x + r.w == last + 1 && top == band) {
+        r.h = bottom + 1 - r.y;
+        continue;
+      }
+    }
+    rects.push_back({first, top, last + 1 - first, bottom + 1 - top});
+  }
+  return rects;
+}
+
+void WindowPicture::Draw(SDL_Surface* surface, const SDL_Rect& r) {
+  const int s = layout_.scale;
+  const int bpp = surface->format->BytesPerPixel;
+  uint32_t mapped[16];
+  for (int i = 0; i < 16; ++i) {
+    const uint32_t c = shown_.colours[static_cast<std::size_t>(i)];
+    mapped[i] = SDL_MapRGB(surface->format, static_cast<uint8_t>(c >> 16),
+                           static_cast<uint8_t>(c >> 8), static_cast<uint8_t>(c));
+  }
+  // Window columns and rows of the rectangle that fall inside the surface.
+  const int wx0 = std::max(0, layout_.left + r.x * s);
+  const int wx1 = std::min(surface->w, layout_.left + (r.x + r.w) * s);
+  const int wy0 = std::max(0, layout_.top + r.y * s);
+  const int wy1 = std::min(surface->h, layout_.top + (r.y + r.h) * s);
+  if (wx0 >= wx1 || wy0 >= wy1) return;
+  auto* base = static_cast<uint8_t*>(surface->pixels);
+  for (int wy = wy0; wy < wy1; ++wy) {
+    uint8_t* out = base + static_cast<std::size_t>(wy) * surface->pitch;
+    // The first window row of a screen row is drawn; the others of its scale copy it.
+    if (wy > wy0 && (wy - layout_.top) % s != 0) {
+      std::memcpy(out + static_cast<std::size_t>(wx0) * bpp, out - surface->pitch + wx0 * bpp,
+                  static_cast<std::size_t>(wx1 - wx0) * bpp);
+      continue;
+    }
+    const uint8_t* src =
+        shown_.pixels.data() + static_cast<std::size_t>((wy - layout_.top) / s) * kScreenWidth;
+    if (bpp == 4) {
+      auto* row = reinterpret_cast<uint32_t*>(out);
+      for (int wx = wx0; wx < wx1; ++wx) row[wx] = mapped[src[(wx - layout_.left) / s] & 15];
+    } else {
+      for (int wx = wx0; wx < wx1; ++wx) {
+        const uint32_t v = mapped[src[(wx - layout_.left) / s] & 15];
+        if (bpp == 2) {
+          const auto v16 = static_cast<uint16_t>(v);
+          std::memcpy(out + static_cast<std::size_t>(wx) * 2, &v16, 2);
+        } else {
+          // Three or one bytes a pixel: the low bytes of the mapped value, in memory order.
+          for (int k = 0; k < bpp; ++k)
+            out[static_cast<std::size_t>(wx) * bpp + k] = static_cast<uint8_t>(
+                SDL_BYTEORDER == SDL_LIL_ENDIAN ? v >> (8 * k) : v >> (8 * (bpp - 1 - k)));
+        }
+      }
+    }
+  }
+  rects_.push_back({wx0, wy0, wx1 - wx0, wy1 - wy0});
+}
+
+void WindowPicture::Show(SDL_Window* window, const Frame& frame) {
+  SDL_Surface* surface = SDL_GetWindowSurface(window);
+  if (!surface) return;
+  std::vector<SDL_Rect> changed;
+  if (whole_ || !haveFrame_) {
+    changed.push_back({0, 0, kScreenWidth, kScreenHeight});
+  } else {
+    changed = ChangedRects(shown_, frame);
+    if (changed.empty()) return;
+  }
+  if (changed.size() == 1 && changed[0].w == kScreenWidth && changed[0].h == kScreenHeight) {
+    shown_ = frame;
+  } else {
+    shown_.colours = frame.colours;
+    for (const SDL_Rect& r : changed)
+      for (int y = r.y; y < r.y + r.h; ++y) {
+        const std::size_t at = static_cast<std::size_t>(y) * kScreenWidth + r.x;
+        std::memcpy(shown_.pixels.data() + at, frame.pixels.data() + at,
+                    static_cast<std::size_t>(r.w));
+      }
+  }
+  haveFrame_ = true;
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+  rects_.clear();
+  if (whole_) {
+    layout_ = LayoutFor(surface->w, surface->h);
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+  }
+  for (const SDL_Rect& r : changed) Draw(surface, r);
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  if (whole_) {
+    SDL_UpdateWindowSurface(window);
+    whole_ = false;
+  } else if (!rects_.empty()) {
+    SDL_UpdateWindowSurfaceRects(window, rects_.data(), static_cast<int>(rects_.size()));
+  }
+}
+
+void WindowPicture::Refresh(SDL_Window* window) {
+  whole_ = true;
+  if (haveFrame_) {
+    const Frame same = shown_;
+    Show(window, same);
+    return;
+  }
+  if (SDL_Surface* surface = SDL_GetWindowSurface(window))
+    layout_ = LayoutFor(surface->w, surface->h);
+}
+
+}  // namespace zr

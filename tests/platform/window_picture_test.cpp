@@ -1,0 +1,113 @@
+// The window picture: the whole-factor layout, the changed rectangles, and the window surface
+// matching the screen pixel for pixel after whole and partial updates (SDL's dummy driver).
+#include "platform/sdl/window_picture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace zr {
+namespace {
+
+TEST(WindowPicture, LayoutIsTheLargestWholeScaleCentred) {
+  struct Case {
+    int w, h, scale, left, top;
+  };
+  for (const Case& c :
+       {Case{640, 480, 1, 0, 0}, Case{1280, 960, 2, 0, 0}, Case{1920, 1080, 2, 320, 60},
+        Case{1919, 1440, 2, 319, 240}, Case{600, 400, 1, -20, -40}}) {
+    const PictureLayout l = LayoutFor(c.w, c.h);
+    EXPECT_EQ(l.scale, c.scale) << c.w << "x" << c.h;
+    EXPECT_EQ(l.left, c.left) << c.w << "x" << c.h;
+    EXPECT_EQ(l.top, c.top) << c.w << "x" << c.h;
+  }
+}
+
+TEST(WindowPicture, ChangedRectsCoverEveryDifferenceAndLittleElse) {
+  Frame a, b;
+  EXPECT_TRUE(ChangedRects(a, b).empty());
+  // Two pointer cells far apart give two small rectangles.
+  for (int y = 100; y < 116; ++y)
+    for (int x = 200; x < 216; ++x) b.pixels[static_cast<std::size_t>(y) * kScreenWidth + x] = 7;
+  b.pixels[static_cast<std::size_t>(479) * kScreenWidth + 639] = 1;
+  const auto rects = ChangedRects(a, b);
+  int area = 0;
+  for (const SDL_Rect& r : rects) area += r.w * r.h;
+  EXPECT_LE(area, 16 * 32 + 1);
+  for (int y = 0; y < kScreenHeight; ++y)
+    for (int x = 0; x < kScreenWidth; ++x) {
+      const std::size_t i = static_cast<std::size_t>(y) * kScreenWidth + x;
+      if (a.pixels[i] == b.pixels[i]) continue;
+      bool covered = false;
+      for (const SDL_Rect& r : rects)
+        covered |= x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h;
+      ASSERT_TRUE(covered) << x << "," << y;
+    }
+  // A palette change changes everything.
+  b = a;
+  b.colours[3] = 0x123456;
+  const auto all = ChangedRects(a, b);
+  ASSERT_EQ(all.size(), 1u);
+  EXPECT_EQ(all[0].w * all[0].h, kScreenWidth * kScreenHeight);
+}
+
+class WindowPictureOnSurface : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    window_ = SDL_CreateWindow("t", 0, 0, 1300, 980, 0);  // scale 2, a 10-pixel border
+    ASSERT_TRUE(window_) << SDL_GetError();
+  }
+  void TearDown() override {
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_Quit();
+  }
+  // Every window pixel is the colour of its screen pixel, black around the picture.
+  void ExpectShows(const Frame& f) {
+    SDL_Surface* s = SDL_GetWindowSurface(window_);
+    ASSERT_TRUE(s);
+    ASSERT_EQ(s->format->BytesPerPixel, 4);
+    for (int wy = 0; wy < s->h; ++wy)
+      for (int wx = 0; wx < s->w; ++wx) {
+        const uint32_t v = reinterpret_cast<const uint32_t*>(
+            static_cast<const uint8_t*>(s->pixels) + static_cast<std::size_t>(wy) * s->pitch)[wx];
+        uint8_t r = 0, g = 0, b = 0;
+        SDL_GetRGB(v, s->format, &r, &g, &b);
+        const uint32_t rgb = (uint32_t{r} << 16) | (uint32_t{g} << 8) | b;
+        const int x = (wx - 10) / 2, y = (wy - 10) / 2;
+        uint32_t want = 0;
+        if (wx >= 10 && wy >= 10 && x < kScreenWidth && y < kScreenHeight)
+          want = f.colours[f.pixels[static_cast<std::size_t>(y) * kScreenWidth + x]];
+        ASSERT_EQ(rgb, want) << "window pixel " << wx << "," << wy;
+      }
+  }
+  SDL_Window* window_ = nullptr;
+};
+
+TEST_F(WindowPictureOnSurface, WholeAndPartialUpdatesShowTheScreenExactly) {
+  Frame f;
+  for (int i = 0; i < 16; ++i) f.colours[static_cast<std::size_t>(i)] = 0x111111U * i;
+  for (int y = 0; y < kScreenHeight; ++y)
+    for (int x = 0; x < kScreenWidth; ++x)
+      f.pixels[static_cast<std::size_t>(y) * kScreenWidth + x] = static_cast<uint8_t>((x ^ y) & 15);
+  WindowPicture picture;
+  picture.Refresh(window_);
+  EXPECT_EQ(picture.Layout().scale, 2);
+  picture.Show(window_, f);
+  ExpectShows(f);
+  // A pointer-sized change at an edge, and a single pixel.
+  for (int y = 470; y < kScreenHeight; ++y)
+    for (int x = 630; x < kScreenWidth; ++x)
+      f.pixels[static_cast<std::size_t>(y) * kScreenWidth + x] = 9;
+  f.pixels[5 * kScreenWidth + 3] = 15;
+  picture.Show(window_, f);
+  ExpectShows(f);
+  // An expose draws the same picture again.
+  picture.Refresh(window_);
+  ExpectShows(f);
+}
+
+}  // namespace
+}  // namespace zr
