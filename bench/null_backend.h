@@ -20,6 +20,7 @@ class NullBackend final : public Backend, public ConsoleDevice {
   bool ReadLine(std::string&) override { return false; }
   bool KeyPressed() override { return false; }
   int ReadKey() override { return -1; }
+  void DiscardPendingKeys() override {}
 
  private:
   uint64_t nowMs_ = 1000;  // the clock

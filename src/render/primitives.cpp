@@ -191,8 +191,9 @@ void DrawArc(Ui& ui, const RenderState& rs, int x, int y, int startAngle, int en
     return;
   }
   const long length = std::lround(radius * span * kRadiansPerDegree);
-  if (length == 0) {
-    // Too short to hold a dash (radius 0, or a tiny arc at the grid's quarter scale).
+  if (length <= 0) {
+    // Too short to hold a dash (radius 0, or a tiny arc at the grid's quarter scale), or a
+    // negative radius, which the circle routine itself refuses.
     arc(a1, a2);
     return;
   }

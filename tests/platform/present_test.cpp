@@ -24,6 +24,7 @@ class RecordingBackend final : public Backend, public ConsoleDevice {
   bool ReadLine(std::string&) override { return false; }
   bool KeyPressed() override { return false; }
   int ReadKey() override { return -1; }
+  void DiscardPendingKeys() override {}
 
   uint64_t nowMs = 1000;        // the clock
   std::vector<Frame> frames;    // presented, in order

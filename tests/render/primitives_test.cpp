@@ -337,6 +337,15 @@ TEST(Arcs, HugeRadiusEndsWithOneDegreeSteps) {
   EXPECT_GE(s.Inked().size(), 1u);
 }
 
+TEST(Arcs, NegativeRadiusDrawsNothingWhateverTheStyle) {
+  RenderScreen s;
+  for (ArcStyle style : {ArcStyle::Contour, ArcStyle::Thin, ArcStyle::Hidden, ArcStyle::Axis}) {
+    DrawArc(s.ui, s.rs, 0, 0, 0, 360, -500, style);
+    DrawArc(s.ui, s.rs, 0, 0, 10, 350, -32768, style);
+  }
+  EXPECT_TRUE(s.Inked().empty());
+}
+
 TEST(Arcs, UnknownStyleDrawsNothing) {
   RenderScreen s;
   DrawArc(s.ui, s.rs, 0, 0, 0, 90, 30, static_cast<ArcStyle>(5));
