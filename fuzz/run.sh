@@ -45,7 +45,7 @@ run() {
     if [ -d "$seed" ]; then folders="$folders $seed"; elif [ -f "$seed" ]; then cp "$seed" "$corpus/"; fi
   done
   case "$target" in
-    fuzz_configuration) printf 'F5 60 5OON' >"$corpus/seed-line" ;;
+    fuzz_configuration) printf 'F5 60 0OON' >"$corpus/seed-line" ;;
     fuzz_launch_options) printf -- '--script\000run.txt\000--scale=3\000--\000F' >"$corpus/seed-words" ;;
   esac
   echo "== $target for ${seconds}s"

@@ -66,7 +66,8 @@ bool ApplyConfiguration(SessionSettings& s, std::string_view line) {
 }
 
 void ReadConfiguration(SessionSettings& s, const std::string& folder) {
-  FileResult file = ReadFileBytes(folder, kConfigurationFile);
+  // One read of at most ten characters, whatever the file holds after them.
+  FileResult file = ReadFileStart(folder, kConfigurationFile, 10);
   if (file.error != kDosOk) return;
   ApplyConfiguration(s, file.contents);
 }
