@@ -11,9 +11,18 @@ namespace zr::tools {
 
 // Stroke kinds, as the program reads them.
 enum StrokeKind : int16_t {
-  kArcAxis = 241, kArcHidden = 242, kArcThin = 243, kArcContour = 244,
-  kCircleAxis = 245, kCircleHidden = 246, kCircleThin = 247, kCircleContour = 248,
-  kLineAxis = 249, kLineHidden = 250, kLineThin = 251, kLineContour = 252,
+  kArcAxis = 241,
+  kArcHidden = 242,
+  kArcThin = 243,
+  kArcContour = 244,
+  kCircleAxis = 245,
+  kCircleHidden = 246,
+  kCircleThin = 247,
+  kCircleContour = 248,
+  kLineAxis = 249,
+  kLineHidden = 250,
+  kLineThin = 251,
+  kLineContour = 252,
 };
 
 // One stroke: the ten words in file order (kind, x, y, x2|radius, y2|start, end, refX, refY,

@@ -6,14 +6,14 @@
 
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <vector>
 
 namespace zr::tools {
 namespace {
 
-constexpr int kCell = 214;            // one view: about 103 pixels around its origin
+constexpr int kCell = 214;  // one view: about 103 pixels around its origin
 constexpr int kPerspectiveCell = 270;
 constexpr int kWidth = 4 * kCell + kPerspectiveCell;
 constexpr int kHeight = 3 * kCell;
@@ -63,7 +63,8 @@ void DrawArc(Canvas& c, int ox, int oy, int cx, int cy, int r, double a1, double
   int n = std::max(8, int((a2 - a1) * M_PI / 180 * r * 2));
   for (int i = 0; i <= n; ++i) {
     double a = (a1 + (a2 - a1) * i / n) * M_PI / 180;
-    int x = ox + cx + int(std::lround(r * std::cos(a))), y = oy - cy - int(std::lround(r * std::sin(a)));
+    int x = ox + cx + int(std::lround(r * std::cos(a))),
+        y = oy - cy - int(std::lround(r * std::sin(a)));
     if (x == lastX && y == lastY) continue;
     if (pen.Next()) c.Put(x, y, pen.colour);
     lastX = x, lastY = y;
@@ -106,7 +107,8 @@ void DrawPerspectiveSet(Canvas& c, int ox, int oy, const std::vector<PlvItem>& i
         double px = r * std::cos(a * M_PI / 180), py = 0.58 * r * std::sin(a * M_PI / 180);
         double rx = std::round(px), ry = std::round(py);
         if (it[3] != 1) {
-          double qx = rx * std::cos(phi) - ry * std::sin(phi), qy = rx * std::sin(phi) + ry * std::cos(phi);
+          double qx = rx * std::cos(phi) - ry * std::sin(phi),
+                 qy = rx * std::sin(phi) + ry * std::cos(phi);
           rx = std::round(qx), ry = std::round(qy);
         }
         x = ox + centre[2] + int(rx), y = oy + centre[3] + int(ry);
@@ -138,7 +140,8 @@ bool WritePreviewPng(const PlvFile& file, const std::string& path, std::string& 
   for (int s = 0; s < 2; ++s) {
     int x0 = 4 * kCell, y0 = s * kPerspectiveCell;
     DrawFrame(c, x0, y0, kPerspectiveCell, kPerspectiveCell);
-    DrawPerspectiveSet(c, x0 + kPerspectiveCell / 2, y0 + kPerspectiveCell / 2, file.perspectives[s]);
+    DrawPerspectiveSet(c, x0 + kPerspectiveCell / 2, y0 + kPerspectiveCell / 2,
+                       file.perspectives[s]);
   }
 
   FILE* fp = std::fopen(path.c_str(), "wb");

@@ -14,7 +14,6 @@
 #include <HLRBRep_ShapeBounds.hxx>
 #include <HLRTopoBRep_OutLiner.hxx>
 #include <TopoDS.hxx>
-
 #include <cmath>
 
 namespace zr::tools {
@@ -53,7 +52,7 @@ void DrawEdge(HLRBRep_EdgeData& ed, int ie, int iface, bool visible, int pass,
 }
 
 // The converter's walk over faces and edges for one pass, keeping the indices.
-void CollectPass(const Handle(HLRBRep_Data)& ds, int pass, bool visible,
+void CollectPass(const Handle(HLRBRep_Data) & ds, int pass, bool visible,
                  std::vector<RawPiece>& out) {
   const int ne = ds->NbEdges(), nf = ds->NbFaces();
   ds->Projector().Scaled(Standard_True);
@@ -79,8 +78,10 @@ void CollectPass(const Handle(HLRBRep_Data)& ds, int pass, bool visible,
         DrawEdge(ed, ie, iface, visible, pass, out);
         ed.Used(Standard_True);
       } else if (pass == kOutlinePass && ed.Rg1Line() && !itf.OutLine()) {
-        if (ed.HideCount() > 0) ed.Used(Standard_True);
-        else ed.HideCount(ed.HideCount() + 1);
+        if (ed.HideCount() > 0)
+          ed.Used(Standard_True);
+        else
+          ed.HideCount(ed.HideCount() + 1);
       } else {
         ed.Used(Standard_True);
       }
@@ -97,7 +98,8 @@ void CollectPass(const Handle(HLRBRep_Data)& ds, int pass, bool visible,
 }
 
 // A seam is kept only where the face turns edge-on to the viewer along it.
-bool SeamOnSilhouette(const TopoDS_Edge& edge, const TopoDS_Face& face, const gp_Dir& towardsViewer) {
+bool SeamOnSilhouette(const TopoDS_Edge& edge, const TopoDS_Face& face,
+                      const gp_Dir& towardsViewer) {
   Standard_Real f, l;
   Handle(Geom2d_Curve) pc = BRep_Tool::CurveOnSurface(edge, face, f, l);
   if (pc.IsNull()) return false;

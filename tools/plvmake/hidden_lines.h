@@ -3,7 +3,6 @@
 #pragma once
 #include <TopoDS_Edge.hxx>
 #include <gp_Ax2.hxx>
-
 #include <vector>
 
 #include "plvmake/solid_model.h"
@@ -12,10 +11,10 @@ namespace zr::tools {
 
 // One piece of the projected drawing: a 3D edge lying in the plane z = 0 of the view's frame.
 struct HlrPiece {
-  TopoDS_Edge edge;       // projected geometry, coordinates in the view frame (millimetres)
-  bool visible = true;    // visible, or hidden behind material
+  TopoDS_Edge edge;         // projected geometry, coordinates in the view frame (millimetres)
+  bool visible = true;      // visible, or hidden behind material
   bool silhouette = false;  // outline of a curved face rather than an edge of the part
-  int feature = 0;        // the feature that made it
+  int feature = 0;          // the feature that made it
 };
 
 // Runs the hidden-line removal. frame: origin, direction towards the viewer, drawing x axis.

@@ -3,7 +3,6 @@
 #include "plvmake/isometric.h"
 
 #include <BRepAdaptor_Curve.hxx>
-
 #include <algorithm>
 #include <cmath>
 #include <map>

@@ -3,7 +3,6 @@
 #pragma once
 #include <gp_Ax2.hxx>
 #include <gp_Lin.hxx>
-
 #include <string>
 #include <vector>
 
