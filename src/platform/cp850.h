@@ -70,7 +70,7 @@ constexpr char32_t DecodeUtf8(const char* s, std::size_t n, std::size_t& i) {
 
 // "é" in the source becomes byte 130. A character outside code page 850 fails the build.
 template <std::size_t N>
-consteval Cp850Text<N> Cp(const char (&utf8)[N]) {
+constexpr Cp850Text<N> CpConvert(const char (&utf8)[N]) {
   Cp850Text<N> out;
   std::size_t i = 0;
   while (i < N - 1) {
@@ -80,6 +80,31 @@ consteval Cp850Text<N> Cp(const char (&utf8)[N]) {
     out.bytes[out.size++] = static_cast<char>(byte);
   }
   return out;
+}
+
+// The conversion forced to happen when the program is built.
+template <std::size_t N>
+consteval Cp850Text<N> Cp(const char (&utf8)[N]) {
+  return CpConvert(utf8);
+}
+
+// A line of text of at most Capacity bytes, converted when the program is built: tables of
+// such lines hold texts of different lengths in one type.
+template <std::size_t Capacity>
+struct Cp850Line {
+  std::array<char, Capacity> bytes{};  // the text, not terminated
+  uint8_t size = 0;                    // bytes used
+  constexpr std::string_view view() const { return {bytes.data(), size}; }
+};
+template <std::size_t Capacity, std::size_t N>
+consteval Cp850Line<Capacity> CpLine(const char (&utf8)[N]) {
+  static_assert(Capacity < 256, "a line's size is one byte");
+  const auto converted = CpConvert(utf8);
+  if (converted.size > Capacity) throw "the text is longer than its line";
+  Cp850Line<Capacity> line;
+  for (std::size_t i = 0; i < converted.size; ++i) line.bytes[i] = converted.bytes[i];
+  line.size = static_cast<uint8_t>(converted.size);
+  return line;
 }
 
 // Run-time conversions for the console (shown as UTF-8) and typed text (arriving as UTF-8).

@@ -10,21 +10,12 @@
 
 namespace zr {
 
-// A text of a page, converted to code page 850 when the program is built.
-struct GuideString {
-  std::array<char, 64> bytes{};  // the text, not terminated
-  uint8_t size = 0;              // bytes used
-  constexpr std::string_view view() const { return {bytes.data(), size}; }
-};
-
+// A text of a page, converted to code page 850 when the program is built; a line longer than 60
+// characters fails the build.
+using GuideString = Cp850Line<60>;
 template <std::size_t N>
 consteval GuideString G(const char (&utf8)[N]) {
-  const auto converted = Cp(utf8);
-  if (converted.size > 60) throw "a guide line holds at most 60 characters";
-  GuideString s;
-  for (std::size_t i = 0; i < converted.size; ++i) s.bytes[i] = converted.bytes[i];
-  s.size = static_cast<uint8_t>(converted.size);
-  return s;
+  return CpLine<60>(utf8);
 }
 
 inline constexpr char kBullet = static_cast<char>(249);

@@ -13,21 +13,12 @@ namespace zr {
 
 namespace {
 
-// A line of a text screen, converted to code page 850 when the program is built.
-struct ConsoleText {
-  std::array<char, 80> bytes{};  // the text, not terminated
-  uint8_t size = 0;              // bytes used
-  constexpr std::string_view view() const { return {bytes.data(), size}; }
-};
-
+// A line of a text screen, converted to code page 850 when the program is built; a line longer
+// than the 80 columns fails the build.
+using ConsoleText = Cp850Line<80>;
 template <std::size_t N>
 consteval ConsoleText T(const char (&utf8)[N]) {
-  const auto converted = Cp(utf8);
-  if (converted.size > 80) throw "a console line holds at most 80 characters";
-  ConsoleText t;
-  for (std::size_t i = 0; i < converted.size; ++i) t.bytes[i] = converted.bytes[i];
-  t.size = static_cast<uint8_t>(converted.size);
-  return t;
+  return CpLine<80>(utf8);
 }
 
 constexpr ConsoleText kPage1[] = {
