@@ -46,7 +46,7 @@ int SDL_UpdateWindowSurfaceRects(SDL_Window* w, const SDL_Rect* rects, int n) {
   static int (*next)(SDL_Window*, const SDL_Rect*, int);
   if (!next)
     next = (int (*)(SDL_Window*, const SDL_Rect*, int))dlsym(RTLD_NEXT,
-                                                            "SDL_UpdateWindowSurfaceRects");
+                                                             "SDL_UpdateWindowSurfaceRects");
   int rc = next(w, rects, n);
   Report();
   return rc;
