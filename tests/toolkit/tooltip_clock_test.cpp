@@ -26,6 +26,7 @@ class HintBackend final : public Backend, public ConsoleDevice {
   bool ReadLine(std::string&) override { return false; }
   bool KeyPressed() override { return false; }
   int ReadKey() override { return -1; }
+  void DiscardPendingKeys() override {}
 
   LocalDateTime now;       // what the clock reads
   std::vector<int> hints;  // ClockWantedIn, in order
