@@ -97,6 +97,9 @@ def main():
     rows.append(("LoadPcx, the title picture", us(b("BM_LoadPcx", "before")), us(b("BM_LoadPcx", "now")), "—"))
     rows.append(("loading and sorting 1000 results files", us(b("BM_LoadAndSortResults/1000", "before")),
                  us(b("BM_LoadAndSortResults/1000", "now")), "—"))
+    rows.append(("a headless session of 1000 exercises, dialog to report",
+                 us(b("BM_HeadlessSession1000/iterations:1", "before")),
+                 us(b("BM_HeadlessSession1000/iterations:1", "now")), "—"))
 
     cpu = "?"
     try:

@@ -213,6 +213,8 @@ void HeadlessBackend::Pump(std::vector<BackendEvent>& events, PollKind kind, boo
     // A driver that looks at the program decides what comes next; nothing more ends the run.
     std::vector<ScriptStep> more = refill_();
     if (more.empty()) refill_ = nullptr;
+    // The grace after the end counts from the last time the script ran out, not over the run.
+    if (!more.empty()) endedAtUs_ = 0;
     for (ScriptStep& step : more) steps_.push_back(std::move(step));
   }
   if (next_ >= steps_.size()) {
@@ -253,6 +255,7 @@ bool HeadlessBackend::RefillConsole() {
   if (next_ < steps_.size() || !refill_) return false;
   std::vector<ScriptStep> more = refill_();
   if (more.empty()) refill_ = nullptr;
+  if (!more.empty()) endedAtUs_ = 0;
   for (ScriptStep& step : more) steps_.push_back(std::move(step));
   return !more.empty();
 }
