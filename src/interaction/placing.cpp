@@ -191,7 +191,7 @@ void DragToView(Planovia& p, CarriedPicture& pic) {
   if (quadrant != 0) {
     const int v = ViewInQuadrant(ex, quadrant);
     if (v <= 3) {
-      const ScreenPoint cross = CrossOfView(p.ui.toolkit.sprites.crosses, v);
+      const ScreenPoint cross = CrossOnScreen(p.ui.toolkit.sprites.crosses, v);
       if (CardFits(p.render, cross.x, cross.y, quadrant, kDragFitMargin)) target = v;
     }
   }
@@ -203,7 +203,7 @@ void DragToView(Planovia& p, CarriedPicture& pic) {
   LeaveFairCopy(p, StartedFrom::Mouse);
   WaitRelease(p.ui, StartedFrom::Mouse);
   MouseSetShape(p.ui, p.ui.toolkit.shapes.none, CursorMode::Normal);
-  const ScreenPoint cross = CrossOfView(p.ui.toolkit.sprites.crosses, target);
+  const ScreenPoint cross = CrossOnScreen(p.ui.toolkit.sprites.crosses, target);
   int u = 0, v = 0;
   const ViewPoint at = ToViewCoordinates(quadrant, cross.x, cross.y);
   u = at.u;
@@ -302,15 +302,9 @@ void SpecialPlacement(Planovia& p, CarriedPicture& pic) {
 
 int ViewInQuadrant(int arrangement, int quadrant) {
   if (arrangement < 1 || arrangement > 4 || quadrant < 5 || quadrant > 8) return 4;
-  for (int v = 1; v <= 3; ++v)
-    if (ViewPosition(arrangement, v) == quadrant - 4) return v;
-  return 4;
-}
-
-ScreenPoint CrossOfView(const CrossSet& c, int v) {
-  if (v == 1) return {c.frontX, c.frontY};
-  if (v == 2) return {c.profileX, c.profileY};
-  return {c.planX, c.planY};
+  // NOTE: each row of the arrangement table is its own inverse: read at a position it gives the
+  // view shown there, 4 for the empty one.
+  return ViewPosition(arrangement, quadrant - 4);
 }
 
 bool PasteGroup(Planovia& p, int group, int view, int u, int v) {
@@ -355,7 +349,7 @@ void PasteByViewNumber(Planovia& p) {
     return;
   }
   const int q = QuadrantOfView(p.exercise.arrangement, view);
-  const ScreenPoint cross = CrossOfView(p.ui.toolkit.sprites.crosses, view);
+  const ScreenPoint cross = CrossOnScreen(p.ui.toolkit.sprites.crosses, view);
   if (!CardFits(p.render, cross.x, cross.y, q, kKeyFitMargin)) {
     Beep(p.ui);
     MouseShow(p.ui, true);

@@ -8,8 +8,6 @@ namespace zr {
 
 // The view shown in quadrant q (5..8) for the arrangement: 1 front, 2 profile, 3 plan, 4 none.
 int ViewInQuadrant(int arrangement, int quadrant);
-// The cross of view v (1..3), screen coordinates.
-ScreenPoint CrossOfView(const CrossSet& c, int v);
 
 // Quarter turn of the card in the preparation box, from level 4 on.
 void RotateGroup(Planovia& p, int group);

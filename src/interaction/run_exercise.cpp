@@ -29,12 +29,9 @@ int Upper(int key) {
   return key >= 'a' && key <= 'z' ? key - 32 : key;
 }
 
-// Whether a cell of the page shown holds a card still available, without selecting it.
-bool CellQualifies(Planovia& p, int cell) {
-  const int16_t selected = p.render.selectedGroup;
-  const bool ok = CardAvailable(p.render, p.exercise.proposedEntities, p.render.gridPage, cell);
-  p.render.selectedGroup = selected;
-  return ok;
+// Whether a cell of the page shown holds a card still available.
+bool CellQualifies(const Planovia& p, int cell) {
+  return AvailableCardGroup(p.exercise.proposedEntities, p.render.gridPage, cell) != 0;
 }
 
 // Selects a cell as a click does: highlighted, its card in the preparation box.
@@ -303,7 +300,6 @@ void RunPendingCommand(Planovia& p) {
     case Command::LevelsGuide:
     case Command::QuickKeys:
       RunInformationCommand(p, command);
-      ForceRegionRefresh(p.ui);
       break;
     default:
       break;

@@ -1,7 +1,7 @@
 // The session operations the exercise loop calls, with the program's state.
 #include "interaction/session_steps.h"
 
-#include "render/perspective_window.h"
+#include "render/isometric_window.h"
 #include "session/guides.h"
 #include "session/level_messages.h"
 #include "session/session_clock.h"

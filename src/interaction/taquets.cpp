@@ -24,8 +24,10 @@ namespace {
 struct Origin {
   int x, y;
 };
-constexpr std::array<Origin, 4> kQuadrantOrigins = {
-    {{106, 159}, {320, 159}, {106, 373}, {320, 373}}};
+constexpr std::array<Origin, 4> kQuadrantOrigins = {{{kOriginLeftX, kOriginTopY},
+                                                     {kOriginRightX, kOriginTopY},
+                                                     {kOriginLeftX, kOriginBottomY},
+                                                     {kOriginRightX, kOriginBottomY}}};
 
 // Where the pointer may go once a grabbed cross is let go.
 constexpr Rect kPointerLimits{0, 0, 631, 463};
@@ -247,19 +249,6 @@ uint8_t ModeAfterKey(uint8_t mode, int key) {
   }
 }
 
-void CrossPoint(const CrossSet& c, int view, int& x, int& y) {
-  if (view == kFrontView) {
-    x = c.frontX;
-    y = c.frontY;
-  } else if (view == kProfileView) {
-    x = c.profileX;
-    y = c.profileY;
-  } else {
-    x = c.planX;
-    y = c.planY;
-  }
-}
-
 }  // namespace
 
 int QuadrantOfView(int arrangement, int view) {
@@ -274,10 +263,15 @@ ViewPoint ToViewCoordinates(int quadrant, int x, int y) {
   return ViewPoint{x - o.x, o.y - y};
 }
 
+ScreenPoint CrossOnScreen(const CrossSet& c, int view) {
+  if (view == kFrontView) return {c.frontX, c.frontY};
+  if (view == kProfileView) return {c.profileX, c.profileY};
+  return {c.planX, c.planY};
+}
+
 ViewPoint CrossInView(const CrossSet& c, int view, int arrangement) {
-  int x = 0, y = 0;
-  CrossPoint(c, view, x, y);
-  return ToViewCoordinates(QuadrantOfView(arrangement, view), x, y);
+  const ScreenPoint at = CrossOnScreen(c, view);
+  return ToViewCoordinates(QuadrantOfView(arrangement, view), at.x, at.y);
 }
 
 int ProfileXOf(int planY, int arrangement) {
@@ -347,9 +341,8 @@ void PlaceCross(CrossSet& c, int view, int x, int y, int arrangement) {
 
 int CrossNear(const CrossSet& c, int x, int y) {
   for (int view = kFrontView; view <= kPlanView; ++view) {
-    int cx = 0, cy = 0;
-    CrossPoint(c, view, cx, cy);
-    if (std::abs(x - cx) <= kGrabReach && std::abs(y - cy) <= kGrabReach) return view;
+    const ScreenPoint at = CrossOnScreen(c, view);
+    if (std::abs(x - at.x) <= kGrabReach && std::abs(y - at.y) <= kGrabReach) return view;
   }
   return 0;
 }
@@ -457,8 +450,8 @@ void GrabCross(Planovia& p) {
     PointerHidden hidden(ui);
     EraseCrossesAndLines(p);
   }
-  int lastX = 0, lastY = 0;
-  CrossPoint(c, view, lastX, lastY);
+  const ScreenPoint grabbed = CrossOnScreen(c, view);
+  int lastX = grabbed.x, lastY = grabbed.y;
   MouseSetPos(ui, lastX, lastY);
   ApplyCrossMoveMode(p, quadrant, lastX, lastY);
   MouseShow(ui, true);

@@ -33,6 +33,8 @@ struct ViewPoint {
 int QuadrantOfView(int arrangement, int view);
 // A screen point of quadrant 5..8 in the view coordinates of that quadrant.
 ViewPoint ToViewCoordinates(int quadrant, int x, int y);
+// The cross of view 1..3 on the screen.
+ScreenPoint CrossOnScreen(const CrossSet& c, int view);
 // The cross of view 1..3 in the view coordinates of its quadrant.
 ViewPoint CrossInView(const CrossSet& c, int view, int arrangement);
 // The inverse of PlanYOf: profileX from planY (planY - 53 in arrangements 1 and 4, 479 - planY

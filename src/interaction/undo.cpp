@@ -75,10 +75,8 @@ int PickPaste(const Planovia& p, int x, int y, int& pickedView) {
     if (p.ui.toolkit.regions[static_cast<std::size_t>(q)].Contains(x, y)) quadrant = q;
   const int view = ViewInQuadrant(p.exercise.arrangement, quadrant);
   if (view > 3) return kNothingPicked;
-  const int u =
-      x - ((quadrant == 5 || quadrant == 7) ? p.render.originLeftX : p.render.originRightX);
-  const int v =
-      ((quadrant == 5 || quadrant == 6) ? p.render.originTopY : p.render.originBottomY) - y;
+  const ViewPoint at = ToViewCoordinates(quadrant, x, y);
+  const int u = at.u, v = at.v;
   int picked = kNothingPicked;
   const View& drawing = p.exercise.pupilDrawing.view(view);
   for (int j = 1; j <= kViewSlots && !drawing.slot(j).empty(); ++j) {
@@ -97,7 +95,7 @@ int PickPaste(const Planovia& p, int x, int y, int& pickedView) {
 void UndoLast(Planovia& p, StartedFrom from) {
   if (p.interaction.pasteCount == 0) {
     DrawToolButton(p.ui, ToolButton::UndoLast, ButtonState::Pressed);
-    WaitEndOfAction(p, from);
+    WaitRelease(p.ui, from);
     DrawToolButton(p.ui, ToolButton::UndoLast, ButtonState::Raised);
     return;
   }
@@ -109,7 +107,7 @@ void UndoLast(Planovia& p, StartedFrom from) {
   RedrawViews(p, false, EndOfAction::No, ClearArea::Yes);
   ShowCardAt(p, back.gridPosition);
   MouseShow(p.ui, true);
-  WaitEndOfAction(p, from);
+  WaitRelease(p.ui, from);
   DrawToolButton(p.ui, ToolButton::UndoLast, ButtonState::Raised);
 }
 
@@ -143,14 +141,14 @@ void EraseAll(Planovia& p, StartedFrom from) {
       p.render.nothingSelected = false;
     }
   }
-  WaitEndOfAction(p, from);
+  WaitRelease(p.ui, from);
   MouseShow(p.ui, false);
   DrawToolButton(p.ui, ToolButton::UndoAll, ButtonState::Raised);
   MouseShow(p.ui, true);
 }
 
 void UndoEarlier(Planovia& p, StartedFrom from) {
-  WaitEndOfAction(p, from);
+  WaitRelease(p.ui, from);
   MouseShow(p.ui, false);
   DrawToolButton(p.ui, ToolButton::UndoChoice, ButtonState::Pressed);
   if (p.interaction.pasteCount == 0) {

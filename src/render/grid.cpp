@@ -164,12 +164,17 @@ void SelectGridCell(Ui& ui, RenderState& rs, const Exercise& ex, const WorkSetti
   rs.lastSelectedCell = static_cast<uint8_t>(cell);
 }
 
-bool CardAvailable(RenderState& rs, const ProposedList& proposed, int page, int cell) {
+int AvailableCardGroup(const ProposedList& proposed, int page, int cell) {
   const CardWalk walk = WalkToCard(proposed, CardOfCell(page, cell));
-  if (!walk.reached) return false;
+  if (!walk.reached) return 0;
   const ProposedEntity& r = proposed.row(walk.row);
-  if (r.pastedInView() != 0 || r.group() == 0) return false;
-  rs.selectedGroup = r.group();
+  return r.pastedInView() != 0 ? 0 : r.group();
+}
+
+bool CardAvailable(RenderState& rs, const ProposedList& proposed, int page, int cell) {
+  const int group = AvailableCardGroup(proposed, page, cell);
+  if (group == 0) return false;
+  rs.selectedGroup = static_cast<int16_t>(group);
   return true;
 }
 

@@ -28,5 +28,7 @@ void SelectGridCell(Ui& ui, RenderState& rs, const Exercise& ex, const WorkSetti
                     int cell);
 // Whether the cell holds a card that can still be pasted; if so `selectedGroup` becomes its group.
 bool CardAvailable(RenderState& rs, const ProposedList& proposed, int page, int cell);
+// The group of the card a cell of the page holds while it can still be pasted; 0 otherwise.
+int AvailableCardGroup(const ProposedList& proposed, int page, int cell);
 
 }  // namespace zr

@@ -41,10 +41,10 @@ struct RenderState {
   // Where the next primitive draws: 1..4 view positions, 5 the preparation box, 18..33 a grid
   // cell; it picks the origin of ScreenX and ScreenY.
   uint8_t drawTarget = kTargetTopLeft;
-  int16_t originLeftX = 106;    // x of the origin of view positions 1 and 3
-  int16_t originTopY = 159;     // y of the origin of view positions 1 and 2
-  int16_t originRightX = 320;   // x of the origin of view positions 2 and 4
-  int16_t originBottomY = 373;  // y of the origin of view positions 3 and 4
+  int16_t originLeftX = kOriginLeftX;      // x of the origin of view positions 1 and 3
+  int16_t originTopY = kOriginTopY;        // y of the origin of view positions 1 and 2
+  int16_t originRightX = kOriginRightX;    // x of the origin of view positions 2 and 4
+  int16_t originBottomY = kOriginBottomY;  // y of the origin of view positions 3 and 4
 
   bool colourByKind = true;    // each line class in its own colour; off: all in contourColour
   bool thickContours = false;  // visible outlines get a second stroke one pixel away

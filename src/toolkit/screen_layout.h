@@ -55,6 +55,11 @@ constexpr const Rect& QuadrantRect(int q) {
   return kQuadrants[static_cast<std::size_t>(q < 5 ? 0 : q > 8 ? 3 : q - 5)];
 }
 
+// The origins of the views, screen pixels: x of view positions 1 and 3 (quadrants 5 and 7) and of
+// 2 and 4, y of positions 1 and 2 and of 3 and 4.
+inline constexpr int16_t kOriginLeftX = 106, kOriginRightX = 320;
+inline constexpr int16_t kOriginTopY = 159, kOriginBottomY = 373;
+
 // Grid cells 18..33, four a row: 46 × 48 each, 52 apart across and 54 down.
 inline constexpr int kFirstCell = 18, kLastCell = 33;
 constexpr Rect GridCellRect(int cell) {

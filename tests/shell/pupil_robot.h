@@ -149,8 +149,8 @@ class PupilRobot {
   int Quadrant(int view) const { return ViewPosition(p_.exercise.arrangement, view) + 4; }
   void ScreenOf(int view, int u, int v, int& x, int& y) const {
     const int q = Quadrant(view);
-    x = ((q == 5 || q == 7) ? 106 : 320) + u;
-    y = ((q == 5 || q == 6) ? 159 : 373) - v;
+    x = ((q == 5 || q == 7) ? kOriginLeftX : kOriginRightX) + u;
+    y = ((q == 5 || q == 6) ? kOriginTopY : kOriginBottomY) - v;
   }
 
   static char Digit(int arrangement, int view) {

@@ -24,11 +24,7 @@ sleep 1
 xdotool key Return   # the level window
 sleep 1
 
-t0=$(ticks)
-sleep 5
-t1=$(ticks)
-hz=$(getconf CLK_TCK)
-idle=$(awk -v a="$t0" -v b="$t1" -v hz="$hz" 'BEGIN { printf "%.1f", (b - a) * 100 / hz / 5 }')
+idle=$(idle_percent 5)
 echo "planovia idle cost on the working screen: ${idle}% of one core"
 xdotool key F12
 sleep 0.5
@@ -46,11 +42,6 @@ sleep 3
 xdotool key Return
 sleep 1
 xdotool key Escape
-for _ in $(seq 150); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$pid" 2>/dev/null; then echo "FAIL: the session did not end"; exit 1; fi
-wait "$pid" && status=0 || status=$?
-pid=""
-[ "$status" -eq 0 ] || { echo "FAIL: exit status $status"; cat "$work/stderr"; exit 1; }
-if [ -s "$work/stderr" ]; then echo "FAIL: the program printed:"; cat "$work/stderr"; exit 1; fi
+expect_clean_end "the quit" 150
 awk -v v="$idle" 'BEGIN { exit !(v < 2.0) }' || { echo "FAIL: idle cost ${idle}%"; exit 1; }
 echo "smoke: 1 passed, 0 failed"

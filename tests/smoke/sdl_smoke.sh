@@ -13,11 +13,7 @@ find_window "test graphique"
 sleep 0.5
 
 # Idle: the program polls, but should rest. Measure its processor time over 5 s.
-t0=$(ticks)
-sleep 5
-t1=$(ticks)
-hz=$(getconf CLK_TCK)
-idle=$(awk -v a="$t0" -v b="$t1" -v hz="$hz" 'BEGIN { printf "%.1f", (b - a) * 100 / hz / 5 }')
+idle=$(idle_percent 5)
 echo "idle cost: ${idle}% of one core"
 
 # No window manager runs: give the window the focus, then type and click as a user does.
@@ -33,11 +29,6 @@ size=$(identify -format '%wx%h' "$shot")
 xwd -root -silent | convert xwd:- "$work/screen.png"
 
 xdotool key Escape
-for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$pid" 2>/dev/null; then echo "FAIL: Esc did not end the program"; exit 1; fi
-wait "$pid" && status=0 || status=$?
-pid=""
-[ "$status" -eq 0 ] || { echo "FAIL: exit status $status"; cat "$work/stderr"; exit 1; }
-if [ -s "$work/stderr" ]; then echo "FAIL: the program printed:"; cat "$work/stderr"; exit 1; fi
+expect_clean_end "Esc" 50
 awk -v v="$idle" 'BEGIN { exit !(v < 5.0) }' || { echo "FAIL: idle cost ${idle}%"; exit 1; }
 echo "smoke: 1 passed, 0 failed"

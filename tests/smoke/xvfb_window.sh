@@ -23,3 +23,23 @@ find_window() {
   echo "FAIL: no window"
   exit 1
 }
+# Prints the processor time the program used over `$1` seconds, in % of one core.
+idle_percent() {
+  local t0 t1 hz
+  t0=$(ticks)
+  sleep "$1"
+  t1=$(ticks)
+  hz=$(getconf CLK_TCK)
+  awk -v a="$t0" -v b="$t1" -v hz="$hz" -v s="$1" 'BEGIN { printf "%.1f", (b - a) * 100 / hz / s }'
+}
+# Waits up to `$2` tenths of a second for the program to end (`$1` says what should have ended it),
+# then fails unless it ended with status 0 and printed nothing.
+expect_clean_end() {
+  local status
+  for _ in $(seq "$2"); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$pid" 2>/dev/null; then echo "FAIL: $1 did not end the program"; exit 1; fi
+  wait "$pid" && status=0 || status=$?
+  pid=""
+  [ "$status" -eq 0 ] || { echo "FAIL: exit status $status"; cat "$work/stderr"; exit 1; }
+  if [ -s "$work/stderr" ]; then echo "FAIL: the program printed:"; cat "$work/stderr"; exit 1; fi
+}

@@ -7,23 +7,9 @@
 #include <string>
 #include <vector>
 
-namespace zr::tools {
+#include "exercise/records.h"  // the stroke kinds, as the program reads them
 
-// Stroke kinds, as the program reads them.
-enum StrokeKind : int16_t {
-  kArcAxis = 241,
-  kArcHidden = 242,
-  kArcThin = 243,
-  kArcContour = 244,
-  kCircleAxis = 245,
-  kCircleHidden = 246,
-  kCircleThin = 247,
-  kCircleContour = 248,
-  kLineAxis = 249,
-  kLineHidden = 250,
-  kLineThin = 251,
-  kLineContour = 252,
-};
+namespace zr::tools {
 
 // One stroke: the ten words in file order (kind, x, y, x2|radius, y2|start, end, refX, refY,
 // group, form).

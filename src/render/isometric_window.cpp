@@ -1,10 +1,10 @@
 // The perspective window: its layout table, its frame and its modal loop.
-#include "render/perspective_window.h"
+#include "render/isometric_window.h"
 
 #include <vector>
 
 #include "platform/graphics.h"
-#include "render/perspective_drawing.h"
+#include "render/isometric_drawing.h"
 #include "toolkit/input.h"
 #include "toolkit/pictures.h"
 #include "toolkit/regions.h"

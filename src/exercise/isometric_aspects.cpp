@@ -1,6 +1,6 @@
 // The aspects of the perspective window, the screen lines of its segments and arc chords, and the
 // counting of its openings.
-#include "exercise/perspective.h"
+#include "exercise/isometric_aspects.h"
 
 #include <cmath>
 #include <numbers>

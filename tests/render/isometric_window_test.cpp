@@ -1,7 +1,7 @@
 // The perspective window on a scripted headless screen: its frame at its places, the six aspects
 // in turn, what closes it, the counting of openings and the screen and painter state it gives
 // back; and shots of two shipped exercises, six aspects each.
-#include "render/perspective_window.h"
+#include "render/isometric_window.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // One aspect of the part in isometric perspective: segments and elliptic arcs in the aspect's
 // colour over a cleared area.
-#include "render/perspective_drawing.h"
+#include "render/isometric_drawing.h"
 
 #include "exercise/isometric_sets.h"
 #include "platform/graphics.h"

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "exercise/perspective.h"
+#include "exercise/isometric_aspects.h"
 #include "toolkit/ui.h"
 
 namespace zr {

@@ -1,6 +1,6 @@
 // One aspect of the perspective drawn on a headless screen: pixels of segments and arcs at their
 // screen places, the area cleared, the clip, and the painter state given back.
-#include "render/perspective_drawing.h"
+#include "render/isometric_drawing.h"
 
 #include <gtest/gtest.h>
 

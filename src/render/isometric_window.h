@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "exercise/perspective.h"
+#include "exercise/isometric_aspects.h"
 #include "toolkit/ui.h"
 
 namespace zr {
