@@ -82,6 +82,9 @@ class Backend {
   virtual void Present(const Frame& frame) = 0;
   virtual uint64_t TicksMs() = 0;  // monotonic milliseconds
   virtual LocalDateTime Now() = 0;
+  // The program's generator was seeded from the clock reading `t`, taken as the session starts: a
+  // recording puts it first, with the time of every event counted from it.
+  virtual void ClockStarted(const LocalDateTime& t) { (void)t; }
   // Lets `ms` milliseconds pass (really, or on the virtual clock).
   virtual void Sleep(int ms) = 0;
   virtual void Tone(int hertz) = 0;  // 0 = silence

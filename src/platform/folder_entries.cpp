@@ -40,9 +40,14 @@ bool PlainName(std::string_view name) {
          name.find('\0') == std::string_view::npos;
 }
 
+uint64_t ChangedNs(const struct stat& st) {
+  return static_cast<uint64_t>(st.st_ctim.tv_sec) * 1'000'000'000u +
+         static_cast<uint64_t>(st.st_ctim.tv_nsec);
+}
+
 bool SameFile(const struct stat& st, const FolderEntry& entry) {
   return static_cast<uint64_t>(st.st_dev) == entry.device &&
-         static_cast<uint64_t>(st.st_ino) == entry.inode;
+         static_cast<uint64_t>(st.st_ino) == entry.inode && ChangedNs(st) == entry.changedNs;
 }
 
 }  // namespace
@@ -65,8 +70,8 @@ std::vector<FolderEntry> ListRegularFiles(const std::string& folder, std::string
     struct stat st {};
     if (fstatat(dir.fd(), d->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode))
       continue;
-    entries.push_back(
-        {std::string(name), static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)});
+    entries.push_back({std::string(name), static_cast<uint64_t>(st.st_dev),
+                       static_cast<uint64_t>(st.st_ino), ChangedNs(st)});
   }
   closedir(stream);
   // Sorted, so that every listing of the same folder gives the same order.

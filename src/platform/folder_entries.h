@@ -13,6 +13,9 @@ struct FolderEntry {
   std::string name;     // the name as stored in the folder, in full
   uint64_t device = 0;  // device and inode: the file itself, whatever its name points to later
   uint64_t inode = 0;   //
+  // When the file's inode last changed (ns): an inode number freed and given to a new file of
+  // the same name does not pass for the listed one.
+  uint64_t changedNs = 0;
 };
 
 // The regular files of `folder` (not links, even to regular files) whose names match the DOS

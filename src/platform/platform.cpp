@@ -17,7 +17,11 @@ uint64_t SeedFrom(const LocalDateTime& t) {
 constexpr uint64_t kFrameIntervalMs = 16;  // at most 60 frames a second
 }  // namespace
 
-Platform::Platform(Backend& b) : backend(b), random(SeedFrom(b.Now())) {}
+Platform::Platform(Backend& b) : backend(b) {
+  const LocalDateTime start = b.Now();
+  random = Random(SeedFrom(start));
+  b.ClockStarted(start);
+}
 
 void Platform::Service(PollKind kind) {
   events_.clear();

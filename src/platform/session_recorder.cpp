@@ -2,6 +2,7 @@
 // that the replay turns back into the same event.
 #include "platform/session_recorder.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -33,7 +34,6 @@ bool NameFinds(const KeyInfo& key) {
 }  // namespace
 
 std::unique_ptr<SessionRecorder> SessionRecorder::Open(const std::string& path,
-                                                       const LocalDateTime& start,
                                                        std::string& error) {
   std::FILE* file = std::fopen(path.c_str(), "w");
   if (!file) {
@@ -41,11 +41,7 @@ std::unique_ptr<SessionRecorder> SessionRecorder::Open(const std::string& path,
     return nullptr;
   }
   std::unique_ptr<SessionRecorder> r(new SessionRecorder(file));
-  char clock[80];
-  std::snprintf(clock, sizeof clock, "clock %04d-%02d-%02d %02d:%02d:%02d", start.year, start.month,
-                start.day, start.hour, start.minute, start.second);
-  r->Line("# A recorded session: replay it with --script.");
-  r->Line(clock);
+  r->Line("# A recorded session: replay it with --script (\"at\": milliseconds since the start).");
   return r;
 }
 
@@ -53,13 +49,23 @@ SessionRecorder::~SessionRecorder() {
   std::fclose(file_);
 }
 
+void SessionRecorder::Start(const LocalDateTime& start, uint64_t atMs) {
+  if (started_) return;
+  char clock[80];
+  std::snprintf(clock, sizeof clock, "clock %04d-%02d-%02d %02d:%02d:%02d.%02d", start.year,
+                start.month, start.day, start.hour, start.minute, start.second, start.hundredths);
+  Line(clock);
+  started_ = true;
+  startMs_ = atMs;
+}
+
 void SessionRecorder::Line(const std::string& text) {
-  // The time since the previous command goes before this one: events that give no command
-  // (a key let go) write no wait of their own.
-  if (waitMs_ > 0) {
-    const std::string wait = "wait " + std::to_string(waitMs_) + "\n";
-    waitMs_ = 0;
-    std::fputs(wait.c_str(), file_);
+  // The time of the event goes before its first command: events that give no command (a key let
+  // go) write no time of their own.
+  if (eventMs_ > writtenMs_) {
+    writtenMs_ = eventMs_;
+    const std::string at = "at " + std::to_string(writtenMs_) + "\n";
+    std::fputs(at.c_str(), file_);
   }
   std::fputs(text.c_str(), file_);
   std::fputc('\n', file_);
@@ -111,9 +117,13 @@ void SessionRecorder::Modifiers(uint8_t shift) {
 }
 
 void SessionRecorder::Record(const BackendEvent& e, uint64_t atMs) {
-  if (started_ && atMs > lastMs_) waitMs_ += atMs - lastMs_;
-  if (!started_ || atMs > lastMs_) lastMs_ = atMs;
-  started_ = true;
+  // Events that come before the clock starts (there are none in a program's session) count from
+  // the first one; the SDL timestamps wrap after 49 days, which no session lasts.
+  if (!started_) {
+    started_ = true;
+    startMs_ = atMs;
+  }
+  if (atMs > startMs_) eventMs_ = std::max(eventMs_, atMs - startMs_);
   switch (e.type) {
     case BackendEvent::Type::Key: {
       Modifiers(e.shift);

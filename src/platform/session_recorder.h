@@ -12,17 +12,20 @@ namespace zr {
 
 class SessionRecorder {
  public:
-  // Starts the script at `path` (created or emptied) with the wall clock `start`; null, with the
-  // reason in `error`, when it cannot be written.
-  static std::unique_ptr<SessionRecorder> Open(const std::string& path, const LocalDateTime& start,
-                                               std::string& error);
+  // Starts the script at `path` (created or emptied); null, with the reason in `error`, when it
+  // cannot be written.
+  static std::unique_ptr<SessionRecorder> Open(const std::string& path, std::string& error);
   ~SessionRecorder();
   SessionRecorder(const SessionRecorder&) = delete;
   SessionRecorder& operator=(const SessionRecorder&) = delete;
 
-  // Writes what `e` takes in the script, `atMs` being when it happened (any monotonic
-  // milliseconds): a wait for the time since the previous event, then its commands. Each line is
-  // flushed, so that a session that ends badly keeps what came before.
+  // The session's clock starts: the wall clock `start` the program's generator was seeded from,
+  // read at `atMs` (the monotonic milliseconds of the events). The script sets its clock to it.
+  void Start(const LocalDateTime& start, uint64_t atMs);
+
+  // Writes what `e` takes in the script, `atMs` being when it happened: its time since the start
+  // (`at`), then its commands. Each line is flushed, so that a session that ends badly keeps what
+  // came before.
   void Record(const BackendEvent& e, uint64_t atMs);
 
   // The script command that gives `stroke` when the replay holds the modifiers `held` (ShiftBits
@@ -34,12 +37,13 @@ class SessionRecorder {
   void Line(const std::string& text);
   void Modifiers(uint8_t shift);
 
-  std::FILE* file_;       // the script
-  bool started_ = false;  // an event was recorded: the next ones wait for the time between
-  uint64_t lastMs_ = 0;   // when the previous event happened
-  uint64_t waitMs_ = 0;   // time since the last command written, for the next one
-  uint8_t held_ = 0;      // modifiers as the replay holds them: kShiftLeft, Ctrl, Alt, Num Lock
-  int x_ = -1, y_ = -1;   // the pointer as last recorded
+  std::FILE* file_;         // the script
+  bool started_ = false;    // the clock started: events are timed from `startMs_`
+  uint64_t startMs_ = 0;    // when the session's clock started
+  uint64_t eventMs_ = 0;    // the time since the start of the event being recorded
+  uint64_t writtenMs_ = 0;  // the last time written (`at`)
+  uint8_t held_ = 0;        // modifiers as the replay holds them: kShiftLeft, Ctrl, Alt, Num Lock
+  int x_ = -1, y_ = -1;     // the pointer as last recorded
 };
 
 }  // namespace zr

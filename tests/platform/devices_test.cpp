@@ -132,6 +132,51 @@ TEST(Clock, VirtualTimeAdvancesExactlyWithDelays) {
   EXPECT_NEAR(after - before, 150, 1);
 }
 
+// The clock a script starts with is the one the program starts on, hundredths included, so the
+// generator is seeded from it; `at` times count from the start, however long the program kept
+// a step waiting.
+TEST(Clock, ScriptStartsTheClockAndTimesStepsFromTheStart) {
+  auto seeded = [](const std::string& script) {
+    auto backend = Scripted(script);
+    Platform p(*backend);
+    return std::vector<int>{p.random.Next(1000), p.random.Next(1000), p.random.Next(1000)};
+  };
+  EXPECT_EQ(seeded("clock 2026-12-24 09:15:02.37\n"), seeded("clock 2026-12-01 09:15:02.37\n"))
+      << "the seed is the time of day";
+  EXPECT_NE(seeded("clock 2026-12-24 09:15:02.37\n"), seeded("clock 2026-12-24 09:15:02.38\n"));
+  EXPECT_NE(seeded("clock 2026-12-24 09:15:02.37\n"), seeded("wait 1\n"));
+
+  auto backend = Scripted("clock 2026-12-24 09:15:02.37\nat 500\nkey a\nat 700\nkey b\n");
+  Platform p(*backend);
+  const TimeOfDay t = p.GetTime();
+  EXPECT_EQ(t.hour * 10000 + t.minute * 100 + t.second, 91502);
+  EXPECT_EQ(t.hundredths, 37);
+  std::vector<uint64_t> arrivals;
+  while (arrivals.size() < 2) {
+    p.Service(PollKind::Input);
+    while (!p.keyboard.BufferEmpty()) {
+      p.keyboard.Read();
+      arrivals.push_back(backend->TicksMs());
+      if (arrivals.size() == 1) p.Delay(400);  // busy past the second key's time
+    }
+  }
+  EXPECT_NEAR(static_cast<double>(arrivals[0]), 500, 3);
+  // The steps left then come as soon as the program has polled a few times for each.
+  EXPECT_GE(arrivals[1], 900u);
+  EXPECT_LT(arrivals[1], 920u) << "not before the program can take it";
+  auto late = Scripted("at 500\nkey a\nat 700\nkey b\n");
+  Platform q(*late);
+  arrivals.clear();
+  while (arrivals.size() < 2) {
+    q.Service(PollKind::Input);
+    while (!q.keyboard.BufferEmpty()) {
+      q.keyboard.Read();
+      arrivals.push_back(late->TicksMs());
+    }
+  }
+  EXPECT_NEAR(static_cast<double>(arrivals[1]), 700, 3) << "the second key keeps its own time";
+}
+
 // A long wait costs no real time: the clock runs ahead in steps while the program only polls,
 // and the step after it comes no earlier than the wait says.
 TEST(Clock, LongWaitsCostFewPolls) {

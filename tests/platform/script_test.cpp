@@ -32,6 +32,18 @@ TEST(Script, CommandsAndExpansions) {
   EXPECT_EQ(p.steps[10].text, "start.png");
 }
 
+// A recording's clock carries hundredths (the generator's seed) and its events' times.
+TEST(Script, ClockWithHundredthsAndTimesSinceTheStart) {
+  ScriptParse p = ParseScript("clock 2026-12-24 09:15:02.37\nat 1250\nkey a\n");
+  ASSERT_EQ(p.error, "");
+  ASSERT_EQ(p.steps.size(), 3u);
+  EXPECT_EQ(p.steps[0].second, 2);
+  EXPECT_EQ(p.steps[0].hundredths, 37);
+  EXPECT_EQ(p.steps[1].type, T::At);
+  EXPECT_EQ(p.steps[1].ms, 1250);
+  EXPECT_EQ(ParseScript("clock 2026-12-24 09:15:02\n").steps[0].hundredths, 0);
+}
+
 // A byte-order mark that an editor put first is skipped; anywhere else it is no command.
 TEST(Script, ByteOrderMarkIsSkipped) {
   ScriptParse p = ParseScript("\xEF\xBB\xBFwait 10\r\nkey a\r\n");
@@ -55,7 +67,14 @@ TEST(Script, BadLinesNameTheirNumber) {
       {"\n\nmove 10\n", "line 3: move wants X Y"},
       {"click middle\n", "line 1: click wants left or right, then optionally X Y"},
       {"wait -5\n", "line 1: wait wants a number of milliseconds"},
-      {"clock 2026-13-01 00:00:00\n", "line 1: clock wants YYYY-MM-DD HH:MM:SS"},
+      {"clock 2026-13-01 00:00:00\n",
+       "line 1: clock wants YYYY-MM-DD HH:MM:SS or YYYY-MM-DD HH:MM:SS.hh"},
+      {"clock 2026-12-01 10:00:00.5\n",
+       "line 1: clock wants YYYY-MM-DD HH:MM:SS or YYYY-MM-DD HH:MM:SS.hh"},
+      {"clock 2026-12-01 10:00:00 noon\n",
+       "line 1: clock wants YYYY-MM-DD HH:MM:SS or YYYY-MM-DD HH:MM:SS.hh"},
+      {"at -1\n", "line 1: at wants the milliseconds since the script began"},
+      {"at soon\n", "line 1: at wants the milliseconds since the script began"},
       {"shot ../x\n", "line 1: shot wants a plain file name"},
       {"down Ctrl+a\n", "line 1: unknown key name 'Ctrl+a'"},
       {"up\n", "line 1: unknown key name ''"},

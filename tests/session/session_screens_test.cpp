@@ -29,11 +29,6 @@ int BandColour(const test::Pixels& shot, const MessageLines& lines) {
   return test::PixelOf(shot, box.left + 22, box.top + 6);
 }
 
-// Lets the headless backend give the script's first commands (a clock setting) to the program.
-void TakeScriptStart(test::Screen& screen) {
-  for (int i = 0; i < 20; ++i) screen.platform.Service(PollKind::Input);
-}
-
 // A screen with the pictures the boxes use.
 struct BoxScreen : test::Screen {
   explicit BoxScreen(const std::string& script) : test::Screen(script) { BuildPictures(ui); }
@@ -71,7 +66,6 @@ TEST(SessionTime, TheBoxReadsTheClockAndDoesNotPause) {
   BeginPause(s.clock, {11, 58, 30});
   EndPause(s.clock, {12, 1, 0});
   const uint32_t pauses = s.clock.pauseSeconds;
-  TakeScriptStart(screen);
   ShowSessionTime(screen.ui, s);
   EXPECT_EQ(s.record.lastHour, 9);
   EXPECT_EQ(s.record.lastMinute, 28);
@@ -84,7 +78,6 @@ TEST(SessionTime, TheBoxReadsTheClockAndDoesNotPause) {
 
 TEST(SessionClockOnThePlatform, StartAndPausesReadTheTimeOfDay) {
   test::Screen screen("clock 2026-03-14 23:50:00\n");
-  TakeScriptStart(screen);
   ScoringState s;
   StartSessionClock(screen.platform, s);
   EXPECT_EQ(s.record.year, 2026);

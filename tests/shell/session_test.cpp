@@ -33,10 +33,11 @@ struct SessionRun {
 SessionRun RunSession(bool byWindowBox) {
   test::ResultsFolder folder;
   CopyShippedSeries(folder.path());
-  // The logo, then the dialog: the name, the series fixed at launch, level 1.
+  // The logo, then the dialog: the name, the series fixed at launch, level 1; then the level
+  // window.
   ScriptParse dialog = ParseScript(
       "clock 2026-03-02 10:00:00\nwait 9000\ntype Martin\nkey Enter\nwait 100\nkey Enter\n"
-      "wait 500\n");
+      "wait 500\nkey Enter\nwait 300\n");
   EXPECT_EQ(dialog.error, "");
   HeadlessBackend backend{dialog.steps, ""};
   Platform platform{backend};

@@ -67,10 +67,16 @@ uint8_t ModifierBit(const KeyInfo* key) {
 HeadlessBackend::HeadlessBackend(std::vector<ScriptStep> steps, std::string shotsFolder)
     : steps_(std::move(steps)),
       shotsFolder_(std::move(shotsFolder)),
-      clockBaseSeconds_(SecondsOf(2026, 1, 5, 9, 0, 0)) {}
+      clockBaseMs_(SecondsOf(2026, 1, 5, 9, 0, 0) * 1000) {
+  // The clock a script starts with is the one the program starts on: the generator is seeded
+  // from it (a recorded session replays with the same random choices).
+  std::vector<BackendEvent> none;
+  while (next_ < steps_.size() && steps_[next_].type == ScriptStep::Type::Clock)
+    Issue(steps_[next_++], none);
+}
 
 LocalDateTime HeadlessBackend::Now() {
-  const uint64_t totalMs = clockBaseSeconds_ * 1000 + nowUs_ / 1000;
+  const uint64_t totalMs = clockBaseMs_ + nowUs_ / 1000;
   const uint64_t seconds = totalMs / 1000;
   const int64_t days = static_cast<int64_t>(seconds / 86400);
   const int inDay = static_cast<int>(seconds % 86400);
@@ -119,12 +125,17 @@ void HeadlessBackend::Issue(const ScriptStep& step, std::vector<BackendEvent>& e
   BackendEvent e;
   switch (step.type) {
     case ScriptStep::Type::Clock:
-      clockBaseSeconds_ =
-          SecondsOf(step.year, step.month, step.day, step.hour, step.minute, step.second) -
-          nowUs_ / 1'000'000;
+      clockBaseMs_ =
+          SecondsOf(step.year, step.month, step.day, step.hour, step.minute, step.second) * 1000 +
+          static_cast<uint64_t>(step.hundredths) * 10 - nowUs_ / 1000;
       return;
     case ScriptStep::Type::Wait:
       notBeforeUs_ = nowUs_ + static_cast<uint64_t>(step.ms) * 1000;
+      return;
+    case ScriptStep::Type::At:
+      // A time on the script's own line: steps held up by a busy program do not push the later
+      // ones back, so a recording keeps its timing over a whole session.
+      notBeforeUs_ = std::max(notBeforeUs_, static_cast<uint64_t>(step.ms) * 1000);
       return;
     case ScriptStep::Type::Key:
       e.type = BackendEvent::Type::Key;
@@ -270,6 +281,8 @@ bool HeadlessBackend::ReadLine(std::string& utf8) {
     }
     if (step.type == ScriptStep::Type::Wait) {
       nowUs_ += static_cast<uint64_t>(step.ms) * 1000;
+    } else if (step.type == ScriptStep::Type::At) {
+      nowUs_ = std::max(nowUs_, static_cast<uint64_t>(step.ms) * 1000);
     } else if (step.type == ScriptStep::Type::Clock) {
       std::vector<BackendEvent> none;
       Issue(step, none);
@@ -284,8 +297,14 @@ bool HeadlessBackend::ReadLine(std::string& utf8) {
 bool HeadlessBackend::KeyPressed() {
   nowUs_ += kInputPollUs;
   if (pendingScan_ >= 0) return true;
-  while (next_ < steps_.size() && steps_[next_].type == ScriptStep::Type::Wait) {
-    nowUs_ += static_cast<uint64_t>(steps_[next_++].ms) * 1000;
+  for (; next_ < steps_.size(); ++next_) {
+    const ScriptStep& step = steps_[next_];
+    if (step.type == ScriptStep::Type::Wait)
+      nowUs_ += static_cast<uint64_t>(step.ms) * 1000;
+    else if (step.type == ScriptStep::Type::At)
+      nowUs_ = std::max(nowUs_, static_cast<uint64_t>(step.ms) * 1000);
+    else
+      break;
   }
   if (next_ >= steps_.size()) {
     endedAtUs_ += kInputPollUs;

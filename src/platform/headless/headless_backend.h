@@ -55,18 +55,18 @@ class HeadlessBackend final : public Backend, public ConsoleDevice {
   // The console waits and the script has run out: asks the refill for more. True when it gave.
   bool RefillConsole();
 
-  std::vector<ScriptStep> steps_;        // the whole script
-  std::size_t next_ = 0;                 // first step not yet issued
-  std::string shotsFolder_;              // where shots go
-  uint64_t nowUs_ = 0;                   // virtual time since the start, microseconds
-  uint64_t clockBaseSeconds_;            // wall clock (seconds since 1970, local) at nowUs_ == 0
-  uint64_t notBeforeUs_ = 0;             // the next step waits until then
-  int pollsSinceStep_ = 0;               // input polls since the last step was issued
-  uint64_t endedAtUs_ = 0;               // input polling time since the script ran out
-  uint8_t shift_ = 0;                    // modifiers held, Num Lock
-  const KeyInfo* held_ = nullptr;        // a non-modifier key held down (auto-repeat)
-  uint64_t nextRepeatUs_ = 0;            // when the held key repeats next
-  int pointerX_ = 320, pointerY_ = 240;  // where the virtual device is
+  std::vector<ScriptStep> steps_;                // the whole script
+  std::size_t next_ = 0;                         // first step not yet issued
+  std::string shotsFolder_;                      // where shots go
+  uint64_t nowUs_ = 0;                           // virtual time since the start, microseconds
+  uint64_t clockBaseMs_;                         // wall clock (ms since 1970, local) at nowUs_ == 0
+  uint64_t notBeforeUs_ = 0;                     // the next step waits until then
+  int pollsSinceStep_ = 0;                       // input polls since the last step was issued
+  uint64_t endedAtUs_ = 0;                       // input polling time since the script ran out
+  uint8_t shift_ = 0;                            // modifiers held, Num Lock
+  const KeyInfo* held_ = nullptr;                // a non-modifier key held down (auto-repeat)
+  uint64_t nextRepeatUs_ = 0;                    // when the held key repeats next
+  int pointerX_ = 320, pointerY_ = 240;          // where the virtual device is
   std::vector<std::pair<uint64_t, int>> tones_;  // see Tones
   int pendingScan_ = -1;                         // console ReadKey: scan code after a 0
   Refill refill_;                                // see SetRefill

@@ -104,12 +104,21 @@ ScriptStep StepOf(const CommandLine& c, ScriptStep::Type type) {
 
 std::string ParseClock(const CommandLine& c, std::vector<ScriptStep>& steps) {
   ScriptStep step = StepOf(c, ScriptStep::Type::Clock);
-  if (std::sscanf(std::string(c.arg).c_str(), "%d-%d-%d %d:%d:%d", &step.year, &step.month,
-                  &step.day, &step.hour, &step.minute, &step.second) != 6 ||
-      step.month < 1 || step.month > 12 || step.day < 1 || step.day > 31 || step.hour < 0 ||
+  const std::string arg(c.arg);
+  int used = 0;
+  bool ok = std::sscanf(arg.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%n", &step.year, &step.month,
+                        &step.day, &step.hour, &step.minute, &step.second, &used) == 6;
+  // Hundredths may follow, as a recording writes them: the generator is seeded from them.
+  std::string_view rest = std::string_view(arg).substr(ok ? static_cast<std::size_t>(used) : 0);
+  if (ok && !rest.empty()) {
+    ok = rest.size() == 3 && rest[0] == '.' && rest[1] >= '0' && rest[1] <= '9' && rest[2] >= '0' &&
+         rest[2] <= '9';
+    if (ok) step.hundredths = (rest[1] - '0') * 10 + (rest[2] - '0');
+  }
+  if (!ok || step.month < 1 || step.month > 12 || step.day < 1 || step.day > 31 || step.hour < 0 ||
       step.hour > 23 || step.minute < 0 || step.minute > 59 || step.second < 0 ||
       step.second > 59 || step.year < 1980 || step.year > 2099)
-    return "clock wants YYYY-MM-DD HH:MM:SS";
+    return "clock wants YYYY-MM-DD HH:MM:SS or YYYY-MM-DD HH:MM:SS.hh";
   steps.push_back(std::move(step));
   return "";
 }
@@ -117,6 +126,14 @@ std::string ParseClock(const CommandLine& c, std::vector<ScriptStep>& steps) {
 std::string ParseWait(const CommandLine& c, std::vector<ScriptStep>& steps) {
   ScriptStep step = StepOf(c, ScriptStep::Type::Wait);
   if (!ParseInt(c.arg, step.ms) || step.ms < 0) return "wait wants a number of milliseconds";
+  steps.push_back(std::move(step));
+  return "";
+}
+
+std::string ParseAt(const CommandLine& c, std::vector<ScriptStep>& steps) {
+  ScriptStep step = StepOf(c, ScriptStep::Type::At);
+  if (!ParseInt(c.arg, step.ms) || step.ms < 0)
+    return "at wants the milliseconds since the script began";
   steps.push_back(std::move(step));
   return "";
 }
@@ -236,13 +253,21 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"clock", ParseClock},         {"wait", ParseWait},
-    {"key", ParseKeyCommand},      {"down", ParseKeyCommand},
-    {"up", ParseKeyCommand},       {"type", ParseType},
-    {"line", ParseLine},           {"move", ParseMove},
-    {"press", ParseButtonCommand}, {"release", ParseButtonCommand},
-    {"click", ParseClick},         {"shot", ParseShot},
-    {"numlock", ParseNumLock},     {"close", ParseClose},
+    {"clock", ParseClock},
+    {"wait", ParseWait},
+    {"at", ParseAt},
+    {"key", ParseKeyCommand},
+    {"down", ParseKeyCommand},
+    {"up", ParseKeyCommand},
+    {"type", ParseType},
+    {"line", ParseLine},
+    {"move", ParseMove},
+    {"press", ParseButtonCommand},
+    {"release", ParseButtonCommand},
+    {"click", ParseClick},
+    {"shot", ParseShot},
+    {"numlock", ParseNumLock},
+    {"close", ParseClose},
 };
 
 }  // namespace

@@ -13,6 +13,7 @@ struct ScriptStep {
   enum class Type : uint8_t {
     Clock,    // set the wall clock: `dateTime`
     Wait,     // let `ms` milliseconds pass
+    At,       // the next steps not before `ms` milliseconds since the script began
     Key,      // press and release `key` with `shift` held (ShiftBits)
     Char,     // a typed character `character` (from `type`, or `key` with a character of no key)
     Down,     // hold `key` (modifiers included)
@@ -30,12 +31,13 @@ struct ScriptStep {
   const KeyInfo* key = nullptr;  // Key, Down, Up
   uint8_t shift = 0;             // Key: ShiftBits held for it
   uint8_t character = 0;         // Char
-  int ms = 0;                    // Wait
+  int ms = 0;                    // Wait, At
   int x = 0, y = 0;              // Move
   int button = 0;                // Press, Release
   bool on = false;               // NumLock
   std::string text;              // Line, Shot
   int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;  // Clock
+  int hundredths = 0;                                                  // Clock
 };
 
 struct ScriptParse {

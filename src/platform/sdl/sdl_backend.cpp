@@ -179,7 +179,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const SdlOptions& options, std::str
   b->OpenAudio();
   b->shift_ = ShiftFromMods(SDL_GetModState());
   if (!options.recordPath.empty()) {
-    b->recorder_ = SessionRecorder::Open(options.recordPath, b->Now(), error);
+    b->recorder_ = SessionRecorder::Open(options.recordPath, error);
     if (!b->recorder_) return nullptr;
   }
   return b;
@@ -227,6 +227,11 @@ void SDLCALL SdlBackend::AudioCallback(void* self, Uint8* stream, int len) {
 
 void SdlBackend::Tone(int hertz) {
   toneHertz_.store(hertz > 0 && hertz < 20000 ? hertz : 0);
+}
+
+void SdlBackend::ClockStarted(const LocalDateTime& t) {
+  // Event timestamps are SDL's ticks: the recording counts from the ticks of this moment.
+  if (recorder_) recorder_->Start(t, SDL_GetTicks());
 }
 
 LocalDateTime SdlBackend::Now() {

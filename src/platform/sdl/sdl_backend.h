@@ -37,6 +37,7 @@ class SdlBackend final : public Backend {
   void Present(const Frame& frame) override;
   uint64_t TicksMs() override { return SDL_GetTicks64(); }
   LocalDateTime Now() override;
+  void ClockStarted(const LocalDateTime& t) override;
   void Sleep(int ms) override;
   void Tone(int hertz) override;
   void WarpPointer(int x, int y) override;
