@@ -1,6 +1,7 @@
 // The event pump, clock, speaker and screen composition of the platform services.
 #include "platform/platform.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -15,6 +16,7 @@ uint64_t SeedFrom(const LocalDateTime& t) {
   return static_cast<uint64_t>(((t.hour * 60 + t.minute) * 60 + t.second) * 100 + t.hundredths);
 }
 constexpr uint64_t kFrameIntervalMs = 16;  // at most 60 frames a second
+constexpr uint64_t kShortestClickMs = 60;  // a click held for less is held this long
 }  // namespace
 
 Platform::Platform(Backend& b) : backend(b) {
@@ -25,15 +27,39 @@ Platform::Platform(Backend& b) : backend(b) {
 
 void Platform::Service(PollKind kind) {
   events_.clear();
-  // A changed screen that the frame rate holds back must still go out when it is due, even if no
-  // input comes meanwhile.
-  uint64_t wake = Backend::kNoWake;
-  if (backend.ShowsFrames() &&
-      (presentedGraphics_ != graphics.ChangeCount() || presentedMouse_ != mouse.ChangeCount()))
-    wake = anyPresent_ ? lastPresentMs_ + kFrameIntervalMs : 0;
-  backend.SetWakeTime(wake);
-  backend.Pump(events_, kind, !keyboard.BufferEmpty());
-  for (const auto& e : events_) {
+  if (!deferred_.empty() && backend.TicksMs() >= deferredDueMs_) {
+    // Held back by an earlier poll and due now: given without waiting for more input.
+    events_.swap(deferred_);
+  } else {
+    // A changed screen that the frame rate holds back must still go out when it is due, even if
+    // no input comes meanwhile; so must events held back.
+    uint64_t wake = Backend::kNoWake;
+    if (backend.ShowsFrames() &&
+        (presentedGraphics_ != graphics.ChangeCount() || presentedMouse_ != mouse.ChangeCount()))
+      wake = anyPresent_ ? lastPresentMs_ + kFrameIntervalMs : 0;
+    if (!deferred_.empty()) wake = std::min(wake, deferredDueMs_);
+    backend.SetWakeTime(wake);
+    backend.Pump(events_, kind, !keyboard.BufferEmpty());
+    if (!deferred_.empty()) {
+      // New input queues behind what is held back, in its order.
+      deferred_.insert(deferred_.end(), events_.begin(), events_.end());
+      events_.clear();
+    }
+  }
+  const uint64_t now = backend.TicksMs();
+  for (std::size_t i = 0; i < events_.size(); ++i) {
+    const BackendEvent& e = events_[i];
+    // A click shorter than a round of the program's polls (a tap on a touch pad, a synthetic
+    // click) would go down and up between two looks at the buttons: its release, and what
+    // follows it, wait until the button was down for a short click's time.
+    const int slot = e.button == kMouseLeft ? 0 : e.button == kMouseRight ? 1 : 2;
+    if (e.type == BackendEvent::Type::MouseButton && !e.down &&
+        now < pressedAtMs_[slot] + kShortestClickMs) {
+      deferred_.assign(events_.begin() + static_cast<std::ptrdiff_t>(i), events_.end());
+      deferredDueMs_ = pressedAtMs_[slot] + kShortestClickMs;
+      break;
+    }
+    if (e.type == BackendEvent::Type::MouseButton && e.down) pressedAtMs_[slot] = now;
     switch (e.type) {
       case BackendEvent::Type::Key:
         keyboard.SetShiftState(e.shift);

@@ -1,6 +1,7 @@
 // The platform services of one program: graphics, mouse, keyboard, clock, speaker, console and the
 // random generator over one backend, and the event pump that every poll goes through.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -71,6 +72,10 @@ class Platform {
   void PresentIfDue(bool force);
 
   std::vector<BackendEvent> events_;    // reused by every Service
+  std::vector<BackendEvent> deferred_;  // events held back until `deferredDueMs_`
+  uint64_t deferredDueMs_ = 0;          // TicksMs when the held-back events are given
+  // When each button (left, right, middle) last went down, TicksMs.
+  std::array<uint64_t, 3> pressedAtMs_{};
   Frame presented_;                     // the last frame handed to the backend, reused
   uint64_t presentedGraphics_ = ~0ULL;  // graphics change count last presented
   uint64_t presentedMouse_ = ~0ULL;     // mouse change count last presented

@@ -1,5 +1,5 @@
 // What the platform hands a window backend: frames only when the screen changed, at most one
-// every 16 ms, and the moment a held-back frame falls due.
+// every 16 ms, and the moment a held-back frame falls due; and how it takes a window's input.
 #include <gtest/gtest.h>
 
 #include "platform/platform.h"
@@ -10,7 +10,11 @@ namespace {
 // A window backend on a hand-driven clock that records what it is given.
 class RecordingBackend final : public Backend, public ConsoleDevice {
  public:
-  void Pump(std::vector<BackendEvent>&, PollKind, bool) override { wakes.push_back(wake_); }
+  void Pump(std::vector<BackendEvent>& events, PollKind, bool) override {
+    wakes.push_back(wake_);
+    events.insert(events.end(), input.begin(), input.end());
+    input.clear();
+  }
   void SetWakeTime(uint64_t ticksMs) override { wake_ = ticksMs; }
   bool ShowsFrames() const override { return true; }
   void Present(const Frame& frame) override { frames.push_back(frame); }
@@ -29,6 +33,7 @@ class RecordingBackend final : public Backend, public ConsoleDevice {
   uint64_t nowMs = 1000;        // the clock
   std::vector<Frame> frames;    // presented, in order
   std::vector<uint64_t> wakes;  // the wake time in force at each Pump
+  std::vector<BackendEvent> input;  // given by the next Pump
 
  private:
   uint64_t wake_ = kNoWake;
@@ -59,6 +64,56 @@ TEST(Present, ChangedScreensGoOutAtTheFrameRateAndTheHeldBackOneIsWokenFor) {
   EXPECT_EQ(b.frames.back().pixels[10 * kScreenWidth + 10], 4);
   p.Service(PollKind::Input);
   EXPECT_EQ(b.wakes.back(), Backend::kNoWake);
+}
+
+// A click shorter than 60 ms (a tap on a touch pad comes down and up in one poll) is seen held
+// for 60 ms, as a program that looks at the buttons once a round of several polls needs; what
+// came after the release, and what comes meanwhile, follows it in order.
+TEST(WindowInput, AClickWithinOnePollIsSeenHeldForAShortClick) {
+  RecordingBackend b;
+  Platform p(b);
+  auto button = [](int which, bool down) {
+    BackendEvent e;
+    e.type = BackendEvent::Type::MouseButton;
+    e.button = which;
+    e.down = down;
+    return e;
+  };
+  BackendEvent key;
+  key.type = BackendEvent::Type::Key;
+  key.stroke = {'a', 0x1E};
+  b.input = {button(kMouseLeft, true), button(kMouseLeft, false), button(kMouseRight, true)};
+  int x = 0, y = 0, held = 0;
+  p.mouse.GetState(x, y, held);
+  EXPECT_EQ(held, kMouseLeft);
+  b.input = {key};
+  b.nowMs += 59;
+  p.mouse.GetState(x, y, held);
+  EXPECT_EQ(held, kMouseLeft) << "still within the hold";
+  EXPECT_EQ(b.wakes.back(), 1060u) << "the poll rests no longer than the hold";
+  EXPECT_TRUE(p.keyboard.BufferEmpty()) << "the key came after the release";
+  b.nowMs += 1;
+  p.mouse.GetState(x, y, held);
+  EXPECT_EQ(held, kMouseRight);
+  EXPECT_FALSE(p.keyboard.BufferEmpty());
+  // A release in a later poll that still comes too soon waits as well; one after a click's
+  // time does not.
+  b.nowMs += 100;
+  b.input = {button(kMouseRight, false), button(kMouseLeft, true)};
+  p.mouse.GetState(x, y, held);
+  b.nowMs += 30;
+  b.input = {button(kMouseLeft, false)};
+  p.mouse.GetState(x, y, held);
+  EXPECT_EQ(held, kMouseLeft);
+  b.nowMs += 30;
+  p.mouse.GetState(x, y, held);
+  EXPECT_EQ(held, 0);
+  b.input = {button(kMouseRight, true)};
+  p.mouse.GetState(x, y, held);
+  b.nowMs += 60;
+  b.input = {button(kMouseRight, false)};
+  p.mouse.GetState(x, y, held);
+  EXPECT_EQ(held, 0);
 }
 
 }  // namespace

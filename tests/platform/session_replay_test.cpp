@@ -143,11 +143,13 @@ TEST_F(SessionReplayTest, ARecordedSessionReplaysToTheSameScreen) {
     settle();
     Motion(230, 160);
     settle();
+    SDL_Delay(70);  // a click as a hand gives it (a shorter one is held that long)
     Button(SDL_BUTTON_LEFT, false);
     settle();
     Motion(300, 300);
     Button(SDL_BUTTON_RIGHT, true);
     settle();
+    SDL_Delay(70);
     Button(SDL_BUTTON_RIGHT, false);
     settle();
     Key(SDL_SCANCODE_F12, KMOD_NUM);
