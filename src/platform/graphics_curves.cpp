@@ -2,6 +2,7 @@
 // selected by their direction.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <numbers>
 
@@ -345,27 +346,18 @@ void Graphics::DrawArcCover(int64_t cx, int64_t cy, int64_t radius, const ArcCov
         mask = sectorMask(wholeT);
         maskT = wholeT;
       }
+      // The eight mirror images of (x, y), each pixel once: on the axes (x = 0) and on the
+      // diagonal (x = y) they coincide in pairs, and images 0, 2, 4, 5 or 0..3 stand for them.
       const bool exact = x == 0 || x == y;  // t is exactly 0 or 45
-      auto image = [&](std::size_t i) {
+      const unsigned images = x == 0 ? 0b110101u : x == y ? 0b1111u : 0xFFu;
+      for (unsigned left = nearT >= 0 ? images : images & mask; left != 0; left &= left - 1) {
+        const auto i = static_cast<std::size_t>(std::countr_zero(left));
         const Image& im = kImages[i];
         const int64_t dx = im.xFromX * x + im.xFromY * y, dy = im.yFromX * x + im.yFromY * y;
         if (nearT >= 0)
           nearPlot(i, dx, dy, nearT, exact);
-        else if ((mask >> i) & 1)
+        else
           Plot(clip, cx + dx, cy + dy, colour_, writeMode_);
-      };
-      if (x == 0) {
-        image(0);  // (0, -y)
-        image(2);  // (0, y)
-        image(4);  // (y, 0)
-        image(5);  // (-y, 0)
-      } else if (x == y) {
-        image(0);
-        image(1);
-        image(2);
-        image(3);
-      } else {
-        for (std::size_t i = 0; i < kImages.size(); ++i) image(i);
       }
     }
     next = std::max(next, high + 1);
