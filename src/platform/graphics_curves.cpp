@@ -2,6 +2,7 @@
 // selected by their direction.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <numbers>
 
@@ -64,20 +65,54 @@ constexpr std::array<Image, 8> kImages = {{
 }};
 
 // The degree sector (d, d + 1) of an image at t strictly between two whole degrees (wholeT -1
-// and 45 name the sectors just outside the image's range), as d + 360: an index into three
-// turns of sectors, so that no remainder is needed.
+// and 45 name the sectors just outside the image's range), as d + 1: the images' sectors run
+// from d = -1 to d = 360, which a cover holds with those two ends repeated, so that no remainder
+// is needed.
 std::size_t SectorOf(const Image& im, int wholeT) {
-  return static_cast<std::size_t>(360 + (im.sign > 0 ? im.base + wholeT : im.base - wholeT - 1));
+  return static_cast<std::size_t>(1 + (im.sign > 0 ? im.base + wholeT : im.base - wholeT - 1));
 }
+
+// One bit for each sector of SectorOf.
+struct SectorBits {
+  std::array<uint64_t, 6> words{};
+
+  bool Test(std::size_t k) const { return ((words[k / 64] >> (k % 64)) & 1) != 0; }
+  // Sets (or flips) the bits of the sectors from..to-1 (0 <= from <= to <= 360), a word at a
+  // time, so that a span costs the same whatever its length.
+  void Mark(int from, int to, bool flip) {
+    for (int k = from + 1; k < to + 1;) {
+      const int word = k / 64, first = k % 64;
+      const int last = std::min(to + 1 - word * 64, 64);  // one past the last bit in this word
+      const uint64_t mask =
+          (last == 64 ? ~uint64_t{0} : (uint64_t{1} << last) - 1) & ~((uint64_t{1} << first) - 1);
+      if (flip)
+        words[static_cast<std::size_t>(word)] ^= mask;
+      else
+        words[static_cast<std::size_t>(word)] |= mask;
+      k = word * 64 + last;
+    }
+  }
+  // Repeats sector 359 as -1 and sector 0 as 360.
+  void Wrap() {
+    const auto copy = [&](std::size_t to, std::size_t from) {
+      const uint64_t bit = uint64_t{1} << (to % 64);
+      words[to / 64] = Test(from) ? words[to / 64] | bit : words[to / 64] & ~bit;
+    };
+    copy(0, 360);
+    copy(361, 1);
+  }
+};
 
 }  // namespace
 
-// What a set of spans covers: for each open degree sector (d, d + 1) how many spans hold it, and
-// the spans themselves for the pixels that lie on a whole degree.
+// What a set of spans covers: for each open degree sector (d, d + 1) whether any span holds it
+// and whether an odd number do (all a pixel's drawing needs in copy and XOR mode), and the spans
+// themselves for the pixels that lie on a whole degree.
 struct Graphics::ArcCover {
-  std::array<uint16_t, 3 * 360> sectors{};  // spans holding sector d, at d, d + 360 and d + 720
-  std::vector<std::pair<int, int>> arcs;    // start 0..359, end above it
-  int full = 0;                             // spans that are the whole circle
+  SectorBits any;                         // some span holds the sector
+  SectorBits odd;                         // an odd number of spans hold it
+  std::vector<std::pair<int, int>> arcs;  // start 0..359, end above it
+  int full = 0;                           // spans that are the whole circle
 };
 
 void Graphics::Circle(int x, int y, int radius) {
@@ -188,15 +223,18 @@ void Graphics::Arcs(int x, int y, int radius, std::span<const ArcSpan> spans) {
     int end = Modulo360(s.end);
     if (end < start) end += 360;
     cover.arcs.emplace_back(start, end);
-    // A pixel strictly inside sector d is in [start, end] exactly when d is in start..end-1.
-    for (int d = start; d < end; ++d) {
-      const auto k = static_cast<std::size_t>(d >= 360 ? d - 360 : d);
-      ++cover.sectors[k];
-      ++cover.sectors[k + 360];
-      ++cover.sectors[k + 720];
-    }
+    // A pixel strictly inside sector d is in [start, end] exactly when d is in start..end-1:
+    // one run of sectors, or two when the span crosses 0.
+    auto mark = [&](int from, int to) {
+      cover.any.Mark(from, to, false);
+      cover.odd.Mark(from, to, true);
+    };
+    mark(start, std::min(end, 360));
+    if (end > 360) mark(0, end - 360);
   }
   if (cover.full == 0 && cover.arcs.empty()) return;
+  cover.any.Wrap();
+  cover.odd.Wrap();
   DrawArcCover(AbsX(x), AbsY(y), radius, cover);
 }
 
@@ -209,9 +247,7 @@ void Graphics::DrawArcCover(int64_t cx, int64_t cy, int64_t radius, const ArcCov
   int64_t lowX = radius, highX = -1;
   const double toRad = std::numbers::pi / 180.0;
   for (std::size_t i = 0; i < kImages.size(); ++i) {
-    auto covered = [&](int t) {
-      return cover.full > 0 || cover.sectors[SectorOf(kImages[i], t)] > 0;
-    };
+    auto covered = [&](int t) { return cover.full > 0 || cover.any.Test(SectorOf(kImages[i], t)); };
     int firstT = -1;
     while (firstT <= 45 && !covered(firstT)) ++firstT;
     if (firstT > 45) continue;
@@ -232,24 +268,37 @@ void Graphics::DrawArcCover(int64_t cx, int64_t cy, int64_t radius, const ArcCov
   if (highX < 0) return;
   lowX = std::max<int64_t>(lowX, 0);
 
-  auto plot = [&](std::size_t image, int64_t dx, int64_t dy, int wholeT, int nearT) {
+  // Copy mode: once is as good as many times. XOR: an even count gives the pixel back.
+  const bool xorMode = writeMode_ == WriteMode::Xor;
+  auto drawn = [&](int holding) { return xorMode ? (holding & 1) != 0 : holding > 0; };
+  // Which images draw their pixels strictly inside the sectors of whole degree t, one bit each:
+  // it changes only when t passes a whole degree, not at every column.
+  const SectorBits& held = xorMode ? cover.odd : cover.any;
+  auto sectorMask = [&](int t) {
+    unsigned mask = 0;
+    for (std::size_t i = 0; i < kImages.size(); ++i)
+      if (used[i] && drawn(cover.full + (held.Test(SectorOf(kImages[i], t)) ? 1 : 0)))
+        mask |= 1u << i;
+    return mask;
+  };
+  // A pixel on (or within a hair of) whole degree nearT of its image: only spans that reach
+  // d - 1..d + 1 can hold it, and for those Arc's own test decides. Exactly on d (the axes and
+  // the diagonals) its direction is within far less than that test's slack of d, so the test
+  // is d's own place in [start, end].
+  auto nearPlot = [&](std::size_t image, int64_t dx, int64_t dy, int nearT, bool exact) {
     if (!used[image]) return;
+    const Image& im = kImages[image];
+    const int d = (im.base + im.sign * nearT) % 360;
     int holding = cover.full;
-    if (nearT >= 0) {
-      // On (or within a hair of) whole degree d: only spans that reach d - 1..d + 1 can hold
-      // the pixel, and for those Arc's own test decides.
-      const Image& im = kImages[image];
-      const int d = (im.base + im.sign * nearT) % 360;
-      for (const auto& [start, end] : cover.arcs) {
+    for (const auto& [start, end] : cover.arcs) {
+      if (exact) {
+        if ((d < start ? d + 360 : d) <= end) ++holding;
+      } else {
         const int lifted = d < start - 1 ? d + 360 : d;
         if (lifted <= end + 1 && InArc(dx, dy, start, end)) ++holding;
       }
-    } else {
-      holding += cover.sectors[SectorOf(kImages[image], wholeT)];
     }
-    // Copy mode: once is as good as many times. XOR: an even count gives the pixel back.
-    if (writeMode_ == WriteMode::Xor ? (holding & 1) != 0 : holding > 0)
-      Plot(clip, cx + dx, cy + dy, colour_, writeMode_);
+    if (drawn(holding)) Plot(clip, cx + dx, cy + dy, colour_, writeMode_);
   };
 
   // The columns of DrawCircle's walk, restricted to those the spans can reach.
@@ -273,6 +322,8 @@ void Graphics::DrawArcCover(int64_t cx, int64_t cy, int64_t radius, const ArcCov
   // slack decides: those pixels take Arc's own test.
   constexpr double kNearDegree = 1e-9;
   int wholeT = 0;
+  int maskT = -1;  // the whole degree of mask
+  unsigned mask = 0;
   int64_t next = lowX;
   for (const Interval& interval : candidates) {
     int64_t low = std::max(interval.low, next);
@@ -291,22 +342,22 @@ void Graphics::DrawArcCover(int64_t cx, int64_t cy, int64_t radius, const ArcCov
       else if (wholeT < 45 &&
                std::abs(kTan[static_cast<std::size_t>(wholeT + 1)] * fy - fx) <= kNearDegree * fy)
         nearT = wholeT + 1;
-      auto image = [&](std::size_t i) {
+      if (nearT < 0 && maskT != wholeT) {
+        mask = sectorMask(wholeT);
+        maskT = wholeT;
+      }
+      // The eight mirror images of (x, y), each pixel once: on the axes (x = 0) and on the
+      // diagonal (x = y) they coincide in pairs, and images 0, 2, 4, 5 or 0..3 stand for them.
+      const bool exact = x == 0 || x == y;  // t is exactly 0 or 45
+      const unsigned images = x == 0 ? 0b110101u : x == y ? 0b1111u : 0xFFu;
+      for (unsigned left = nearT >= 0 ? images : images & mask; left != 0; left &= left - 1) {
+        const auto i = static_cast<std::size_t>(std::countr_zero(left));
         const Image& im = kImages[i];
-        plot(i, im.xFromX * x + im.xFromY * y, im.yFromX * x + im.yFromY * y, wholeT, nearT);
-      };
-      if (x == 0) {
-        image(0);  // (0, -y)
-        image(2);  // (0, y)
-        image(4);  // (y, 0)
-        image(5);  // (-y, 0)
-      } else if (x == y) {
-        image(0);
-        image(1);
-        image(2);
-        image(3);
-      } else {
-        for (std::size_t i = 0; i < kImages.size(); ++i) image(i);
+        const int64_t dx = im.xFromX * x + im.xFromY * y, dy = im.yFromX * x + im.yFromY * y;
+        if (nearT >= 0)
+          nearPlot(i, dx, dy, nearT, exact);
+        else
+          Plot(clip, cx + dx, cy + dy, colour_, writeMode_);
       }
     }
     next = std::max(next, high + 1);

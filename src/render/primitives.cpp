@@ -212,9 +212,10 @@ void DrawArc(Ui& ui, const RenderState& rs, int x, int y, int startAngle, int en
     a2 -= pixels(4);
     dash(a1, a1 + pixels(2));
     a1 += advance(5);
+    const int dashLength = pixels(5), step = advance(8);
     while (a1 < a2) {
-      dash(a1, a1 + pixels(5));
-      a1 += advance(8);
+      dash(a1, a1 + dashLength);
+      a1 += step;
     }
     dash(a2, a2 + pixels(4));
     g.Arcs(X, Y, radius, dashes);
@@ -223,11 +224,13 @@ void DrawArc(Ui& ui, const RenderState& rs, int x, int y, int startAngle, int en
   // Axis: the chain 10 on, 5 off, 2 on, 6 off, starting 6 pixels before the first angle.
   a2 -= pixels(6);
   a1 -= pixels(6);
+  const int longDash = pixels(10), longStep = advance(15);
+  const int shortDash = pixels(2), shortStep = advance(8);
   while (a1 < a2) {
-    dash(a1, a1 + pixels(10));
-    a1 += advance(15);
-    dash(a1, a1 + pixels(2));
-    a1 += advance(8);
+    dash(a1, a1 + longDash);
+    a1 += longStep;
+    dash(a1, a1 + shortDash);
+    a1 += shortStep;
   }
   g.Arcs(X, Y, radius, dashes);
 }

@@ -2,8 +2,12 @@
 // pattern, clip and write mode, spans that cross 0, touch, overlap or cover the whole circle.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/graphics.h"
@@ -82,6 +86,88 @@ TEST(GraphicsArcs, AFullDashedCircleOnScreen) {
   one.Arcs(320, 240, 100, spans);
   for (const auto& s : spans) each.Arc(320, 240, s.start, s.end, 100);
   EXPECT_EQ(FirstDifference(one, each), "");
+}
+
+// Spans of a dash chain along [start, end] at a radius, placed as the drawings place theirs: the
+// chain's lengths (on, off, on, off, ...) are pixels along the circle, each end rounded to a
+// whole degree.
+std::vector<Graphics::ArcSpan> DashChain(int start, int end, int radius,
+                                         const std::vector<int>& chain) {
+  const double length = radius * (end - start) * std::numbers::pi / 180.0;
+  const double degreesPerPixel = (end - start) / std::max(1.0, length);
+  auto at = [&](int k) { return start + static_cast<int>(std::lround(k * degreesPerPixel)); };
+  std::vector<Graphics::ArcSpan> spans;
+  int k = 0;
+  while (at(k) < end) {
+    for (std::size_t i = 0; i + 1 < chain.size() && at(k) < end; i += 2) {
+      spans.push_back({at(k), std::min(end, at(k + chain[i]))});
+      k += chain[i] + chain[i + 1];
+    }
+  }
+  return spans;
+}
+
+TEST(GraphicsArcs, EveryRadiusUpTo300MatchesArcSpanBySpan) {
+  // Ranges that start or end on the axes and diagonals (0 too, from below), cross 0, go below it,
+  // are a degree or two long, or all but a degree of the circle.
+  const std::vector<std::pair<int, int>> ranges = {
+      {0, 360}, {0, 90},   {45, 135},  {350, 370},   {-30, 30},  {89, 91},
+      {1, 360}, {46, 405}, {270, 405}, {-360, -180}, {135, 315}, {300, 360},
+  };
+  // Chains in pixels: the hidden and axis patterns, dashes that touch, dashes that overlap (the
+  // off length taking them back), single pixels, and one span over the whole range.
+  const std::vector<std::vector<int>> chains = {
+      {5, 3}, {10, 5, 2, 6}, {3, 0}, {6, -2}, {0, 4}, {1 << 20, 0},
+  };
+  const std::size_t combinations = ranges.size() * (chains.size() + 1) * 2;
+
+  // The background both screens start from for every case: a pattern that XOR shows up on.
+  Graphics blank;
+  blank.InitGraph();
+  for (int y = 0; y < kScreenHeight; y += 3)
+    for (int x = 0; x < kScreenWidth; x += 2) blank.PutPixel(x, y, (x + y) & 15);
+  const std::vector<uint8_t> background = blank.GetImage(0, 0, kScreenWidth - 1, kScreenHeight - 1);
+  Graphics one, each;
+  one.InitGraph();
+  each.InitGraph();
+
+  for (int radius = 1; radius <= 300; ++radius) {
+    for (std::size_t c = 0; c < combinations; ++c) {
+      // Every combination at the small radii, where a dash spans many degrees and the walk has
+      // few columns; a changing share of them further out.
+      if (radius > 40 && (c + static_cast<std::size_t>(radius)) % 40 != 0) continue;
+      const auto [start, end] = ranges[c % ranges.size()];
+      const std::size_t chain = c / ranges.size() % (chains.size() + 1);
+      const WriteMode mode =
+          c / ranges.size() / (chains.size() + 1) == 0 ? WriteMode::Copy : WriteMode::Xor;
+      std::vector<Graphics::ArcSpan> spans;
+      if (chain < chains.size()) {
+        spans = DashChain(start, end, radius, chains[chain]);
+      } else {
+        // The whole circle under a few dashes.
+        spans = DashChain(start, end, radius, {4, 9});
+        spans.push_back({start, start + 360});
+      }
+      // Mostly whole on the screen; every third case in a viewport that cuts it.
+      const bool cut = c % 3 == 0;
+      const int vx = cut ? 250 : 0, vy = cut ? 150 : 0;
+      const int x = cut ? 40 : 320, y = cut ? 60 : 240;
+      for (Graphics* g : {&one, &each}) {
+        g->SetViewPort(0, 0, kScreenWidth - 1, kScreenHeight - 1, Clip::On);
+        g->SetWriteMode(WriteMode::Copy);
+        g->PutImage(0, 0, background, WriteMode::Copy);
+        g->SetViewPort(vx, vy, kScreenWidth - 1, kScreenHeight - 1, Clip::On);
+        g->SetColor(11);
+        g->SetWriteMode(mode);
+      }
+      one.Arcs(x, y, radius, spans);
+      for (const auto& s : spans) each.Arc(x, y, s.start, s.end, radius);
+      if (!std::equal(one.Pixels(), one.Pixels() + kScreenWidth * kScreenHeight, each.Pixels()))
+        FAIL() << "radius " << radius << " range " << start << ".." << end << " chain " << chain
+               << (mode == WriteMode::Xor ? " xor" : " copy") << (cut ? " cut" : "") << ": "
+               << FirstDifference(one, each);
+    }
+  }
 }
 
 }  // namespace
