@@ -20,7 +20,9 @@ class NullBackend final : public Backend, public ConsoleDevice {
   bool ReadLine(std::string&) override { return false; }
   bool KeyPressed() override { return false; }
   int ReadKey() override { return -1; }
+#ifndef ZR_BENCH_BEFORE  // the tree before the performance work has no such call
   void DiscardPendingKeys() override {}
+#endif
 
  private:
   uint64_t nowMs_ = 1000;  // the clock

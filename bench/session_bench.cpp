@@ -11,6 +11,10 @@
 #include "platform/headless/headless_backend.h"
 #include "shell/session_loop.h"
 
+// The tree before the performance work cannot run it: its end-of-script grace adds up over a long
+// run fed by a refill, which ends the run before the session is over.
+#ifndef ZR_BENCH_BEFORE
+
 namespace zr::bench {
 namespace {
 
@@ -68,3 +72,5 @@ BENCHMARK(BM_HeadlessSession1000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 }  // namespace zr::bench
+
+#endif  // ZR_BENCH_BEFORE

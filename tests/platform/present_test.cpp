@@ -30,9 +30,9 @@ class RecordingBackend final : public Backend, public ConsoleDevice {
   int ReadKey() override { return -1; }
   void DiscardPendingKeys() override {}
 
-  uint64_t nowMs = 1000;        // the clock
-  std::vector<Frame> frames;    // presented, in order
-  std::vector<uint64_t> wakes;  // the wake time in force at each Pump
+  uint64_t nowMs = 1000;            // the clock
+  std::vector<Frame> frames;        // presented, in order
+  std::vector<uint64_t> wakes;      // the wake time in force at each Pump
   std::vector<BackendEvent> input;  // given by the next Pump
 
  private:
