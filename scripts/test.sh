@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the normal build, the sanitizer build,
-# the fuzz targets for a bounded time, a smoke test of the real window under Xvfb, and the
-# formatting check. Every stage runs whatever became of the ones before; the closing line counts
+# the fuzz targets for a bounded time, smoke tests of the real window under Xvfb (one records a
+# PLANOVIA session and replays it headless), and the formatting check. Every stage runs whatever became of the ones before; the closing line counts
 # them all, and the exit status is non-zero when anything failed.
 set -uo pipefail
 cd "$(dirname "$0")/.."
