@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "exercise/isometric_aspects.h"
+#include "exercise/help_picture.h"
 #include "toolkit/ui.h"
 
 namespace zr {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "exercise/isometric_aspects.h"
+#include "exercise/help_picture.h"
 #include "toolkit/ui.h"
 
 namespace zr {

@@ -1,6 +1,6 @@
 // The six aspects of the perspective window, the screen lines of segments and arc chords, and the
 // counting of openings; the shipped perspective sets stay inside the window's drawing area.
-#include "exercise/isometric_aspects.h"
+#include "exercise/help_picture.h"
 
 #include <gtest/gtest.h>
 

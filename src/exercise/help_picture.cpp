@@ -1,6 +1,6 @@
 // The aspects of the perspective window, the screen lines of its segments and arc chords, and the
 // counting of its openings.
-#include "exercise/isometric_aspects.h"
+#include "exercise/help_picture.h"
 
 #include <cmath>
 #include <numbers>
