@@ -52,14 +52,18 @@ void Platform::Service(PollKind kind) {
     // A click shorter than a round of the program's polls (a tap on a touch pad, a synthetic
     // click) would go down and up between two looks at the buttons: its release, and what
     // follows it, wait until the button was down for a short click's time.
-    const int slot = e.button == kMouseLeft ? 0 : e.button == kMouseRight ? 1 : 2;
-    if (e.type == BackendEvent::Type::MouseButton && !e.down &&
-        now < pressedAtMs_[slot] + kShortestClickMs) {
-      deferred_.assign(events_.begin() + static_cast<std::ptrdiff_t>(i), events_.end());
-      deferredDueMs_ = pressedAtMs_[slot] + kShortestClickMs;
-      break;
+    if (e.type == BackendEvent::Type::MouseButton) {
+      uint64_t& pressedAt = pressedAtMs_[e.button == kMouseLeft    ? 0
+                                         : e.button == kMouseRight ? 1
+                                                                   : 2];
+      if (e.down) {
+        pressedAt = now;
+      } else if (now < pressedAt + kShortestClickMs) {
+        deferred_.assign(events_.begin() + static_cast<std::ptrdiff_t>(i), events_.end());
+        deferredDueMs_ = pressedAt + kShortestClickMs;
+        break;
+      }
     }
-    if (e.type == BackendEvent::Type::MouseButton && e.down) pressedAtMs_[slot] = now;
     switch (e.type) {
       case BackendEvent::Type::Key:
         keyboard.SetShiftState(e.shift);

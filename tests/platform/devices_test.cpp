@@ -146,34 +146,32 @@ TEST(Clock, ScriptStartsTheClockAndTimesStepsFromTheStart) {
   EXPECT_NE(seeded("clock 2026-12-24 09:15:02.37\n"), seeded("clock 2026-12-24 09:15:02.38\n"));
   EXPECT_NE(seeded("clock 2026-12-24 09:15:02.37\n"), seeded("wait 1\n"));
 
+  // When the two keys reach the program, which may stay busy a while after the first.
+  auto arrivalsOf = [](HeadlessBackend& backend, Platform& p, int busyMs) {
+    std::vector<uint64_t> arrivals;
+    while (arrivals.size() < 2) {
+      p.Service(PollKind::Input);
+      while (!p.keyboard.BufferEmpty()) {
+        p.keyboard.Read();
+        arrivals.push_back(backend.TicksMs());
+        if (arrivals.size() == 1) p.Delay(busyMs);
+      }
+    }
+    return arrivals;
+  };
   auto backend = Scripted("clock 2026-12-24 09:15:02.37\nat 500\nkey a\nat 700\nkey b\n");
   Platform p(*backend);
   const TimeOfDay t = p.GetTime();
   EXPECT_EQ(t.hour * 10000 + t.minute * 100 + t.second, 91502);
   EXPECT_EQ(t.hundredths, 37);
-  std::vector<uint64_t> arrivals;
-  while (arrivals.size() < 2) {
-    p.Service(PollKind::Input);
-    while (!p.keyboard.BufferEmpty()) {
-      p.keyboard.Read();
-      arrivals.push_back(backend->TicksMs());
-      if (arrivals.size() == 1) p.Delay(400);  // busy past the second key's time
-    }
-  }
+  std::vector<uint64_t> arrivals = arrivalsOf(*backend, p, 400);  // busy past the second's time
   EXPECT_NEAR(static_cast<double>(arrivals[0]), 500, 3);
   // The steps left then come as soon as the program has polled a few times for each.
   EXPECT_GE(arrivals[1], 900u);
   EXPECT_LT(arrivals[1], 920u) << "not before the program can take it";
   auto late = Scripted("at 500\nkey a\nat 700\nkey b\n");
   Platform q(*late);
-  arrivals.clear();
-  while (arrivals.size() < 2) {
-    q.Service(PollKind::Input);
-    while (!q.keyboard.BufferEmpty()) {
-      q.keyboard.Read();
-      arrivals.push_back(late->TicksMs());
-    }
-  }
+  arrivals = arrivalsOf(*late, q, 0);
   EXPECT_NEAR(static_cast<double>(arrivals[1]), 700, 3) << "the second key keeps its own time";
 }
 

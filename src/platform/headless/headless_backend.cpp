@@ -262,6 +262,19 @@ void HeadlessBackend::Write(const std::string& utf8) {
   std::fflush(stdout);
 }
 
+bool HeadlessBackend::PassConsoleTime(const ScriptStep& step) {
+  // The console reads block: the time a step asks for passes at once.
+  if (step.type == ScriptStep::Type::Wait) {
+    nowUs_ += static_cast<uint64_t>(step.ms) * 1000;
+    return true;
+  }
+  if (step.type == ScriptStep::Type::At) {
+    nowUs_ = std::max(nowUs_, static_cast<uint64_t>(step.ms) * 1000);
+    return true;
+  }
+  return false;
+}
+
 bool HeadlessBackend::RefillConsole() {
   if (next_ < steps_.size() || !refill_) return false;
   std::vector<ScriptStep> more = refill_();
@@ -279,11 +292,8 @@ bool HeadlessBackend::ReadLine(std::string& utf8) {
       Write(utf8 + "\n");
       return true;
     }
-    if (step.type == ScriptStep::Type::Wait) {
-      nowUs_ += static_cast<uint64_t>(step.ms) * 1000;
-    } else if (step.type == ScriptStep::Type::At) {
-      nowUs_ = std::max(nowUs_, static_cast<uint64_t>(step.ms) * 1000);
-    } else if (step.type == ScriptStep::Type::Clock) {
+    if (PassConsoleTime(step)) continue;
+    if (step.type == ScriptStep::Type::Clock) {
       std::vector<BackendEvent> none;
       Issue(step, none);
     } else {
@@ -297,15 +307,7 @@ bool HeadlessBackend::ReadLine(std::string& utf8) {
 bool HeadlessBackend::KeyPressed() {
   nowUs_ += kInputPollUs;
   if (pendingScan_ >= 0) return true;
-  for (; next_ < steps_.size(); ++next_) {
-    const ScriptStep& step = steps_[next_];
-    if (step.type == ScriptStep::Type::Wait)
-      nowUs_ += static_cast<uint64_t>(step.ms) * 1000;
-    else if (step.type == ScriptStep::Type::At)
-      nowUs_ = std::max(nowUs_, static_cast<uint64_t>(step.ms) * 1000);
-    else
-      break;
-  }
+  while (next_ < steps_.size() && PassConsoleTime(steps_[next_])) ++next_;
   if (next_ >= steps_.size()) {
     endedAtUs_ += kInputPollUs;
     if (endedAtUs_ >= kEndGraceUs) ScriptEnded();

@@ -54,6 +54,8 @@ class HeadlessBackend final : public Backend, public ConsoleDevice {
   [[noreturn]] void ScriptEnded();
   // The console waits and the script has run out: asks the refill for more. True when it gave.
   bool RefillConsole();
+  // A `wait` or `at` met by a console read: lets its time pass and says so; false for others.
+  bool PassConsoleTime(const ScriptStep& step);
 
   std::vector<ScriptStep> steps_;                // the whole script
   std::size_t next_ = 0;                         // first step not yet issued
