@@ -80,10 +80,11 @@ constexpr int kLabelLowest = 457;   // goes up to this top
 constexpr double kCharWidth = 6.2;  // mean width of a character of the small font at size 4
 constexpr int kLabelHeight = 11;
 
-// A reason for a tooltip not to wait, other than the mouse moving.
+// A reason for a tooltip not to wait, other than the mouse moving. A quit request (the close
+// button, a signal) is left set: the caller answers it once the label is gone.
 bool TooltipEnds(Ui& ui) {
   return MouseAnyDown(ui) || KeyPressed(ui) || AltDown(ui) ||
-         ui.toolkit.pendingCommand != Command::None;
+         ui.toolkit.pendingCommand != Command::None || ui.platform.quitRequested;
 }
 
 // The timer needs the clock again only when the rest can end, so an idle window may sleep until

@@ -26,7 +26,8 @@ int TooltipRegion(Ui& ui);
 // bottom (top + 11), kept inside the screen's margins.
 Rect TooltipLabel(int x, int y, std::string_view text);
 // Shows the tooltip of the region under the pointer, if it has one, until the mouse moves, a
-// button goes down, a key waits, Alt is held or a command is pending; then puts the screen back.
+// button goes down, a key waits, Alt is held, a command is pending or the program is asked to
+// quit (the request stays set); then puts the screen back.
 // When one of those already holds, nothing is shown.
 void ShowTooltip(Ui& ui, const TrackerContext& context);
 // The rest timer: a tooltip after more than half a second of rest, the next one 3 s later.

@@ -60,10 +60,27 @@ class SnapshotBackend final : public Backend {
   bool ShowsFrames() const override { return false; }
   // The tones sounded so far: (virtual milliseconds, hertz, 0 for silence).
   const std::vector<std::pair<uint64_t, int>>& Tones() const { return inner_->Tones(); }
+  // A pause of the program (a delay, a wait for the screen's refresh): when it began on the
+  // virtual clock, how long it was, and for one of kPauseShownMs or more the screen the pupil
+  // looked at meanwhile.
+  struct Pause {
+    uint64_t atMs;
+    int ms;
+    Pixels screen;
+  };
+  static constexpr int kPauseShownMs = 100;
+  const std::vector<Pause>& Pauses() const { return pauses_; }
   void Present(const Frame&) override {}
   uint64_t TicksMs() override { return inner_->TicksMs(); }
   LocalDateTime Now() override { return inner_->Now(); }
-  void Sleep(int ms) override { inner_->Sleep(ms); }
+  void Sleep(int ms) override {
+    pauses_.push_back(
+        {inner_->TicksMs(), ms,
+         ms >= kPauseShownMs && graphics_
+             ? Pixels(graphics_->Pixels(), graphics_->Pixels() + kScreenWidth * kScreenHeight)
+             : Pixels{}});
+    inner_->Sleep(ms);
+  }
   void Tone(int hertz) override { inner_->Tone(hertz); }
   void WarpPointer(int x, int y) override { inner_->WarpPointer(x, y); }
   ConsoleDevice& Console() override { return inner_->Console(); }
@@ -72,6 +89,7 @@ class SnapshotBackend final : public Backend {
   std::unique_ptr<HeadlessBackend> inner_;
   const Graphics* graphics_ = nullptr;
   std::map<std::string, Pixels> snapshots_;
+  std::vector<Pause> pauses_;
 };
 
 struct Screen {

@@ -308,6 +308,24 @@ TEST(Tooltips, NoneWhileTheRestStampCannotBePassedWithinItsMinute) {
   ExpectLabel(run.Shot("tip"), Rect{554, 44, 622, 55}, "after the move");
 }
 
+TEST(Tooltips, AQuitRequestEndsTheLabelAndIsLeftForTheCaller) {
+  // The close button while the label is up; the pointer moves only later.
+  TrackRun run("move 573 30\nwait 100\nshot shown\nclose\nwait 500\nmove 574 30\n");
+  run.WaitPointer(573, 30);
+  ShowTooltip(run.s.ui, run.context);
+  ExpectLabel(run.Shot("shown"), Rect{553, 44, 621, 55}, "perspective");
+  int x = 0, y = 0;
+  MouseGetPos(run.s.ui, x, y);
+  EXPECT_EQ(x, 573) << "the label waited for the pointer instead of the quit request";
+  EXPECT_TRUE(run.s.platform.quitRequested);
+  EXPECT_EQ(FirstDifference(run.before, run.s.Now()), "");
+  // With the request still pending, no label comes up at all, and none waits.
+  ShowTooltip(run.s.ui, run.context);
+  MouseGetPos(run.s.ui, x, y);
+  EXPECT_EQ(x, 573);
+  EXPECT_EQ(FirstDifference(run.before, run.s.Now()), "");
+}
+
 TEST(Tooltips, OffTheyNeverShow) {
   TrackRun run("move 573 30\nwait 800\nshot none\nkey q\n");
   run.s.ui.toolkit.tooltips = TooltipState{false, false};
