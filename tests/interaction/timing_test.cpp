@@ -1,6 +1,6 @@
 // The waits of the working screen on the virtual clock: the pauses of the precision correction and
 // its beep, the look at "Mise au net" before the verdict, the space bar's hold, the window box's
-// double click.
+// double click, and the close button while a tooltip is up.
 #include <gtest/gtest.h>
 
 #include "interaction/check.h"
@@ -8,6 +8,7 @@
 #include "interaction/precision.h"
 #include "interaction/run_exercise.h"
 #include "render/render_state.h"
+#include "toolkit/tooltips.h"
 #include "work_fixture.h"
 
 namespace zr {
@@ -215,6 +216,31 @@ TEST(WindowBox, TwoPressesWithinHalfASecondAskToLeave) {
     EXPECT_TRUE(w.p->session.endOfSession);
     EXPECT_EQ(w.p->session.farewellPicture, c.asks) << "left by the window box, not by Q";
   }
+}
+
+TEST(CloseButton, WhileATooltipIsUpTheQuitQuestionComesAtOnce) {
+  // The tooltip of the perspective button is up when the window's close button is pressed; the
+  // pointer never moves again.
+  Work w(
+      "move 573 30\nwait 700\nshot tip\nat 1500\nclose\nwait 100\nshot question\nkey O\n"
+      "wait 500\nkey O\n");
+  ASSERT_NO_FATAL_FAILURE(w.SetUp(1));
+  w.p->ui.toolkit.tooltips.on = true;
+  const std::size_t tones = w.backend.Tones().size();
+  RunExercise(*w.p);
+  EXPECT_TRUE(w.p->session.endOfSession);
+  const Rect label = TooltipLabel(573, 30, "perspective");
+  EXPECT_EQ(PixelOf(w.backend.Snapshot("tip"), label.x1 + 2, label.y1 + 2), kTooltipColour);
+  const Pixels& question = w.backend.Snapshot("question");
+  EXPECT_NE(PixelOf(question, label.x1 + 2, label.y1 + 2), kTooltipColour) << "the label is gone";
+  // The quit question's beep, as soon as the request came.
+  const auto beeps = Beeps(w, tones);
+  ASSERT_FALSE(beeps.empty());
+  EXPECT_GE(beeps[0].first, 1500u);
+  EXPECT_LE(beeps[0].first, 1500u + 20);
+  int titleRed = 0;  // the "Abandon" box's title band, in colour 4, over the centre
+  for (int y = 150; y < 250; ++y) titleRed += PixelOf(question, 320, y) == 4;
+  EXPECT_GT(titleRed, 0);
 }
 
 }  // namespace
