@@ -72,11 +72,23 @@ TEST(GraphicsText, DefaultFontJustificationPlacesTheCell) {
         EXPECT_EQ(ink.right, cellLeft + w - 2 * size - 1);
         EXPECT_EQ(ink.top, cellTop);
         EXPECT_EQ(ink.bottom, cellTop + 7 * size - 1);
+        // The box-drawing cross reaches every edge of its cell, so its ink is the text's box:
+        // bottom-justified text ends on the given row, right-justified text just left of x.
+        Graphics cells;
+        cells.InitGraph();
+        cells.SetTextStyle(Font::Default8x8, TextDirection::Horizontal, size);
+        cells.SetTextJustify(h, v);
+        cells.OutTextXY(300, 200, "\xC5\xC5");
+        const Box box = InkBox(cells);
+        EXPECT_EQ(box.left, cellLeft);
+        EXPECT_EQ(box.right, cellLeft + w - 1);
+        EXPECT_EQ(box.top, cellTop);
+        EXPECT_EQ(box.bottom, cellTop + 8 * size - 1);
         if (v == VerticalJustify::Bottom) {
-          EXPECT_EQ(cellTop + 8 * size - 1, 200);
+          EXPECT_EQ(box.bottom, 200);
         }
         if (h == HorizontalJustify::Right) {
-          EXPECT_EQ(cellLeft + w - 1, 299);
+          EXPECT_EQ(box.right, 299);
         }
       }
   }

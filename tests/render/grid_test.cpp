@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "render/cards.h"
 #include "render_fixture.h"
 
@@ -93,7 +95,18 @@ TEST(GridCell, GroupIsCentredOnePixelLeftAndBelowTheOrigin) {
   for (auto [x, y] : {std::pair{448, 287}, {458, 287}, {448, 292}, {458, 292}})
     EXPECT_EQ(s.Pixel(x, y), 15) << x << ", " << y;
   EXPECT_EQ(s.Pixel(453, 289), 13);  // inside the frame, the card's background
-  EXPECT_EQ((448 + 458) / 2, kCx - 1);
+  // The drawn frame's middle: one pixel left of the origin, one below.
+  int left = kScreenWidth, right = -1, top = kScreenHeight, bottom = -1;
+  for (int y = 0; y < kScreenHeight; ++y)
+    for (int x = 0; x < kScreenWidth; ++x)
+      if (s.Pixel(x, y) == 15) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+  EXPECT_EQ((left + right) / 2, kCx - 1);
+  EXPECT_EQ((top + bottom) / 2, kCy + 1);
   EXPECT_EQ(s.CountColour(13) + s.CountColour(15), 47 * 49);
 }
 
