@@ -33,4 +33,30 @@ std::string Utf8ToCp850(std::string_view utf8) {
   return out;
 }
 
+bool IsUtf8(std::string_view bytes) {
+  constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+  for (std::size_t i = 0; i < bytes.size();) {
+    const std::size_t start = i;
+    // The decoder gives U+FFFD for a malformed sequence; only the character's own three bytes
+    // stand for it.
+    if (detail::DecodeUtf8(bytes.data(), bytes.size(), i) == 0xFFFD &&
+        bytes.substr(start, i - start) != kReplacement)
+      return false;
+  }
+  return true;
+}
+
+std::string StoredTextAsCp850(std::string_view text) {
+  bool ascii = true;
+  for (char c : text) ascii = ascii && static_cast<uint8_t>(c) < 0x80;
+  if (ascii || !IsUtf8(text)) return std::string(text);
+  std::string out;
+  for (std::size_t i = 0; i < text.size();) {
+    const char32_t cp = detail::DecodeUtf8(text.data(), text.size(), i);
+    const uint8_t byte = Cp850FromCodePoint(cp);
+    out += byte != 0 || cp == 0 ? static_cast<char>(byte) : '?';
+  }
+  return out;
+}
+
 }  // namespace zr

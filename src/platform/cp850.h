@@ -112,4 +112,14 @@ std::string Cp850ToUtf8(std::string_view cp850);
 // Characters outside code page 850 are dropped.
 std::string Utf8ToCp850(std::string_view utf8);
 
+// True when `bytes` are well-formed UTF-8: shortest forms only, no surrogates, nothing beyond
+// U+10FFFF.
+bool IsUtf8(std::string_view bytes);
+
+// A text read from a file another tool may have written: when it is valid UTF-8 holding some
+// character beyond ASCII it is converted, a character the code page lacks becoming "?"; any other
+// text is code page 850 already and stays as it is (a code page 850 text with accents is almost
+// never valid UTF-8).
+std::string StoredTextAsCp850(std::string_view text);
+
 }  // namespace zr

@@ -58,4 +58,31 @@ TEST(Cp850, MalformedSequencesGiveNothing) {
   for (const Case& c : cases) EXPECT_EQ(Utf8ToCp850(c.utf8), c.cp850) << c.utf8;
 }
 
+// A stored text is taken as UTF-8 only when it is UTF-8 throughout and not plain ASCII; anything
+// else is code page 850 already and comes out byte for byte.
+TEST(Cp850, StoredTextsInUtf8AreConvertedOthersKept) {
+  struct Case {
+    const char* stored;
+    const char* cp850;
+    bool utf8;
+  };
+  const Case cases[] = {
+      {"DUPONT", "DUPONT", true},
+      {"\xC3\x89LODIE", "\x90LODIE", true},                     // ÉLODIE
+      {"Fran\xC3\xA7ois", "Fran\x87ois", true},                 // François
+      {"\xC3\xA9t\xC3\xA9 \xE2\x82\xAC", "\x82t\x82 ?", true},  // été €: no € in the code page
+      {"\xEF\xBF\xBD", "?", true},                              // U+FFFD itself
+      {"\x90LODIE", "\x90LODIE", false},                        // code page 850 already
+      {"Fran\x87ois \xC3\xA9", "Fran\x87ois \xC3\xA9", false},  // a stray byte: all of it
+      {"\xC3", "\xC3", false},                                  // cut short
+      {"\xC0\x8A", "\xC0\x8A", false},                          // overlong line end
+      {"\xED\xA0\x80", "\xED\xA0\x80", false},                  // a surrogate
+      {"\xF4\x90\x80\x80", "\xF4\x90\x80\x80", false},          // beyond U+10FFFF
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(IsUtf8(c.stored), c.utf8) << c.stored;
+    EXPECT_EQ(StoredTextAsCp850(c.stored), c.cp850) << c.stored;
+  }
+}
+
 }  // namespace zr

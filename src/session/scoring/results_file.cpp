@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "platform/cp850.h"
 #include "platform/files.h"
 
 namespace zr {
@@ -107,14 +108,16 @@ std::optional<SessionRecord> ParseResultsLine(std::string_view bytes) {
     if (at >= bytes.size() || bytes[at] != ' ') return std::nullopt;
     f.set(r, value);
   }
-  std::string_view text = bytes.substr(at + 1);
+  // A file written by hand or by another tool may hold its text in UTF-8: the record holds code
+  // page 850, as every text of the programs does.
+  const std::string text = StoredTextAsCp850(bytes.substr(at + 1));
   if (text.size() > kResultsTextLength) return std::nullopt;
   for (char c : text)
     if (!Printable(c)) return std::nullopt;
   const std::size_t bar = text.find('|');
-  if (bar == std::string_view::npos) return std::nullopt;
-  r.pupilName = std::string(text.substr(0, bar));
-  r.appreciation = std::string(text.substr(bar + 1));
+  if (bar == std::string::npos) return std::nullopt;
+  r.pupilName = text.substr(0, bar);
+  r.appreciation = text.substr(bar + 1);
   return r;
 }
 

@@ -19,7 +19,8 @@ std::string FormatResultsLine(const SessionRecord& r);
 
 // The record of a results file's bytes, or nothing when they are not one well-formed line: 24
 // decimal numbers within their fields' widths separated by blanks, a text of printable characters
-// of at most 77 holding a "|", then CR LF, LF or the end.
+// of at most 77 holding a "|", then CR LF, LF or the end. A text in UTF-8 (a file written by hand
+// or by another tool) is taken in code page 850, as StoredTextAsCp850 converts it.
 std::optional<SessionRecord> ParseResultsLine(std::string_view bytes);
 
 // Rewrites the file `name` of `folder` atomically (the old file or the new one, never a part).

@@ -112,6 +112,34 @@ TEST(ResultsFile, MalformedFilesAreErrorsNotPartialValues) {
   EXPECT_EQ(ReadResultsFile(folder.path(), "NONE00.NOT").error, kDosFileNotFound);
 }
 
+TEST(ResultsFile, ATextInUtf8IsReadInCodePage850AndWrittenSo) {
+  const std::string numbers = "2026 1 5 1 9 5 7 10 17 30 1 2 3 0 20 5 77 2 3 4 6 2 2 14 ";
+  // É, ç and è in UTF-8: 77 characters in 80 bytes, and the limit counts characters.
+  const std::string utf8 =
+      "\xC3\x89LODIE|Fran\xC3\xA7"
+      "ais : tr\xC3\xA8"
+      "s bien" +
+      std::string(50, '.');
+  const std::optional<SessionRecord> r = ParseResultsLine(numbers + utf8 + "\r\n");
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->pupilName, "\x90LODIE");
+  EXPECT_EQ(r->appreciation,
+            "Fran\x87"
+            "ais : tr\x8A"
+            "s bien" +
+                std::string(50, '.'));
+  EXPECT_EQ(FormatResultsLine(*r), numbers +
+                                       "\x90LODIE|Fran\x87"
+                                       "ais : tr\x8A"
+                                       "s bien" +
+                                       std::string(50, '.') + "\r\n");
+  // Not UTF-8 (a lone \xC3 after a code page 850 É): every byte as it stands.
+  const std::optional<SessionRecord> cp = ParseResultsLine(numbers + "\x90L\xC3|\x82t\x82\r\n");
+  ASSERT_TRUE(cp);
+  EXPECT_EQ(cp->pupilName, "\x90L\xC3");
+  EXPECT_EQ(cp->appreciation, "\x82t\x82");
+}
+
 TEST(ResultsFileName, Candidates) {
   EXPECT_EQ(ResultsFileCandidate("AB", 0), "AB00.NOT");
   EXPECT_EQ(ResultsFileCandidate("ABCDEFGH", 7), "ABCDEF07.NOT");
