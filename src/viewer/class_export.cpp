@@ -7,6 +7,7 @@
 #include "platform/cp850.h"
 #include "platform/files.h"
 #include "session/listed_results.h"
+#include "viewer/export_target.h"
 
 namespace zr {
 
@@ -36,43 +37,6 @@ constexpr std::array<std::string_view, 17> kHeader = {
     "Appréciation",
     "Remarque",
 };
-
-bool ValidUtf8(std::string_view s) {
-  for (std::size_t i = 0; i < s.size();) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    std::size_t extra = 0;
-    char32_t cp = 0;
-    if (b < 0x80) {
-      ++i;
-      continue;
-    } else if (b >= 0xC2 && b <= 0xDF) {
-      extra = 1, cp = b & 0x1F;
-    } else if (b >= 0xE0 && b <= 0xEF) {
-      extra = 2, cp = b & 0x0F;
-    } else if (b >= 0xF0 && b <= 0xF4) {
-      extra = 3, cp = b & 0x07;
-    } else {
-      return false;
-    }
-    if (i + extra >= s.size()) return false;
-    for (std::size_t k = 1; k <= extra; ++k) {
-      const auto c = static_cast<unsigned char>(s[i + k]);
-      if ((c & 0xC0) != 0x80) return false;
-      cp = (cp << 6) | (c & 0x3F);
-    }
-    // Overlong forms, surrogates and code points beyond Unicode are not UTF-8.
-    if ((extra == 2 && cp < 0x800) || (extra == 3 && (cp < 0x10000 || cp > 0x10FFFF)) ||
-        (cp >= 0xD800 && cp <= 0xDFFF))
-      return false;
-    i += extra + 1;
-  }
-  return true;
-}
-
-// A file name as UTF-8: as stored when it is UTF-8 already, else read as code page 850.
-std::string NameAsUtf8(std::string_view name) {
-  return ValidUtf8(name) ? std::string(name) : Cp850ToUtf8(name);
-}
 
 bool LeapYear(int y) {
   return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
@@ -143,19 +107,29 @@ std::string CsvField(std::string_view utf8) {
   return quoted;
 }
 
+std::string CsvText(std::string_view utf8) {
+  if (!utf8.empty() && std::string_view("=+-@\t\r").find(utf8.front()) != std::string_view::npos)
+    return "'" + std::string(utf8);
+  return std::string(utf8);
+}
+
+std::string NameAsUtf8(std::string_view name) {
+  return IsUtf8(name) ? std::string(name) : Cp850ToUtf8(name);
+}
+
 std::string ClassExportHeader() {
   return Row(std::vector<std::string>(kHeader.begin(), kHeader.end()));
 }
 
 std::string ClassExportRow(const FolderEntry& entry, const ResultsRead& read) {
   std::vector<std::string> f(kHeader.size());
-  f[0] = NameAsUtf8(entry.name);
+  f[0] = CsvText(NameAsUtf8(entry.name));
   if (read.error != kDosOk) {
     f[16] = Unreadable(read.error);
     return Row(f);
   }
   const SessionRecord& r = read.record;
-  f[1] = Cp850ToUtf8(r.pupilName);
+  f[1] = CsvText(Cp850ToUtf8(r.pupilName));
   f[2] = IsoDate(r);
   f[3] = IsoTime(r);
   f[4] = Series(r.seriesCode);
@@ -170,7 +144,7 @@ std::string ClassExportRow(const FolderEntry& entry, const ResultsRead& read) {
   // At rigour 0 no note was ever computed: the file's 0 is no grade.
   f[13] = r.rigour == 0 ? "" : std::to_string(r.note);
   f[14] = std::to_string(r.rigour);
-  f[15] = Cp850ToUtf8(r.appreciation);
+  f[15] = CsvText(Cp850ToUtf8(r.appreciation));
   if (r.rigour == 0) f[16] = "Sans notation (rigueur 0)";
   return Row(f);
 }
@@ -197,7 +171,7 @@ int RunClassExport(const std::string& folder, const std::string& target) {
   } else {
     // A bare name is the file of that exact name in the current folder, whatever else is there.
     const bool bare = target.find('/') == std::string::npos;
-    error = ReplaceFileAtomically("", bare ? "./" + target : target, table.bytes);
+    error = WriteExportFile(bare ? "./" + target : target, table.bytes);
   }
   if (error != kDosOk) {
     std::fprintf(stderr, "relevo: cannot write %s: %s\n", target.c_str(), DosErrorText(error));

@@ -14,6 +14,14 @@ namespace zr {
 // double quotes inside doubled.
 std::string CsvField(std::string_view utf8);
 
+// A text cell as the table holds it before quoting: a text a spreadsheet would take for a formula
+// (its first character "=", "+", "-", "@", a tab or a CR) gets a leading "'", which the
+// spreadsheet shows as text. Numbers never pass here.
+std::string CsvText(std::string_view utf8);
+
+// A file name as UTF-8: as stored when it is valid UTF-8, else read as code page 850.
+std::string NameAsUtf8(std::string_view name);
+
 // The header row, ended by CR LF.
 std::string ClassExportHeader();
 

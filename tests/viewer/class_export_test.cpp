@@ -2,10 +2,16 @@
 // byte, the exit code and the --csv option.
 #include "viewer/class_export.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "platform/files.h"
 #include "viewer_fixture.h"
@@ -31,6 +37,27 @@ TEST(CsvField, QuotedOnlyWhereNeeded) {
       {"élève", "élève"},
   };
   for (const Case& c : cases) EXPECT_EQ(CsvField(c.in), c.out) << c.in;
+}
+
+TEST(CsvText, AFormulaIsExportedAsText) {
+  struct Case {
+    const char* in;
+    const char* out;
+  } cases[] = {
+      {"=HYPERLINK(\"x\")", "'=HYPERLINK(\"x\")"},
+      {"+33", "'+33"},
+      {"-2+3", "'-2+3"},
+      {"@SUM(A1)", "'@SUM(A1)"},
+      {"\t=1", "'\t=1"},
+      {"\r=1", "'\r=1"},
+      {"", ""},
+      {"DUPONT", "DUPONT"},
+      {"a=b", "a=b"},
+      {" =1", " =1"},
+      {"'=1", "'=1"},
+      {"Élève", "Élève"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CsvText(c.in), c.out) << c.in;
 }
 
 // The fixture folder of results files, with a folder and a link named like results files.
@@ -87,10 +114,154 @@ TEST_F(ExportFolder, ANameThatIsNotUtf8IsReadAsCodePage850) {
   EXPECT_NE(table.bytes.find("\r\nÉLèVE.NOT;;"), std::string::npos);
 }
 
+TEST_F(ExportFolder, TextCellsThatLookLikeFormulasAreDefusedNumbersAreNot) {
+  SessionRecord r = test::PlainRecord("=1+2");
+  r.appreciation = "@SUM(A1)";
+  r.allowedHours = -1;  // a negative number stays a number
+  r.allowedMinutes = 0;
+  test::ResultsFolder::WriteRecord("-X.NOT", r);
+  const std::string table = MakeClassExport(Folder()).bytes;
+  EXPECT_NE(
+      table.find("\r\n'-X.NOT;'=1+2;2026-01-05;09:00:00;F;25;-60;1;2;2;6;2;2;14;5;'@SUM(A1);\r\n"),
+      std::string::npos)
+      << table;
+}
+
+TEST_F(ExportFolder, ANameInUtf8InsideAFileIsReadAsItsLetters) {
+  // é and ç written in UTF-8 by another tool; an invalid sequence stays code page 850.
+  const std::string numbers = "2026 1 5 1 9 0 0 9 30 0 0 25 0 0 20 5 70 1 2 2 6 2 2 14 ";
+  test::ResultsFolder::Write("A.NOT", numbers + "ÉLODIE|Très bien, François.\r\n");
+  test::ResultsFolder::Write("B.NOT", numbers + "\x90L\xC3|\xC3\xA9\x82\r\n");
+  const std::string table = MakeClassExport(Folder()).bytes;
+  EXPECT_NE(table.find("\r\nA.NOT;ÉLODIE;2026-01-05;"), std::string::npos) << table;
+  EXPECT_NE(table.find(";Très bien, François.;\r\n"), std::string::npos) << table;
+  // Not UTF-8 as a whole (a lone \xC3, a lone \x82): every byte is a letter of code page 850.
+  EXPECT_NE(table.find("\r\nB.NOT;ÉL├;"), std::string::npos) << table;
+  EXPECT_NE(table.find(";├®é;\r\n"), std::string::npos) << table;
+}
+
 TEST_F(ExportFolder, ATableThatCannotBeWrittenIsSaid) {
   const std::string target = (dir_ / "missing-folder" / "classe.csv").string();
   EXPECT_NE(RunClassExport(Folder(), target), 0);
   EXPECT_NE(RunClassExport(Folder(), target), 1) << "not mistaken for an unreadable file";
+}
+
+// A folder of one readable results file, for the targets an export is written to.
+class ExportTarget : public test::ResultsFolder {
+ protected:
+  void SetUp() override {
+    test::ResultsFolder::SetUp();
+    WriteRecord("DUPONT00.NOT", test::PlainRecord("DUPONT"));
+    expected_ = MakeClassExport(Folder()).bytes;
+  }
+  std::string Target(const std::string& name) const { return (dir_ / name).string(); }
+  static std::string Contents(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+  }
+  // Everything written to the descriptor until its last writer closes it, or until nothing has
+  // come for two seconds (a writer that never comes).
+  static std::string ReadAll(int fd) {
+    std::string got;
+    char buffer[4096];
+    pollfd wait{fd, POLLIN, 0};
+    while (poll(&wait, 1, 2000) > 0) {
+      const ssize_t n = read(fd, buffer, sizeof buffer);
+      if (n <= 0) break;
+      got.append(buffer, static_cast<std::size_t>(n));
+    }
+    close(fd);
+    return got;
+  }
+  std::string expected_;
+};
+
+TEST_F(ExportTarget, AFifoIsWrittenToItsReaderAndStaysAFifo) {
+  const std::string fifo = Target("pipe.csv");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  // The reader is there before the export starts, as a reading program would be.
+  const int end = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(end, 0);
+  std::string got;
+  std::thread reader([&] { got = ReadAll(end); });
+  EXPECT_EQ(RunClassExport(Folder(), fifo), 0);
+  reader.join();
+  EXPECT_EQ(got, expected_);
+  struct stat st {};
+  ASSERT_EQ(lstat(fifo.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
+TEST_F(ExportTarget, ADescriptorGivenByTheShellIsWrittenAsItIsOpen) {
+  // What `--csv >(gzip > x.gz)` passes: /dev/fd/N of a pipe.
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  std::string got;
+  std::thread reader([&] { got = ReadAll(ends[0]); });
+  EXPECT_EQ(RunClassExport(Folder(), "/dev/fd/" + std::to_string(ends[1])), 0);
+  close(ends[1]);
+  reader.join();
+  EXPECT_EQ(got, expected_);
+  // A descriptor that is not open names no file to make.
+  EXPECT_NE(RunClassExport(Folder(), "/dev/fd/" + std::to_string(ends[1])), 0);
+}
+
+TEST_F(ExportTarget, ADeviceStaysADevice) {
+  // As root (as in CI) a null device of the test's own, so that a fault cannot replace the
+  // system's /dev/null; otherwise /dev/null itself, which a user cannot replace anyway.
+  std::string device = "/dev/null";
+  if (geteuid() == 0) {
+    device = Target("null");
+    ASSERT_EQ(mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);
+  }
+  EXPECT_EQ(RunClassExport(Folder(), device), 0);
+  struct stat st {};
+  ASSERT_EQ(lstat(device.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISCHR(st.st_mode));
+  EXPECT_EQ(st.st_rdev, makedev(1, 3));
+}
+
+TEST_F(ExportTarget, AReplacedFileKeepsItsModeAndOwner) {
+  const std::string path = Target("classe.csv");
+  Write("classe.csv", "old");
+  ASSERT_EQ(chmod(path.c_str(), 0600), 0);
+  // Only root can give a file away; then the replacement must be given back to its owner.
+  const bool root = geteuid() == 0;
+  if (root) {
+    ASSERT_EQ(chown(path.c_str(), 1234, 4321), 0);
+  }
+  EXPECT_EQ(RunClassExport(Folder(), path), 0);
+  EXPECT_EQ(Contents(path), expected_);
+  struct stat st {};
+  ASSERT_EQ(lstat(path.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISREG(st.st_mode));
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
+  if (root) {
+    EXPECT_EQ(st.st_uid, 1234u);
+    EXPECT_EQ(st.st_gid, 4321u);
+  }
+  // A new name gets the mode of any new file; a group-readable file stays so.
+  const std::string fresh = Target("new.csv");
+  EXPECT_EQ(RunClassExport(Folder(), fresh), 0);
+  const mode_t mask = umask(0);
+  umask(mask);
+  ASSERT_EQ(lstat(fresh.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0666u & ~mask);
+  ASSERT_EQ(chmod(fresh.c_str(), 0640), 0);
+  EXPECT_EQ(RunClassExport(Folder(), fresh), 0);
+  ASSERT_EQ(lstat(fresh.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+TEST_F(ExportTarget, ALinkToAFileKeepsTheLinkAndReplacesTheFile) {
+  fs::create_directory(dir_ / "kept");
+  Write("kept/classe.csv", "old");
+  fs::create_symlink(dir_ / "kept" / "classe.csv", dir_ / "link.csv");
+  EXPECT_EQ(RunClassExport(Folder(), Target("link.csv")), 0);
+  EXPECT_TRUE(fs::is_symlink(dir_ / "link.csv"));
+  EXPECT_EQ(Contents(Target("kept/classe.csv")), expected_);
 }
 
 TEST(CsvOption, TakenOutOfTheArguments) {
