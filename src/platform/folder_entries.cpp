@@ -99,8 +99,10 @@ EntryRead ReadListedFile(const std::string& folder, const FolderEntry& entry, st
     read.error = errno == ELOOP ? kDosFileNotFound : DosErrorFromErrno(errno);
     return read;
   }
+  // The file of that name now, even when it was rewritten since the listing (a rewrite renames a
+  // new file into place): only a file that is no longer a regular one counts as gone.
   struct stat st {};
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || !SameFile(st, entry)) {
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     close(fd);
     read.error = kDosFileNotFound;
     return read;

@@ -1,5 +1,6 @@
 // Regular files of a folder taken as the listing found them: a listing that skips folders, links
-// and devices, and a read and a deletion that reach exactly the listed file or fail.
+// and devices, a read of the regular file of a listed name, and a deletion that reaches exactly
+// the listed file or fails.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -27,8 +28,8 @@ struct EntryRead {
   int error = 0;         // DOS error number; kDosInvalidData when the file is larger than the limit
 };
 
-// Reads the listed file: the exact name, never through a link, and only while it is still the
-// file that was listed; at most `limit` bytes.
+// Reads the regular file of the listed name as it is now (a rewrite since the listing is read),
+// the exact name, never through a link, never a FIFO or a device; at most `limit` bytes.
 EntryRead ReadListedFile(const std::string& folder, const FolderEntry& entry, std::size_t limit);
 
 // Deletes the listed file: the exact name, only while it is still the regular file that was

@@ -35,6 +35,12 @@ bool DrawSelectedPage(Relevo& r) {
   return true;
 }
 
+// Loads the list again, the selection kept where it still names an entry.
+void ReloadList(Relevo& r) {
+  LoadResultsList(r.list, r.folder);
+  if (r.list.selected > r.list.Count()) r.list.selected = std::max(1, r.list.Count());
+}
+
 // Waits for a key; false when the window's close button asked the program to end.
 bool WaitKey(Relevo& r, int& key) {
   for (;;) {
@@ -62,7 +68,7 @@ bool TakeKey(Relevo& r, int key) {
   KeyStep step = TakeListKey(key, r.list.selected, r.list.Count());
   switch (step.action) {
     case ListAction::Report:
-      ShowSelectedReport(r);
+      if (!ShowSelectedReport(r)) return false;
       break;
     case ListAction::Delete:
       if (!DeleteSelected(r)) return false;
@@ -85,7 +91,7 @@ bool TakeKey(Relevo& r, int key) {
 
 }  // namespace
 
-void ShowSelectedReport(Relevo& r) {
+bool ShowSelectedReport(Relevo& r) {
   const FolderEntry& entry = r.list.Entry(r.list.selected);
   ResultsReport report = FormatListedResultsReport(r.folder, entry, NoteDisplay::Shown, 0);
   if (report.error != kDosOk) {
@@ -97,8 +103,14 @@ void ShowSelectedReport(Relevo& r) {
                        kViewer.reportColour, report.lines, MessageAlign::Left);
   }
   FlushKeyboard(r.ui);
+  if (report.error == kDosFileNotFound || report.error == kDosPathNotFound) {
+    // The file is gone: the list no longer says what the folder holds.
+    ReloadList(r);
+    return DrawSelectedPage(r);
+  }
   DrawPageOf(r, r.list.selected);
   SetHighlight(r, r.list.selected, Highlight::On);
+  return true;
 }
 
 bool DeleteSelected(Relevo& r) {
@@ -113,10 +125,12 @@ bool DeleteSelected(Relevo& r) {
   if (!yes) return true;
   // The bar of a first-row entry reaches above the list viewport that is cleared below.
   SetHighlight(r, r.list.selected, Highlight::Off);
-  if (const int error = DeleteListedFile(r.folder, entry); error != kDosOk)
+  if (const int error = DeleteListedFile(r.folder, entry); error != kDosOk) {
     Box(r, DeleteFailedTitle(), DeleteFailedLines(entry.name, error));
-  LoadResultsList(r.list, r.folder);
-  if (r.list.selected > r.list.Count()) r.list.selected = std::max(1, r.list.Count());
+    // The key that closed the box is no command of the list.
+    FlushKeyboard(r.ui);
+  }
+  ReloadList(r);
   return DrawSelectedPage(r);
 }
 

@@ -1,5 +1,6 @@
 // The listing, read and deletion of listed regular files: folders and links named like results
-// files are never listed, and a read or a deletion reaches the listed file or nothing.
+// files are never listed, a read reaches the regular file of the listed name, and a deletion the
+// listed file or nothing.
 #include "platform/folder_entries.h"
 
 #include <gtest/gtest.h>
@@ -86,6 +87,11 @@ TEST_F(FolderEntriesTest, AFileReplacedAfterTheListingIsLeftAlone) {
   Make(In("DUPONT00.NOT"), "another");
   EXPECT_EQ(DeleteListedFile(Folder(), listed), kDosFileNotFound);
   EXPECT_TRUE(fs::exists(In("DUPONT00.NOT")));
+  // A read, though, takes the regular file of that name as it is now: a results file rewritten
+  // since the listing is read, not called unreadable.
+  const EntryRead now = ReadListedFile(Folder(), listed, 100);
+  EXPECT_EQ(now.error, kDosOk);
+  EXPECT_EQ(now.contents, "another");
 }
 
 TEST_F(FolderEntriesTest, ReadsTheListedFileUpToALimit) {

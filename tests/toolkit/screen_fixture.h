@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -33,6 +34,11 @@ class SnapshotBackend final : public Backend {
     inner_ = std::make_unique<HeadlessBackend>(std::move(parsed.steps), "");
   }
   void Watch(const Graphics& g) { graphics_ = &g; }
+  // Runs `action` when the shot `name` is taken, before the script goes on: something another
+  // program does at that moment of the run (a file rewritten or removed).
+  void OnShot(const std::string& name, std::function<void()> action) {
+    actions_[name + ".png"] = std::move(action);
+  }
   const Pixels& Snapshot(const std::string& name) const {
     static const Pixels kNone;
     auto it = snapshots_.find(name + ".png");
@@ -49,6 +55,7 @@ class SnapshotBackend final : public Backend {
       }
       snapshots_[it->text] =
           Pixels(graphics_->Pixels(), graphics_->Pixels() + kScreenWidth * kScreenHeight);
+      if (auto action = actions_.find(it->text); action != actions_.end()) action->second();
       if (const char* folder = std::getenv("ZR_TEST_SHOTS")) {
         it->text = std::string(folder) + "/" + it->text;
         ++it;
@@ -90,6 +97,7 @@ class SnapshotBackend final : public Backend {
   const Graphics* graphics_ = nullptr;
   std::map<std::string, Pixels> snapshots_;
   std::vector<Pause> pauses_;
+  std::map<std::string, std::function<void()>> actions_;
 };
 
 struct Screen {

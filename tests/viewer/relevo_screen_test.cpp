@@ -5,6 +5,8 @@
 #include "platform/cp850.h"
 #include "platform/files.h"
 #include "session/listed_results.h"
+#include "session/scoring/results_file.h"
+#include "viewer/class_export.h"
 #include "viewer/list_screen.h"
 #include "viewer/relevo_loop.h"
 #include "viewer/viewer_boxes.h"
@@ -306,21 +308,101 @@ TEST_F(Viewer, AnEmptyFolderShowsTheNoFileBoxAndEnds) {
   EXPECT_TRUE(fs::is_directory(dir_ / "X.NOT"));
 }
 
-TEST_F(Viewer, AFailedDeletionIsSaidAndTheEntryStays) {
+// The results file `name` rewritten as the exercise program rewrites it: a new file renamed into
+// place, so its inode and change time are no longer the listed ones.
+void RewriteByRename(const std::string& folder, const std::string& name, int note) {
+  SessionRecord r = test::PlainRecord("P");
+  r.note = static_cast<int8_t>(note);
+  r.appreciation = "Nouveau.";
+  ASSERT_EQ(WriteResultsFile(folder, name, r), kDosOk);
+}
+
+TEST_F(Viewer, ARewrittenFileIsReportedWithItsNewContent) {
   WriteNumbered(2);
-  ViewerRun run("wait 100\nkey O\nwait 100\nshot failed\nkey Enter\nwait 100\n", Folder());
-  Relevo& r = run.relevo;
-  SetUpViewerScreen(r);
-  LoadResultsList(r.list, r.folder);
-  // The file was replaced after the listing: the listed one cannot be deleted.
-  r.list.entries[0].inode += 1;
-  EXPECT_TRUE(DeleteSelected(r));
-  EXPECT_EQ(BandColour(run.backend.Snapshot("failed"), DeleteFailedLines("P0000.NOT", 2),
+  ViewerRun run(std::string(kPastHint) + "shot listed\nkey Enter\nshot report\nkey Enter\n" +
+                    "wait 100\nshot after\nkey Esc\n",
+                Folder());
+  const FolderEntry listed = ListRegularFiles(Folder(), "*.NOT").at(0);
+  run.backend.OnShot("listed", [&] { RewriteByRename(Folder(), "P0000.NOT", 9); });
+  RunRelevo(run.relevo);
+  // The entry of the list is the file as listed; the report is of the file there now.
+  const ResultsReport now = FormatListedResultsReport(Folder(), listed, NoteDisplay::Shown, 0);
+  ASSERT_EQ(now.error, kDosOk);
+  EXPECT_NE(now.lines[12].find("NOTE :  9 / 20"), std::string::npos) << now.lines[12];
+  EXPECT_EQ(now.lines[14], "Nouveau.");
+  const test::Pixels& report = run.backend.Snapshot("report");
+  EXPECT_EQ(BandColour(report, now.lines, BoxKind::Message), 3);
+  EXPECT_NE(BandColour(report, UnreadableLines("P0000.NOT", kDosFileNotFound), BoxKind::Message),
+            14);
+  ExpectHighlighted(run.backend.Snapshot("after"), 1);
+  // The export reads the file of the listed name as it is now too.
+  const ResultsRead read = ReadListedResultsFile(Folder(), listed);
+  ASSERT_EQ(read.error, kDosOk);
+  EXPECT_NE(ClassExportRow(listed, read).find(";9;5;Nouveau.;\r\n"), std::string::npos);
+}
+
+TEST_F(Viewer, AReportOfAFileGoneLoadsTheListAgain) {
+  WriteNumbered(2);
+  ViewerRun run(std::string(kPastHint) + "shot listed\nkey Enter\nshot gone\nkey Enter\n" +
+                    "wait 100\nshot reloaded\nkey Esc\n",
+                Folder());
+  run.backend.OnShot("listed", [&] { fs::remove(dir_ / "P0000.NOT"); });
+  RunRelevo(run.relevo);
+  EXPECT_EQ(BandColour(run.backend.Snapshot("gone"), UnreadableLines("P0000.NOT", kDosFileNotFound),
                        BoxKind::Message),
             14);
-  EXPECT_TRUE(Exists("P0000.NOT"));
-  EXPECT_EQ(r.list.Count(), 2);
-  EXPECT_EQ(r.list.Entry(1).name, "P0000.NOT");
+  ASSERT_EQ(run.relevo.list.Count(), 1);
+  EXPECT_EQ(run.relevo.list.Entry(1).name, "P0001.NOT");
+  const test::Pixels& reloaded = run.backend.Snapshot("reloaded");
+  ExpectHighlighted(reloaded, 1);
+  const Cell second = HighlightOf(2);
+  EXPECT_EQ(CountColour(reloaded, 1, second.x1, second.y1, second.x2, second.y2), 0)
+      << "the second name is gone from the list";
+}
+
+// A deletion refused (the file was rewritten since it was listed: it is not the file the teacher
+// saw in the list), then the key that closes the box: it is no command of the list.
+TEST_F(Viewer, AFailedDeletionIsSaidAndTheKeyClosingTheBoxDoesNothingMore) {
+  const std::string refused =
+      std::string(kPastHint) + "shot listed\nkey Del\nkey O\nwait 100\nshot failed\n";
+  struct Case {
+    const char* closing;
+  } cases[] = {{"Enter"}, {"Esc"}};
+  for (const Case& c : cases) {
+    WriteNumbered(2);
+    ViewerRun run(refused + "key " + c.closing + "\nwait 100\nshot closed\nkey Down\n" +
+                      "shot moved\nkey Esc\n",
+                  Folder());
+    run.backend.OnShot("listed", [&] { RewriteByRename(Folder(), "P0000.NOT", 9); });
+    EXPECT_EQ(RunRelevo(run.relevo), 0);
+    EXPECT_EQ(BandColour(run.backend.Snapshot("failed"),
+                         DeleteFailedLines("P0000.NOT", kDosFileNotFound), BoxKind::Message),
+              14)
+        << c.closing;
+    EXPECT_TRUE(Exists("P0000.NOT")) << c.closing;
+    // Enter opened no report, Esc did not quit: the list takes the next key.
+    const test::Pixels& closed = run.backend.Snapshot("closed");
+    const ResultsReport report = FormatResultsReport(Folder(), "P0000.NOT", NoteDisplay::Shown, 0);
+    EXPECT_NE(BandColour(closed, report.lines, BoxKind::Message), 3) << c.closing;
+    ExpectHighlighted(closed, 1);
+    ExpectHighlighted(run.backend.Snapshot("moved"), 2);
+    EXPECT_EQ(run.relevo.list.selected, 2) << c.closing;
+  }
+}
+
+TEST_F(Viewer, AFileRewrittenSinceTheListingIsDeletedOnceTheListIsLoadedAgain) {
+  WriteNumbered(2);
+  ViewerRun run(std::string(kPastHint) + "shot listed\nkey Del\nkey O\nwait 100\n" +
+                    "shot failed\nkey Enter\nwait 100\nkey Del\nkey O\nwait 100\nkey Esc\n",
+                Folder());
+  run.backend.OnShot("listed", [&] { RewriteByRename(Folder(), "P0000.NOT", 9); });
+  run.backend.OnShot("failed", [&] { EXPECT_TRUE(Exists("P0000.NOT")); });
+  RunRelevo(run.relevo);
+  // The refusal loaded the list again: the file is now the one listed, and the second "Oui"
+  // deletes it, exactly it.
+  EXPECT_FALSE(Exists("P0000.NOT"));
+  EXPECT_TRUE(Exists("P0001.NOT"));
+  ASSERT_EQ(run.relevo.list.Count(), 1);
 }
 
 TEST(ViewerBoxes, TextsInCodePage850) {
