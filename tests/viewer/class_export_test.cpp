@@ -140,6 +140,33 @@ TEST_F(ExportFolder, ANameInUtf8InsideAFileIsReadAsItsLetters) {
   EXPECT_NE(table.find(";├®é;\r\n"), std::string::npos) << table;
 }
 
+TEST(ClassExportRow, February29thByTheCenturyRule) {
+  struct Case {
+    int year;
+    const char* date;
+  } cases[] = {
+      {1900, ""},            // a century: not a leap year
+      {2000, "2000-02-29"},  // a century divisible by 400: a leap year
+      {2100, ""},           {2400, "2400-02-29"}, {2024, "2024-02-29"}, {2023, ""},
+  };
+  const FolderEntry entry{"A.NOT", 1, 1};
+  // The date column of the row of a record, after "A.NOT;A;".
+  auto date = [&entry](const SessionRecord& r) {
+    const std::string row = ClassExportRow(entry, ResultsRead{r, kDosOk});
+    return row.substr(8, row.find(';', 8) - 8);
+  };
+  for (const Case& c : cases) {
+    SessionRecord r = test::PlainRecord("A");
+    r.year = static_cast<uint16_t>(c.year);
+    r.month = 2;
+    r.day = 29;
+    EXPECT_EQ(date(r), c.date) << c.year;
+    // The day before is a date every year.
+    r.day = 28;
+    EXPECT_EQ(date(r), std::to_string(c.year) + "-02-28");
+  }
+}
+
 TEST_F(ExportFolder, ATableThatCannotBeWrittenIsSaid) {
   const std::string target = (dir_ / "missing-folder" / "classe.csv").string();
   EXPECT_NE(RunClassExport(Folder(), target), 0);

@@ -254,6 +254,26 @@ TEST_F(Viewer, ReportOfARigourZeroFileShowsTheNoteAndNoPerspectiveCalls) {
   EXPECT_NE(report.lines[1].find("? 5 ? 2026"), std::string::npos) << report.lines[1];
 }
 
+TEST_F(Viewer, TheReportNeverShowsThePerspectiveLine) {
+  WriteRecord("A.NOT", test::PlainRecord("ALICE"));
+  ViewerRun run(std::string(kPastHint) + "key Enter\nshot report\nkey Enter\nwait 100\nkey Esc\n",
+                Folder());
+  RunRelevo(run.relevo);
+  const MessageLines lines =
+      FormatListedResultsReport(Folder(), run.relevo.list.Entry(1), NoteDisplay::Shown, 0).lines;
+  const BoxGeometry box = BoxGeometryOf(lines, BoxKind::Message, 320, 210);
+  // Line 10 is drawn from (panel + 5, panel + 100), 8 pixels a character: the cells before the
+  // failures count hold no ink (the perspective calls would stand there), the count itself does.
+  const int blanks = static_cast<int>(lines[10].find_first_not_of(' '));
+  ASSERT_GT(blanks, 21);
+  const int x = box.panelX + 5, y = box.panelY + 100;
+  const test::Pixels& shot = run.backend.Snapshot("report");
+  EXPECT_EQ(CountColour(shot, 1, x, y, x + 8 * blanks - 1, y + 7), 0);
+  EXPECT_GT(
+      CountColour(shot, 1, x + 8 * blanks, y, x + 8 * static_cast<int>(lines[10].size()), y + 7),
+      0);
+}
+
 TEST_F(Viewer, TheTitleOfAReportHoldsTheFileNameOrWhatFitsOfIt) {
   MessageLines lines;
   lines[1] = std::string(40, 'x');
