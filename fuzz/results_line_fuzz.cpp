@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "fuzz_support.h"
+#include "platform/cp850.h"
 #include "session/scoring/results_file.h"
 
 using namespace zr;
@@ -16,6 +17,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const std::string line = FormatResultsLine(*r);
   std::optional<SessionRecord> again = ParseResultsLine(line);
   fuzz::Require(again.has_value(), "a written line is read");
-  fuzz::Require(FormatResultsLine(*again) == line, "read and written alike");
+  // A code page 850 text that also reads as UTF-8 is taken as UTF-8 the next time: the one text
+  // whose reading is not its own fixpoint.
+  const std::string text = r->pupilName + "|" + r->appreciation;
+  if (StoredTextAsCp850(text) == text)
+    fuzz::Require(FormatResultsLine(*again) == line, "read and written alike");
   return 0;
 }

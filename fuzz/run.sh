@@ -12,7 +12,8 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build/fuzz"
 all="fuzz_view_section fuzz_isometric_sections fuzz_decoy_table fuzz_pcx fuzz_results_line
   fuzz_script fuzz_launch_options fuzz_configuration fuzz_appreciations fuzz_plv_reader
-  fuzz_part_description fuzz_decoy_source fuzz_appreciation_source fuzz_draw_entities"
+  fuzz_part_description fuzz_decoy_source fuzz_appreciation_source fuzz_draw_entities
+  fuzz_relevo_names"
 targets="${*:-$all}"
 cd "$root"
 cmake --preset fuzz >/dev/null
@@ -27,6 +28,7 @@ seeds() {
     fuzz_decoy_table) echo "$root/tests/fixtures/decoys $root/tests/fixtures/exercise" ;;
     fuzz_pcx) echo "$root/tests/fixtures/pcx" ;;
     fuzz_results_line) echo "$root/tests/fixtures/results" ;;
+    fuzz_relevo_names) echo "$root/tests/fixtures/class" ;;
     fuzz_script) echo "$root"/tests/scenarios/*/*.script ;;
     fuzz_appreciations) echo "$root/data/Planovia.APR" ;;
     fuzz_part_description) echo "$root/tests/fixtures/parts $root/data/parts" ;;
@@ -46,6 +48,7 @@ run() {
   done
   case "$target" in
     fuzz_configuration) printf 'F5 60 0OON' >"$corpus/seed-line" ;;
+    fuzz_relevo_names) printf '=\303\211L\303\210VE;"x".NOT' >"$corpus/seed-name" ;;
     fuzz_launch_options) printf -- '--script\000run.txt\000--scale=3\000--\000F' >"$corpus/seed-words" ;;
   esac
   echo "== $target for ${seconds}s"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # RELEVO as a teacher uses it: the class export of a folder of results files (exact bytes, read
-# back by Python's csv module, exit status, no window), and a scripted walk over the list with a
-# report and a deletion.
+# back by Python's csv module, exit status, no window, the targets it is written to), and a
+# scripted walk over the list with a report and a deletion.
 set -euo pipefail
 relevo="$1"
 fixtures="$2"
@@ -75,4 +75,28 @@ cmp -s "$work/a/list.png" "$work/a/deleted.png" && fail "the deletion left the l
 # The folder of the export: every file readable, status 0.
 rm "$work/class/LEROY00.NOT"
 "$relevo" --csv "$work/all.csv" || fail "export of readable files: status $?"
+
+# A teacher's private export stays private when it is written again.
+chmod 600 "$work/all.csv"
+"$relevo" --csv "$work/all.csv" || fail "export over a private file: status $?"
+[ "$(stat -c %a "$work/all.csv")" = 600 ] || fail "the export's mode became $(stat -c %a "$work/all.csv")"
+# Targets that are no regular file are written as they are, never replaced: a process
+# substitution, a FIFO read by another process, a device (as root a null device of the test's
+# own, so that a fault cannot replace the system's).
+"$relevo" --csv >(gzip >"$work/sub.csv.gz") || fail "export to a process substitution: status $?"
+wait $!
+gzip -dc "$work/sub.csv.gz" | cmp - "$work/all.csv" || fail "the process substitution got other bytes"
+mkfifo "$work/pipe.csv"
+timeout 10 cat "$work/pipe.csv" >"$work/fifo.out" &
+reader=$!
+"$relevo" --csv "$work/pipe.csv" || fail "export to a FIFO: status $?"
+wait "$reader" || fail "the FIFO's reader: status $?"
+cmp "$work/fifo.out" "$work/all.csv" || fail "the FIFO's reader got other bytes"
+[ -p "$work/pipe.csv" ] || fail "the FIFO was replaced"
+device=/dev/null
+if [ "$(id -u)" -eq 0 ]; then device="$work/null" && mknod "$device" c 1 3; fi
+"$relevo" --csv "$device" || fail "export to $device: status $?"
+[ -c "$device" ] || fail "$device is no longer a device"
+"$relevo" --csv /dev/stdout >"$work/stdout.csv" || fail "export to /dev/stdout: status $?"
+cmp "$work/stdout.csv" "$work/all.csv" || fail "/dev/stdout got other bytes"
 echo "RELEVO export and walk: ok"
