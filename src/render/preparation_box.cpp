@@ -6,6 +6,7 @@
 #include "render/primitives.h"
 #include "toolkit/input.h"
 #include "toolkit/regions.h"
+#include "toolkit/widgets.h"
 
 namespace zr {
 namespace {
@@ -18,13 +19,23 @@ void PublishRegions(Ui& ui, const RenderState& rs) {
   ui.toolkit.regions[kRegionPreparation] = region(rs.prepBoxRegion);
 }
 
-constexpr int kNameBand = 13;     // rows above the box that the name label uses
-constexpr int kCrossHalf = 8;     // the cross reaches 8 pixels each way from the point
+constexpr int kNameBand = 13;  // rows above the box that the name label uses
+constexpr int kCrossHalf = kPrepCrossHalf;
 constexpr int kCrossTopRow = 60;  // no part of the cross's upright goes above this row
 constexpr int kZoneHalf = 12;     // the cross's hot zone is 24 × 24
 
 int16_t W(int v) {
   return static_cast<int16_t>(v);
+}
+
+// Fills the box and the band of the name label above it. The accents of a name rise two rows
+// above the band, onto the top edge of the box's well: that edge is drawn again too, so that no
+// accent of an earlier name stays there.
+void ClearBoxAndNameBand(Ui& ui, const Rect& box, int colour) {
+  const int top = box.y1 - kNameBand;
+  DrawWellTopEdge(ui, box.x1, top, box.x2 - box.x1);
+  ui.g.SetFillStyle(FillStyle::Solid, colour);
+  ui.g.Bar(box.x1, top, box.x2, box.y2);
 }
 
 int FirstRowOf(const ProposedList& proposed, int group) {
@@ -79,8 +90,13 @@ void DrawPreparationBox(Ui& ui, RenderState& rs, const ProposedList& proposed,
   const bool used = first != 0 && proposed.row(first).pastedInView() != 0;
   const bool empty = first == 0 || group == 0;
   const Rect box = rs.prepBoxRegion;
-  g.SetFillStyle(FillStyle::Solid, used || empty ? 13 : 0);
-  g.Bar(box.x1, box.y1 - (label == NameLabel::Omit ? 2 : kNameBand), box.x2, box.y2);
+  const int boxColour = used || empty ? 13 : 0;
+  if (label == NameLabel::Show) {
+    ClearBoxAndNameBand(ui, box, boxColour);
+  } else {
+    g.SetFillStyle(FillStyle::Solid, boxColour);
+    g.Bar(box.x1, box.y1 - 2, box.x2, box.y2);
+  }
 
   if (used) {
     rs.crossZone = kOffScreen;
@@ -120,9 +136,7 @@ void ClearPreparationBox(Ui& ui, const RenderState& rs) {
   Graphics& g = ui.g;
   MouseShow(ui, false);
   PainterSave save(g);
-  const Rect box = rs.prepBoxRegion;
-  g.SetFillStyle(FillStyle::Solid, 10);
-  g.Bar(box.x1, box.y1 - kNameBand, box.x2, box.y2);
+  ClearBoxAndNameBand(ui, rs.prepBoxRegion, 10);
 }
 
 }  // namespace zr

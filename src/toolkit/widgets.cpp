@@ -24,6 +24,10 @@ class WidgetScope {
   PainterSave save_;
 };
 
+// The dark sides of a well: the outer line and the inner one.
+constexpr int kWellOuterEdge = 8;
+constexpr int kWellInnerEdge = 15;
+
 void CentredText(Graphics& g, int colour, int x, int y, std::string_view text) {
   g.SetColor(colour);
   g.SetTextJustify(HorizontalJustify::Centre, VerticalJustify::Centre);
@@ -205,14 +209,21 @@ void DrawWell(Ui& ui, int x, int y, int w, int h) {
   ColourBar(g, WellColour(w), x, y, x + w, y + h);
   g.SetColor(0);
   g.Rectangle(x - 2, y - 2, x + w + 2, y + h + 2);
-  ColourLine(g, 8, x - 2, y - 2, x - 2, y + h + 1);
-  ColourLine(g, 8, x - 2, y - 2, x + w + 2, y - 2);
+  ColourLine(g, kWellOuterEdge, x - 2, y - 2, x - 2, y + h + 1);
+  ColourLine(g, kWellOuterEdge, x - 2, y - 2, x + w + 2, y - 2);
   g.SetColor(7);
   g.Rectangle(x - 1, y - 1, x + w + 1, y + h + 1);
-  ColourLine(g, 15, x - 1, y - 1, x - 1, y + h);
-  ColourLine(g, 15, x - 1, y - 1, x + w + 1, y - 1);
+  ColourLine(g, kWellInnerEdge, x - 1, y - 1, x - 1, y + h);
+  ColourLine(g, kWellInnerEdge, x - 1, y - 1, x + w + 1, y - 1);
   ColourLine(g, 7, x - 3, y - 3, x - 3, y + h + 2);
   ColourLine(g, 7, x - 3, y - 3, x + w + 2, y - 3);
+}
+
+void DrawWellTopEdge(Ui& ui, int x, int y, int w) {
+  Graphics& g = ui.g;
+  WidgetScope scope(g);
+  ColourLine(g, kWellOuterEdge, x, y - 2, x + w, y - 2);
+  ColourLine(g, kWellInnerEdge, x, y - 1, x + w, y - 1);
 }
 
 }  // namespace zr

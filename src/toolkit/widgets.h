@@ -56,5 +56,8 @@ void DrawVGroove(Ui& ui, int x, int y, int length);
 int WellColour(int w);
 // A sunken well filled with WellColour(w).
 void DrawWell(Ui& ui, int x, int y, int w, int h);
+// The two dark rows of a well's top edge again, over the width of its inside (x to x + w), for
+// a caller that drew over them.
+void DrawWellTopEdge(Ui& ui, int x, int y, int w);
 
 }  // namespace zr

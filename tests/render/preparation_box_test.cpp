@@ -1,12 +1,16 @@
 // The preparation box: centring on (533, 156), prepRect and prepPoint, the cross before or after
 // the strokes by level and clipped below row 60, used cards, group 0, the hidden cross, the name
-// band, regions 0 and 9, and the clearing of the box.
+// band and the well's edge above it, regions 0 and 9, and the clearing of the box.
 #include "render/preparation_box.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "render_fixture.h"
 #include "toolkit/regions.h"
+#include "toolkit/widgets.h"
 
 namespace zr {
 namespace {
@@ -102,7 +106,8 @@ TEST(PreparationBox, UsedCardLeavesTheBoxEmpty) {
   s.rs.crossZone = {1, 1, 2, 2};
   DrawPreparationBox(s.ui, s.rs, ex.proposedEntities, WorkSettings{}, 1, NameLabel::Show);
   EXPECT_EQ(s.CountColour(13, 432, 51, 634, 253), 203 * 203);
-  EXPECT_EQ(s.Inked().size(), 203u * 203u);
+  // With the top edge of the box's well over the same width, rows 49 and 50.
+  EXPECT_EQ(s.Inked().size(), 203u * 205u);
   EXPECT_EQ(s.rs.crossZone, kOffScreen);
   EXPECT_EQ(s.ui.toolkit.regions[kRegionCross], (Rect{700, 700, 700, 700}));
   EXPECT_EQ(s.rs.prepPoint, (ScreenPoint{533, 139}));
@@ -147,10 +152,11 @@ TEST(PreparationBox, NameBandAndLabel) {
     bool formNamesOn;
     int bandTop;  // first row the box clears
     bool labelShown;
+    bool wellEdgeDrawn;  // the well's top edge above the band is drawn again
   };
-  const Case cases[] = {{NameLabel::Show, true, 51, true},
-                        {NameLabel::Show, false, 51, false},
-                        {NameLabel::Omit, true, 62, false}};
+  const Case cases[] = {{NameLabel::Show, true, 51, true, true},
+                        {NameLabel::Show, false, 51, false, true},
+                        {NameLabel::Omit, true, 62, false, false}};
   for (const Case& c : cases) {
     RenderScreen s;
     Paint(s, 7);
@@ -160,10 +166,49 @@ TEST(PreparationBox, NameBandAndLabel) {
     ws.formNamesOn = c.formNamesOn;
     DrawPreparationBox(s.ui, s.rs, ex.proposedEntities, ws, 1, c.label);
     EXPECT_EQ(s.Pixel(600, c.bandTop), 0);
-    EXPECT_EQ(s.Pixel(600, c.bandTop - 1), 7);
+    EXPECT_EQ(s.Pixel(600, c.bandTop - 1), c.wellEdgeDrawn ? 15 : 7);
+    EXPECT_EQ(s.Pixel(600, c.bandTop - 2), c.wellEdgeDrawn ? 8 : 7);
+    EXPECT_EQ(s.Pixel(600, c.bandTop - 3), 7) << "nothing higher";
+    EXPECT_EQ(s.Pixel(431, c.bandTop - 1), 7) << "nor wider than the box";
     // Form 11, "trou": a 25-pixel label from x 521 in colour 1 with its text in colour 10.
     EXPECT_EQ(s.CountColour(1, 521, 50, 546, 61) > 0, c.labelShown);
     EXPECT_EQ(s.CountColour(10, 521, 50, 546, 61) > 0, c.labelShown);
+  }
+}
+
+// The tall strokes of a name (accents, slashes, brackets) rise above the label's frame, onto the
+// well's top edge (rows 49 and 50): the next label, or none, must not leave them there.
+TEST(PreparationBox, NoAccentOfAnEarlierNameStaysAboveTheBand) {
+  struct Case {
+    const char* what;
+    bool formNamesOn;  // for the second drawing
+    int secondForm;
+  };
+  const Case cases[] = {{"a name without accents next", true, 11},
+                        {"the names switched off", false, 11},
+                        {"the box emptied", true, 0}};
+  for (const Case& c : cases) {
+    RenderScreen s;
+    Paint(s, 7);
+    DrawWell(s.ui, 432, 51, 202, 202);
+    const std::vector<uint8_t> well = s.Now();
+    Exercise ex;
+    // Group 1 "arrondi / congé" (20), group 2 the second form.
+    test::SetRows(ex, {Row({kLineContour, 0, 0, 40, 0, 0, 0, 0, 1, 20}),
+                       Row({kLineContour, 0, 0, 40, 0, 0, 0, 0, 2, c.secondForm})});
+    WorkSettings ws;
+    DrawPreparationBox(s.ui, s.rs, ex.proposedEntities, ws, 1, NameLabel::Show);
+    ASSERT_GT(s.CountColour(10, 432, 49, 634, 50), 0) << "the name reaches the well's edge";
+    ws.formNamesOn = c.formNamesOn;
+    if (c.secondForm == 0)
+      ClearPreparationBox(s.ui, s.rs);
+    else
+      DrawPreparationBox(s.ui, s.rs, ex.proposedEntities, ws, 2, NameLabel::Show);
+    EXPECT_EQ(s.CountColour(10, 0, 0, 639, 50), 0) << c.what;
+    // Down to row 50 the screen is the well as drawn, to the pixel.
+    const std::vector<uint8_t> now = s.Now();
+    EXPECT_TRUE(std::equal(well.begin(), well.begin() + 51 * kScreenWidth, now.begin())) << c.what;
+    s.Look("preparation_box_after_accents");
   }
 }
 
