@@ -33,8 +33,12 @@ constexpr TargetDigit kTargetDigits[4][3] = {
     {{'5', 226, 274}, {'4', 200, 274}, {'8', 226, 248}},
 };
 constexpr int kDigitColour = 1;
-constexpr int kKeyFitMargin = 4;   // the C key's card may pass its quadrant by this much
-constexpr int kDragFitMargin = 8;  // a dragged card may pass its quadrant by this much
+constexpr int kKeyFitMargin = 4;      // the C key's card may pass its quadrant by this much
+constexpr int kDragFitMargin = 8;     // a dragged card may pass its quadrant by this much
+constexpr int kSpecialFitMargin = 4;  // a card placed freely may pass its region by this much
+// The carried picture holds the whole red cross of the card, so that picking it up removes the
+// cross from the preparation box to its last pixel.
+constexpr int kPickUpReach = kPrepCrossHalf;
 // Where the pointer may go while a card is carried: the picture stays on the screen.
 constexpr int kCarryLeft = 8, kCarryTop = 56, kCarryRight = 631, kCarryBottom = 471;
 constexpr Rect kPointerLimits{0, 0, 631, 463};
@@ -104,10 +108,10 @@ bool PickUp(Planovia& p, CarriedPicture& pic) {
   p.interaction.dragging = true;
   RenderState& rs = p.render;
   Rect& r = rs.prepRect;
-  r.x1 = static_cast<int16_t>(std::min<int>(r.x1, rs.prepPoint.x - 7));
-  r.y1 = static_cast<int16_t>(std::min<int>(r.y1, rs.prepPoint.y - 7));
-  r.x2 = static_cast<int16_t>(std::max<int>(r.x2, rs.prepPoint.x + 7));
-  r.y2 = static_cast<int16_t>(std::max<int>(r.y2, rs.prepPoint.y + 7));
+  r.x1 = static_cast<int16_t>(std::min<int>(r.x1, rs.prepPoint.x - kPickUpReach));
+  r.y1 = static_cast<int16_t>(std::min<int>(r.y1, rs.prepPoint.y - kPickUpReach));
+  r.x2 = static_cast<int16_t>(std::max<int>(r.x2, rs.prepPoint.x + kPickUpReach));
+  r.y2 = static_cast<int16_t>(std::max<int>(r.y2, rs.prepPoint.y + kPickUpReach));
   MouseShow(p.ui, false);
   pic.image = p.ui.g.GetImage(r.x1, r.y1, r.x2, r.y2);
   pic.startX = pic.x = r.x1;
@@ -265,10 +269,10 @@ void SpecialPlacement(Planovia& p, CarriedPicture& pic) {
   int region = 0;
   for (int k = 1; k <= 9 && region == 0; ++k) {
     const Rect& r = p.ui.toolkit.regions[static_cast<std::size_t>(k)];
-    if (rs.prepPoint.x - e.left >= r.x1 - kKeyFitMargin &&
-        rs.prepPoint.y - e.up >= r.y1 - kKeyFitMargin &&
-        rs.prepPoint.x + e.right <= r.x2 + kKeyFitMargin &&
-        rs.prepPoint.y + e.down <= r.y2 + kKeyFitMargin)
+    if (rs.prepPoint.x - e.left >= r.x1 - kSpecialFitMargin &&
+        rs.prepPoint.y - e.up >= r.y1 - kSpecialFitMargin &&
+        rs.prepPoint.x + e.right <= r.x2 + kSpecialFitMargin &&
+        rs.prepPoint.y + e.down <= r.y2 + kSpecialFitMargin)
       region = k;
   }
   const int view = region >= 5 && region <= 8 ? ViewInQuadrant(p.exercise.arrangement, region) : 4;
