@@ -56,7 +56,8 @@ void CheckDrawing(Planovia& p, StartedFrom from) {
   if (in.attempts == 2) {
     CorrectionDisplay(p);
   } else if (!exact && in.attempts == 1 && linesWere) {
-    ToggleLines(p, from);
+    // The pupil looks at the fair copy until the next action leaves it; the lines come back then.
+    in.linesPending = true;
   }
   if (exact || in.attempts == 2) {
     in.exerciseDone = true;

@@ -214,10 +214,14 @@ void ToggleFairCopy(Planovia& p, bool showSolution, StartedFrom from) {
   MouseShow(ui, false);
   if (p.session.linesOn) DrawToolButton(ui, ToolButton::ProjectionLines, ButtonState::Raised);
   const bool on = !in.fairCopyOn;
+  // Leaving the fair copy that the check put over the lines shows the lines again.
+  const bool linesBack = !on && in.linesPending;
+  in.linesPending = false;
   DrawToolButton(ui, ToolButton::CleanDraft, on ? ButtonState::Pressed : ButtonState::Raised);
   in.fairCopyOn = on;
   p.render.colourByKind = !on;
   p.render.thickContours = on;
+  if (linesBack) p.session.linesOn = true;
   {
     PainterSave keep(ui.g);
     ui.g.SetColor(15);
@@ -226,9 +230,10 @@ void ToggleFairCopy(Planovia& p, bool showSolution, StartedFrom from) {
     // leaving it clears the area, since the thick outlines are wider than the coloured ones.
     RedrawViews(p, showSolution, EndOfAction::No, on ? ClearArea::No : ClearArea::Yes);
   }
+  if (linesBack) DrawToolButton(ui, ToolButton::ProjectionLines, ButtonState::Pressed);
   WaitRelease(ui, from);
   MouseShow(ui, true);
-  p.session.linesOn = false;
+  p.session.linesOn = linesBack;
 }
 
 void LeaveFairCopy(Planovia& p, StartedFrom from) {
@@ -241,6 +246,8 @@ void ToggleLines(Planovia& p, StartedFrom from) {
   MouseShow(ui, false);
   DrawToolButton(ui, ToolButton::ProjectionLines,
                  p.session.linesOn ? ButtonState::Raised : ButtonState::Pressed);
+  // L is itself the action that brings the lines back: the fair copy is left without them.
+  p.interaction.linesPending = false;
   LeaveFairCopy(p, from);
   MouseShow(ui, false);
   {

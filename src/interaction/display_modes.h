@@ -19,7 +19,8 @@ enum class ClearArea : uint8_t { No, Yes };
 // must be off the screen on entry.
 void RedrawViews(Planovia& p, bool showSolution, EndOfAction end, ClearArea clear);
 
-// Switches "Mise au net" on or off; the correspondence lines are off afterwards.
+// Switches "Mise au net" on or off; the correspondence lines are off afterwards, except when it
+// leaves the fair copy a first failed check kept over the lines: they come back then.
 void ToggleFairCopy(Planovia& p, bool showSolution, StartedFrom from);
 // Leaves "Mise au net" when it is on: the first effect of most editing actions.
 void LeaveFairCopy(Planovia& p, StartedFrom from);

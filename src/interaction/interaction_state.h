@@ -11,6 +11,7 @@ struct InteractionState {
   bool exerciseDone = false;      // set by the drawing check: the exercise loop ends
   uint8_t attempts = 0;           // 0 exact at the first try, 1 at the second, 2 failed twice
   bool fairCopyOn = false;        // "Mise au net": thick outlines, every class in black
+  bool linesPending = false;      // the lines come back when the fair copy the check kept is left
   bool targetViewPrompt = false;  // the pupil is asked which view to paste into
   uint8_t pasteCount = 0;         // pastes made and not taken back: the undo depth
   bool dragging = false;          // a card or the picker holds the pointer shape
