@@ -143,6 +143,8 @@ bool SetUpExercise(Planovia& p) {
   // Views, regions, taquets.
   DrawDrawing(ui, p.render, ex.pupilDrawing, ex.proposedEntities, ex.arrangement);
   SetRegions(ui, ex.arrangement);
+  // No label, no tooltip over it: the label's region is live only while the names are shown.
+  if (!p.settings.formNamesOn) ui.toolkit.regions[kRegionFormName] = Rect{};
   SetUpTaquets(ui, p.arena, ex.arrangement, p.interaction.taquetLit);
   // The sixteen empty grid cells.
   for (int cell = kFirstCell; cell <= kLastCell; ++cell) {
