@@ -165,7 +165,8 @@ class PupilRobot {
 
   // Moves one coordinate of a keyboard group with single steps, then leaves the mode.
   void KeyboardMove(std::ostringstream& s, const char* group, int dx, int dy) {
-    s << "key " << group << "\n";
+    // The moves once the taquets are lit: F or A leaving a fair copy empties the keyboard first.
+    s << "key " << group << "\nwait 200\n";
     Keys(s, dx > 0 ? "Right" : "Left", std::abs(dx));
     Keys(s, dy > 0 ? "Down" : "Up", std::abs(dy));
     s << "key Esc\n";
@@ -278,7 +279,8 @@ class PupilRobot {
     if (route_ != Route::Special && PlaceCross(s, t.view, x, y)) return;
     ++cardsPasted_;
     if (route_ == Route::Keyboard) {
-      s << "key C\nkey " << Digit(p_.exercise.arrangement, t.view) << "\nwait 20\n";
+      // The digit once the prompt is up: C leaving a fair copy empties the keyboard first.
+      s << "key C\nwait 200\nkey " << Digit(p_.exercise.arrangement, t.view) << "\nwait 20\n";
     } else if (route_ == Route::Mouse) {
       DragTo(s, rs.prepPoint.x, rs.prepPoint.y, x, y);
     } else {
