@@ -165,8 +165,7 @@ class PupilRobot {
 
   // Moves one coordinate of a keyboard group with single steps, then leaves the mode.
   void KeyboardMove(std::ostringstream& s, const char* group, int dx, int dy) {
-    // The moves once the taquets are lit: F or A leaving a fair copy empties the keyboard first.
-    s << "key " << group << "\nwait 200\n";
+    s << "key " << group << "\n";
     Keys(s, dx > 0 ? "Right" : "Left", std::abs(dx));
     Keys(s, dy > 0 ? "Down" : "Up", std::abs(dy));
     s << "key Esc\n";
@@ -243,6 +242,12 @@ class PupilRobot {
       }
       return;
     }
+    if (p_.interaction.fairCopyOn) {
+      // A first failed check leaves "Mise au net" on: the pupil goes back to the draft first, so
+      // that no move key of the next plan is spent leaving it.
+      s << "key M\nwait 100\n";
+      return;
+    }
     Target t;
     if (!FindTarget(t)) {
       checking_ = true;
@@ -279,8 +284,7 @@ class PupilRobot {
     if (route_ != Route::Special && PlaceCross(s, t.view, x, y)) return;
     ++cardsPasted_;
     if (route_ == Route::Keyboard) {
-      // The digit once the prompt is up: C leaving a fair copy empties the keyboard first.
-      s << "key C\nwait 200\nkey " << Digit(p_.exercise.arrangement, t.view) << "\nwait 20\n";
+      s << "key C\nkey " << Digit(p_.exercise.arrangement, t.view) << "\nwait 20\n";
     } else if (route_ == Route::Mouse) {
       DragTo(s, rs.prepPoint.x, rs.prepPoint.y, x, y);
     } else {
