@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "../platform/bounded_run.h"
 #include "exercise/isometric_sets.h"
 #include "test_support.h"
 
@@ -207,10 +208,14 @@ TEST_F(ReadFileErrors, EachReaderGivesTheDosErrorNumber) {
 }
 
 TEST_F(ReadFileErrors, UnreadableFileIsAccessDenied) {
-  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not stop the superuser";
+  std::filesystem::permissions(dir_, std::filesystem::perms(0755));
   std::filesystem::permissions(dir_ / "plain.PLV", std::filesystem::perms::none);
-  View view;
-  EXPECT_EQ(ReadViewSection(dir_ / "plain.PLV", 'F', view).dosError, 5);
+  // As an ordinary user, since permissions do not stop the superuser.
+  EXPECT_EQ(test::RunUnprivileged([this] {
+              View view;
+              return ReadViewSection(dir_ / "plain.PLV", 'F', view).dosError;
+            }),
+            5);
 }
 
 TEST_F(ReadFileErrors, EndOfFileMarkEndsTheText) {

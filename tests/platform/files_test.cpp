@@ -161,12 +161,12 @@ TEST_F(FilesTest, AtomicReplaceLeavesOldOrNewAndNoTemporary) {
   EXPECT_EQ(ReadFileBytes(Folder(), "DUPONT01.NOT").contents, "new line");
   EXPECT_EQ(FindFiles(Folder(), "*"), std::vector<std::string>{"DUPONT01.NOT"});
   // A folder that cannot be written keeps the old file and reports the error.
-  if (geteuid() != 0) {
-    chmod(Folder().c_str(), 0500);
-    EXPECT_EQ(ReplaceFileAtomically(Folder(), "DUPONT01.NOT", "lost"), kDosAccessDenied);
-    chmod(Folder().c_str(), 0700);
-    EXPECT_EQ(ReadFileBytes(Folder(), "DUPONT01.NOT").contents, "new line");
-  }
+  chmod(Folder().c_str(), 0555);
+  EXPECT_EQ(test::RunUnprivileged(
+                [this] { return ReplaceFileAtomically(Folder(), "DUPONT01.NOT", "lost"); }),
+            kDosAccessDenied);
+  chmod(Folder().c_str(), 0700);
+  EXPECT_EQ(ReadFileBytes(Folder(), "DUPONT01.NOT").contents, "new line");
   EXPECT_EQ(ReplaceFileAtomically(Folder() + "/missing", "X.NOT", "x"), kDosPathNotFound);
 }
 
@@ -196,9 +196,11 @@ TEST_F(FilesTest, ExclusiveCreationNeverReplacesAndLeavesNoTemporary) {
 }
 
 TEST_F(FilesTest, ExclusiveCreationInAReadOnlyFolderIsRefused) {
-  if (geteuid() == 0) GTEST_SKIP() << "root writes anywhere";
   chmod(dir_.c_str(), 0555);
-  EXPECT_EQ(CreateFileExclusively(Folder(), "AB00.NOT", "x"), kDosAccessDenied);
+  // As an ordinary user, since the superuser writes anywhere.
+  EXPECT_EQ(
+      test::RunUnprivileged([this] { return CreateFileExclusively(Folder(), "AB00.NOT", "x"); }),
+      kDosAccessDenied);
   chmod(dir_.c_str(), 0755);
   EXPECT_FALSE(fs::exists(dir_ / "AB00.NOT"));
 }
