@@ -2,9 +2,10 @@
 // walk through it.
 #include "exercise/catalogue.h"
 
-#include <algorithm>
 #include <utility>
 
+#include "exercise/data_file.h"
+#include "exercise/exercise_file.h"
 #include "platform/ascii.h"
 #include "platform/files.h"
 
@@ -33,9 +34,16 @@ void BuildCatalogue(Catalogue& catalogue, const std::filesystem::path& folder, c
                     Random& rnd) {
   catalogue = Catalogue{};
   catalogue.series = series;
-  std::vector<std::string> found = FindExerciseFiles(folder, series);
-  std::size_t n = std::min<std::size_t>(found.size(), kCatalogueSize);
-  for (std::size_t i = 0; i < n; ++i) catalogue.names[i + 1] = std::move(found[i]);
+  int n = 0;
+  for (std::string& name : FindExerciseFiles(folder, series)) {
+    if (n == kCatalogueSize) break;
+    DataFileText file = ReadDataFile(folder / name);
+    if (file.status.ok() && !HoldsEntityToComplete(file.bytes)) {
+      catalogue.unusable.push_back(std::move(name));
+      continue;
+    }
+    catalogue.names[static_cast<std::size_t>(++n)] = std::move(name);
+  }
   catalogue.count = static_cast<uint8_t>(n);
   ShuffleCatalogue(catalogue, rnd);
 }

@@ -103,16 +103,28 @@ DataFileStatus ReadViewSection(const std::filesystem::path& path, char letter, V
   return file.status;
 }
 
+bool HoldsEntityToComplete(std::string_view text) {
+  View view;
+  for (char letter : kViewSectionLetters) {
+    ParseViewSection(text, letter, view);
+    for (const Entity& e : view.slots) {
+      if (e.kind() >= kArcAxis && e.kind() <= kLineContour && e.group() >= 1) return true;
+    }
+  }
+  return false;
+}
+
+SectionExtent ParsePerspectiveSection(std::string_view text, char letter, PerspectiveSet& set) {
+  set = PerspectiveSet{};
+  return ReadSectionNumbers(text, letter, 4 * kPerspectiveItems, [&set](int i, int16_t value) {
+    set.item(i / 4 + 1).f(i % 4 + 1) = value;
+  });
+}
+
 std::array<SectionExtent, 2> ParsePerspectiveSections(std::string_view text,
                                                       std::array<PerspectiveSet, 2>& sets) {
-  sets = {};
-  std::array<SectionExtent, 2> extents;
-  for (int s = 0; s < 2; ++s) {
-    PerspectiveSet& set = sets[static_cast<std::size_t>(s)];
-    extents[static_cast<std::size_t>(s)] = ReadSectionNumbers(
-        text, s == 0 ? 'P' : 'Q', 4 * kPerspectiveItems,
-        [&set](int i, int16_t value) { set.item(i / 4 + 1).f(i % 4 + 1) = value; });
-  }
+  std::array<SectionExtent, 2> extents = {ParsePerspectiveSection(text, 'P', sets[0]),
+                                          ParsePerspectiveSection(text, 'Q', sets[1])};
   TurnPerspectiveSet(sets[1]);
   return extents;
 }

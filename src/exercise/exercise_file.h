@@ -28,6 +28,19 @@ SectionExtent ParseViewSection(std::string_view text, char letter, View& view);
 // The same from the file at `path`; on a file error `view` is left empty.
 DataFileStatus ReadViewSection(const std::filesystem::path& path, char letter, View& view);
 
+// The six view sections in the order of the orientation table: face, above, left, below, right,
+// rear.
+inline constexpr char kViewSectionLetters[6] = {'F', 'O', 'G', 'U', 'D', 'A'};
+
+// True when some view section of the text holds an entity a puzzle can take away: a stroke kind
+// (241..252) with a group of 1 or more. A text without one (an empty file, one cut after a few
+// bytes, anything but an exercise) would give an exercise with nothing to complete.
+bool HoldsEntityToComplete(std::string_view text);
+
+// Reads the perspective section `letter` into `set` (zeroed first) as it stands in the file: four
+// numbers an item, at most 100 items.
+SectionExtent ParsePerspectiveSection(std::string_view text, char letter, PerspectiveSet& set);
+
 // Reads section "P" into set 1 and "Q" into set 2 (both zeroed first; four numbers an item, at most
 // 100 items), then turns set 2 once, as the perspective window expects it.
 std::array<SectionExtent, 2> ParsePerspectiveSections(std::string_view text,

@@ -1,6 +1,8 @@
 // Start-up, the session loop over exercises, and the end of the exercise program.
 #include "shell/session_loop.h"
 
+#include <cstdio>
+
 #include "exercise/decoy_file.h"
 #include "interaction/run_exercise.h"
 #include "interaction/work_screen.h"
@@ -162,6 +164,9 @@ bool PrepareCatalogue(Planovia& p) {
   if (p.settings.launchOption == '@' && noSeries) return true;
   if (series != 'F' && series != 'M' && series != 'D') series = 'F';
   BuildCatalogue(p.catalogue, p.folder.empty() ? "." : p.folder, series, p.platform.random);
+  // Said once, for the teacher: the pupil only ever sees the exercises that can be done.
+  for (const std::string& name : p.catalogue.unusable)
+    std::fprintf(stderr, "%s: left out, no entity to complete in its views\n", name.c_str());
   if (p.catalogue.count == 0) {
     SayCatalogueEmpty(p);
     return false;

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "test_support.h"
+
 namespace zr {
 namespace {
 
@@ -23,7 +25,10 @@ class CatalogueFolder : public ::testing::Test {
     std::filesystem::create_directories(dir_);
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }
-  void Touch(const std::string& name) { std::ofstream(dir_ / name) << "F"; }
+  // An exercise file with one stroke to complete.
+  void Touch(const std::string& name) {
+    std::ofstream(dir_ / name) << "F 252 -10   0  10   0   0 -10   0   1   1";
+  }
   std::filesystem::path dir_;
 };
 
@@ -106,6 +111,55 @@ TEST_F(CatalogueFolder, EmptyCatalogueGivesNoExercise) {
   BuildCatalogue(catalogue, dir_ / "absent", 'M', rnd);
   EXPECT_EQ(catalogue.count, 0);
   EXPECT_EQ(NextExerciseName(catalogue, rnd), std::nullopt);
+}
+
+TEST_F(CatalogueFolder, FilesWithNothingToCompleteAreLeftOutAndNamed) {
+  const std::filesystem::path broken = std::filesystem::path(ZR_FIXTURES) / "broken";
+  struct Case {
+    const char* name;
+    std::string text;
+  } cases[] = {
+      {"FVIDE.PLV", test::FileText(broken / "FVIDE.PLV")},               // empty
+      {"FCOUPE.PLV", test::FileText(broken / "FCOUPE.PLV")},             // cut in its first stroke
+      {"FBRUIT.PLV", test::FileText(broken / "FBRUIT.PLV")},             // noise
+      {"FSANS.PLV", test::FileText(broken / "FSANS.PLV")},               // strokes in no group
+      {"FLETTRES.PLV", "FOGUDAPQ"},                                      // sections without numbers
+      {"FPERSP.PLV", "P  10  20  30  40Q  10  20  30  40"},              // perspectives only
+      {"FCOURT.PLV", "F 252 -10   0  10   0   0 -10   0  1"},            // the group cut by the end
+      {"FCTRLZ.PLV", "\x1A F 252 -10   0  10   0   0 -10   0   1   1"},  // ends at once
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+    std::ofstream(dir_ / c.name, std::ios::binary) << c.text;
+    Catalogue catalogue;
+    Random rnd(3);
+    BuildCatalogue(catalogue, dir_, 'F', rnd);
+    EXPECT_EQ(catalogue.count, 0) << c.name;
+    EXPECT_EQ(catalogue.unusable, std::vector<std::string>{c.name});
+  }
+  // Among good files they are left out, and the good ones are all given out.
+  for (const Case& c : cases) std::ofstream(dir_ / c.name, std::ios::binary) << c.text;
+  Touch("FBON.PLV");
+  std::ofstream(dir_ / "FARRIERE.PLV") << "FOGUDA 250   0  10   0 -10   0   0  10   7  29";
+  Catalogue catalogue;
+  Random rnd(3);
+  BuildCatalogue(catalogue, dir_, 'F', rnd);
+  EXPECT_EQ(catalogue.count, 2);
+  EXPECT_EQ(catalogue.unusable.size(), std::size(cases));
+  std::set<std::string> given;
+  for (int k = 0; k < 4; ++k) given.insert(NextExerciseName(catalogue, rnd).value());
+  EXPECT_EQ(given, (std::set<std::string>{"FARRIERE.PLV", "FBON.PLV"}));
+}
+
+TEST_F(CatalogueFolder, FileThatCannotBeReadStaysForItsLoadingToReport) {
+  // Far longer than any data file: the reader refuses it, as it would refuse an unreadable one.
+  std::ofstream(dir_ / "FLONG.PLV") << std::string((4 << 20) + 1, ' ');
+  Catalogue catalogue;
+  Random rnd(3);
+  BuildCatalogue(catalogue, dir_, 'F', rnd);
+  EXPECT_EQ(catalogue.count, 1);
+  EXPECT_TRUE(catalogue.unusable.empty());
 }
 
 }  // namespace
