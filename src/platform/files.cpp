@@ -7,8 +7,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <optional>
 #include <system_error>
@@ -306,30 +309,99 @@ bool FileCanBeRead(const std::string& folder, std::string_view name) {
 
 namespace {
 
+// Temporaries are named after their target: the name, this mark, and six letters or digits.
+constexpr std::string_view kTemporaryMark = ".tmp";
+constexpr std::size_t kTemporaryLetters = 6;
+constexpr std::string_view kTemporaryAlphabet =
+    "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+
+// Writes all of `contents` to `fd` and flushes it to disk; a DOS error number, 0 on success.
+int WriteAndSync(int fd, std::string_view contents) {
+  const char* data = contents.data();
+  std::size_t left = contents.size();
+  while (left > 0) {
+    ssize_t put = write(fd, data, left);
+    if (put < 0) {
+      if (errno == EINTR) continue;
+      return errno == ENOSPC ? kDosDiskFull : kDosWriteFault;
+    }
+    data += put;
+    left -= static_cast<std::size_t>(put);
+  }
+  return fsync(fd) == 0 ? kDosOk : kDosWriteFault;
+}
+
+// `target` followed by the mark and six letters drawn afresh at each call.
+std::string TemporaryName(const std::string& target) {
+  static std::atomic<uint64_t> calls{0};
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  uint64_t x = (static_cast<uint64_t>(now.tv_nsec) << 20) ^ static_cast<uint64_t>(now.tv_sec) ^
+               (static_cast<uint64_t>(getpid()) << 40) ^ (++calls * 0x9E3779B97F4A7C15ULL);
+  std::string name = target;
+  name += kTemporaryMark;
+  for (std::size_t k = 0; k < kTemporaryLetters; ++k) {
+    // splitmix64: every step mixes all the bits, so close inputs give unrelated letters.
+    x += 0x9E3779B97F4A7C15ULL;
+    uint64_t z = x;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    z ^= z >> 31;
+    name += kTemporaryAlphabet[z % kTemporaryAlphabet.size()];
+  }
+  return name;
+}
+
+// Gives the anonymous file `fd` the name `path`, which must not exist; an errno value, 0 when
+// linked. Through /proc, as an ordinary user may; without /proc, by the descriptor itself.
+int LinkAnonymousFile(int fd, const std::string& path) {
+  const std::string self = "/proc/self/fd/" + std::to_string(fd);
+  if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0) return 0;
+  if (errno != ENOENT) return errno;
+  if (linkat(fd, "", AT_FDCWD, path.c_str(), AT_EMPTY_PATH) == 0) return 0;
+  return errno;
+}
+
+// The file written and flushed with no name at all, then linked to a fresh temporary name: a
+// program killed while it writes leaves nothing behind. False when the folder's file system has
+// no anonymous files (or refuses the link); `error` is set only when the writing itself failed.
+bool WriteAnonymousTemporary(const std::string& target, std::string_view contents,
+                             std::string& temp, int& error) {
+  std::string folder = fs::path(target).parent_path().string();
+  // Created with the permissions a new file gets (the umask applies), like the target would be.
+  int fd = open(folder.empty() ? "." : folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  error = WriteAndSync(fd, contents);
+  bool linked = false;
+  if (error == kDosOk) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      temp = TemporaryName(target);
+      const int err = LinkAnonymousFile(fd, temp);
+      linked = err == 0;
+      if (err != EEXIST) break;
+    }
+  }
+  if (close(fd) != 0 && linked && error == kDosOk) error = kDosWriteFault;
+  if (linked && error != kDosOk) unlink(temp.c_str());
+  return error != kDosOk || linked;
+}
+
 // Writes `contents` to a new temporary file next to `target`, flushed to disk. Its path goes to
 // `temp`; a DOS error number, 0 on success (on failure nothing is left behind).
 int WriteTemporaryFile(const std::string& target, std::string_view contents, std::string& temp) {
-  temp = target + ".tmpXXXXXX";
+  int error = kDosOk;
+  if (WriteAnonymousTemporary(target, contents, temp, error)) return error;
+  // A file system without anonymous files: a named temporary from the start.
+  temp = target;
+  temp += kTemporaryMark;
+  temp.append(kTemporaryLetters, 'X');
   int fd = mkstemp(temp.data());
   if (fd < 0) return OpenError(target, errno);
   // Keep the permissions a new file would get, not mkstemp's 0600.
   mode_t mask = umask(0);
   umask(mask);
   fchmod(fd, static_cast<mode_t>(0666 & ~mask));
-  const char* data = contents.data();
-  std::size_t left = contents.size();
-  int error = kDosOk;
-  while (left > 0) {
-    ssize_t put = write(fd, data, left);
-    if (put < 0) {
-      if (errno == EINTR) continue;
-      error = errno == ENOSPC ? kDosDiskFull : kDosWriteFault;
-      break;
-    }
-    data += put;
-    left -= static_cast<std::size_t>(put);
-  }
-  if (error == kDosOk && fsync(fd) != 0) error = kDosWriteFault;
+  error = WriteAndSync(fd, contents);
   if (close(fd) != 0 && error == kDosOk) error = kDosWriteFault;
   if (error != kDosOk) unlink(temp.c_str());
   return error;
@@ -390,6 +462,39 @@ int CreateFileExclusively(const std::string& folder, std::string_view name,
   unlink(temp.c_str());
   SyncFolder(folder);
   return kDosOk;
+}
+
+bool IsTemporaryOf(std::string_view name, std::string_view targetPattern) {
+  const std::size_t tail = kTemporaryMark.size() + kTemporaryLetters;
+  if (name.size() <= tail) return false;
+  const std::string_view target = name.substr(0, name.size() - tail);
+  const std::string_view mark = name.substr(target.size(), kTemporaryMark.size());
+  const std::string_view letters = name.substr(name.size() - kTemporaryLetters);
+  return mark == kTemporaryMark &&
+         letters.find_first_not_of(kTemporaryAlphabet) == std::string_view::npos &&
+         MatchesPattern(targetPattern, target);
+}
+
+int RemoveStaleTemporaries(const std::string& folder,
+                           std::initializer_list<std::string_view> targetPatterns,
+                           int olderThanSeconds) {
+  DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
+  if (!dir) return 0;
+  const time_t limit = time(nullptr) - olderThanSeconds;
+  int removed = 0;
+  while (const dirent* entry = readdir(dir)) {
+    const std::string_view name(entry->d_name);
+    bool ours = false;
+    for (std::string_view pattern : targetPatterns) ours = ours || IsTemporaryOf(name, pattern);
+    if (!ours) continue;
+    // A link is never followed, nor anything but a regular file removed.
+    const std::string path = Join(folder, name);
+    struct stat st {};
+    if (lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_mtime >= limit) continue;
+    if (unlink(path.c_str()) == 0) ++removed;
+  }
+  closedir(dir);
+  return removed;
 }
 
 int DeleteFileNamed(const std::string& folder, std::string_view name) {

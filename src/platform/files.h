@@ -3,6 +3,7 @@
 // half-written.
 #pragma once
 #include <cstddef>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -104,6 +105,21 @@ int ReplaceFileAtomically(const std::string& folder, std::string_view name,
 // kDosFileExists when the name is taken, or another DOS error number; the temporary is removed.
 int CreateFileExclusively(const std::string& folder, std::string_view name,
                           std::string_view contents);
+
+// The two above write their file where no one sees it (an anonymous file where the file system
+// has them), then give it a temporary name, the target's name followed by ".tmp" and six letters
+// or digits, for the instant before it takes the target's. A program killed at that instant
+// leaves the temporary behind.
+
+// True when `name` is a temporary of the two above for a target name matching `targetPattern`.
+bool IsTemporaryOf(std::string_view name, std::string_view targetPattern);
+
+// Removes from `folder` the temporaries (IsTemporaryOf one of `targetPatterns`) that are regular
+// files last written more than `olderThanSeconds` ago: what killed programs left. A fresh one may
+// be another program's at work and stays. Returns how many were removed.
+int RemoveStaleTemporaries(const std::string& folder,
+                           std::initializer_list<std::string_view> targetPatterns,
+                           int olderThanSeconds);
 
 // Deletes the file `name` of `folder`; a DOS error number, 0 on success.
 int DeleteFileNamed(const std::string& folder, std::string_view name);

@@ -34,6 +34,9 @@ namespace {
 
 constexpr int kStartDialogWidth = 300, kStartDialogHeight = 180, kStartDialogColour = 2;
 constexpr int kViewerLevel = 2;  // the drawing viewer's session works at this level
+// A temporary this old is no rewrite at work, in this session or a classmate's: its program was
+// killed before it took its name.
+constexpr int kStaleTemporarySeconds = 60;
 
 // The working screens show palette entry 0 as white and 15 as black: the drawing area, in colour
 // 0, looks like paper and strokes in colour 15 like ink.
@@ -177,6 +180,8 @@ bool PrepareCatalogue(Planovia& p) {
 bool StartSession(Planovia& p) {
   Graphics& g = p.ui.g;
   p.settings.resultsDirectory = p.folder;
+  // Only what this program writes there: results files and the configuration file.
+  RemoveStaleTemporaries(p.folder, {"*.NOT", kConfigurationFile}, kStaleTemporarySeconds);
   StartScreen(p);
   DrawLogoScreen(p.ui);
   FadeIn(p.ui, p.title);

@@ -1,13 +1,17 @@
 #include "platform/files.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "bounded_run.h"
 
@@ -203,6 +207,98 @@ TEST_F(FilesTest, ExclusiveCreationInAReadOnlyFolderIsRefused) {
       kDosAccessDenied);
   chmod(dir_.c_str(), 0755);
   EXPECT_FALSE(fs::exists(dir_ / "AB00.NOT"));
+}
+
+// The names of files written (closed after writing) in `folder` while `body` runs.
+template <typename Body>
+std::set<std::string> NamesWrittenDuring(const fs::path& folder, Body body) {
+  std::set<std::string> names;
+  const int watch = inotify_init1(IN_NONBLOCK);
+  EXPECT_GE(watch, 0);
+  EXPECT_GE(inotify_add_watch(watch, folder.c_str(), IN_MODIFY | IN_CLOSE_WRITE), 0);
+  body();
+  alignas(inotify_event) char buffer[16384];
+  ssize_t got = 0;
+  while ((got = read(watch, buffer, sizeof buffer)) > 0) {
+    for (char* at = buffer; at < buffer + got;) {
+      const auto* event = reinterpret_cast<const inotify_event*>(at);
+      if (event->len > 0) names.insert(event->name);
+      at += sizeof(inotify_event) + event->len;
+    }
+  }
+  close(watch);
+  return names;
+}
+
+TEST_F(FilesTest, ReplacedAndCreatedFilesAreWrittenWithoutANameWhereTheFileSystemAllows) {
+  const int probe = open(dir_.c_str(), O_TMPFILE | O_WRONLY, 0600);
+  if (probe < 0) GTEST_SKIP() << "this file system has no anonymous files";
+  close(probe);
+  Make("DUPONT01.NOT", "old line");
+  const mode_t saved = umask(027);
+  std::set<std::string> written = NamesWrittenDuring(dir_, [this] {
+    EXPECT_EQ(ReplaceFileAtomically(Folder(), "DUPONT01.NOT", "new line"), kDosOk);
+    EXPECT_EQ(CreateFileExclusively(Folder(), "DUPONT02.NOT", "first line"), kDosOk);
+  });
+  umask(saved);
+  // A session killed while writing leaves no temporary: no file was written under a name of the
+  // folder (an anonymous file may be reported under a name of the file system's own, "#12345").
+  for (const std::string& name : written)
+    EXPECT_EQ(name.find(".NOT"), std::string::npos) << "written under a name: " << name;
+  EXPECT_EQ(ReadFileBytes(Folder(), "DUPONT01.NOT").contents, "new line");
+  EXPECT_EQ(ReadFileBytes(Folder(), "DUPONT02.NOT").contents, "first line");
+  EXPECT_EQ(FindFiles(Folder(), "*"), (std::vector<std::string>{"DUPONT01.NOT", "DUPONT02.NOT"}));
+  // The permissions of a new file under the umask, as before.
+  for (const char* name : {"DUPONT01.NOT", "DUPONT02.NOT"}) {
+    struct stat st {};
+    ASSERT_EQ(stat((dir_ / name).c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u) << name;
+    EXPECT_EQ(st.st_nlink, 1u) << name;
+  }
+}
+
+TEST_F(FilesTest, OnlyOurOwnStaleTemporariesAreRemoved) {
+  const time_t now = time(nullptr);
+  auto age = [this, now](const std::string& name, int seconds) {
+    const timespec when[2] = {{now - seconds, 0}, {now - seconds, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, (dir_ / name).c_str(), when, AT_SYMLINK_NOFOLLOW), 0) << name;
+  };
+  struct Case {
+    const char* name;
+    int ageSeconds;
+    bool removed;
+  } cases[] = {
+      {"DUPONT00.NOT.tmpAb12Cd", 120, true},    // a killed rewrite of a results file
+      {"martin03.not.tmp9zZ0aq", 61, true},     // in the case the folder has it
+      {"PLANOVIA.CFG.tmpQ1w2E3", 3600, true},   // a killed rewrite of the configuration
+      {"DUPONT01.NOT.tmpAb12Cd", 5, false},     // fresh: perhaps a classmate's rewrite at work
+      {"DUPONT00.NOT.tmpAb12C", 120, false},    // five letters
+      {"DUPONT00.NOT.tmpAb12Cde", 120, false},  // seven
+      {"DUPONT00.NOT.tmpAb-2Cd", 120, false},   // not a letter or a digit
+      {"DUPONT00.NOT.TMPAb12Cd", 120, false},   // not the mark we write
+      {"DUPONT00.NOT.bakAb12Cd", 120, false},
+      {"notes.txt.tmpAb12Cd", 120, false},  // a temporary, but not of a file of ours
+      {"F01.PLV.tmpAb12Cd", 120, false},
+      {"DUPONT00.NOT", 120, false},
+  };
+  for (const Case& c : cases) {
+    Make(c.name, "x");
+    age(c.name, c.ageSeconds);
+  }
+  // A folder and a link named like ours are no temporaries; the link's old target stays.
+  fs::create_directory(dir_ / "LEROY00.NOT.tmpAb12Cd");
+  age("LEROY00.NOT.tmpAb12Cd", 120);
+  Make("target", "kept");
+  age("target", 120);
+  fs::create_symlink(dir_ / "target", dir_ / "ZOE00.NOT.tmpAb12Cd");
+  age("ZOE00.NOT.tmpAb12Cd", 120);
+
+  EXPECT_EQ(RemoveStaleTemporaries(Folder(), {"*.NOT", "PLANOVIA.CFG"}, 60), 3);
+  for (const Case& c : cases) EXPECT_EQ(fs::exists(dir_ / c.name), !c.removed) << c.name;
+  EXPECT_TRUE(fs::is_directory(dir_ / "LEROY00.NOT.tmpAb12Cd"));
+  EXPECT_TRUE(fs::is_symlink(dir_ / "ZOE00.NOT.tmpAb12Cd"));
+  EXPECT_TRUE(fs::exists(dir_ / "target"));
+  EXPECT_EQ(RemoveStaleTemporaries(Folder() + "/missing", {"*.NOT"}, 60), 0);
 }
 
 TEST_F(FilesTest, DeleteReportsMissingFiles) {

@@ -1,8 +1,12 @@
 // Whole sessions from the start dialog: a pupil solves exercises at the first try, at the second
 // try and not at all, then leaves; the results file holds what happened, field by field.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <ctime>
 #include <filesystem>
+#include <fstream>
 
 #include "platform/files.h"
 #include "pupil_robot.h"
@@ -83,6 +87,33 @@ TEST(Session, LeavingThroughTheWindowBoxShowsTheTitlePicture) {
   EXPECT_EQ(run.results.record.firstTrySuccesses + run.results.record.secondTrySuccesses +
                 run.results.record.failures,
             3);
+}
+
+TEST(Session, StartRemovesTheStaleTemporariesOfKilledSessionsOnly) {
+  test::ResultsFolder folder;
+  CopyShippedSeries(folder.path());
+  const time_t now = time(nullptr);
+  for (auto [name, seconds] :
+       {std::pair{"DUPONT00.NOT.tmpKi11ed", 300}, std::pair{"DUPONT01.NOT.tmpFresh1", 2},
+        std::pair{"DUPONT02.NOT.tmpKi11ed.txt", 300}}) {
+    std::ofstream(folder.path() / name) << "14";
+    const timespec when[2] = {{now - seconds, 0}, {now - seconds, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, (folder.path() / name).c_str(), when, 0), 0);
+  }
+  // The series M has no exercise here: the session ends at the message that says so.
+  ScriptParse script = ParseScript(
+      "clock 2026-03-02 10:00:00\nwait 9000\ntype Martin\nkey Enter\nwait 100\nkey Enter\n"
+      "wait 300\nkey Enter\nwait 5000\n");
+  ASSERT_EQ(script.error, "");
+  HeadlessBackend backend{script.steps, ""};
+  Platform platform{backend};
+  auto p = std::make_unique<Planovia>(platform);
+  p->folder = folder.str();
+  EXPECT_EQ(RunPlanovia(*p, {"M"}), kDosFileNotFound);
+  EXPECT_FALSE(fs::exists(folder.path() / "DUPONT00.NOT.tmpKi11ed"));
+  EXPECT_TRUE(fs::exists(folder.path() / "DUPONT01.NOT.tmpFresh1"));
+  EXPECT_TRUE(fs::exists(folder.path() / "DUPONT02.NOT.tmpKi11ed.txt"));
+  EXPECT_TRUE(fs::exists(folder.path() / "MARTIN00.NOT"));
 }
 
 }  // namespace
