@@ -38,10 +38,33 @@ for f in F01.PLV M13.PLV planovia.usi Planovia.APR planovia.pcx; do
   [ -f "$PLANOVIA_HOME/$f" ] || fail "$f is not in the working folder"
 done
 
-# A teacher's own files are kept: an exercise of their own, a title picture of their own.
-echo "mine" >"$PLANOVIA_HOME/planovia.pcx"
+# A teacher's own files are kept: an exercise of their own, the configuration, even when the
+# installation ships one. A shipped file cut short (a full disk) or out of date is copied again,
+# and no copy is left half-way under another name.
 cp "$PLANOVIA_HOME/F01.PLV" "$PLANOVIA_HOME/F99.PLV"
 printf 'F5  0 0OOO\r\n' >"$PLANOVIA_HOME/PLANOVIA.CFG"
+printf 'M5 60 5NNN\r\n' >"$prefix/share/zerurozod/PLANOVIA.CFG"
+: >"$PLANOVIA_HOME/F01.PLV"
+head -c 100 "$prefix/share/zerurozod/D13.PLV" >"$PLANOVIA_HOME/D13.PLV"
+echo "mine" >"$PLANOVIA_HOME/planovia.pcx"
+printf 'F\r\n' >>"$prefix/share/zerurozod/M13.PLV"
+"$prefix/bin/zerurozod" --version >/dev/null 2>&1 || fail "version after changes: status $?"
+for f in F01.PLV D13.PLV planovia.pcx M13.PLV; do
+  cmp -s "$prefix/share/zerurozod/$f" "$PLANOVIA_HOME/$f" || fail "$f is not the shipped one"
+done
+cmp -s "$PLANOVIA_HOME/F01.PLV" "$PLANOVIA_HOME/F99.PLV" || fail "a teacher's exercise was changed"
+grep -q "F5  0 0OOO" "$PLANOVIA_HOME/PLANOVIA.CFG" || fail "PLANOVIA.CFG was replaced"
+rm "$prefix/share/zerurozod/PLANOVIA.CFG"
+leftover=$(find "$PLANOVIA_HOME" -name '.zerurozod-copy*')
+[ -z "$leftover" ] || fail "a copy was left: $leftover"
+# A copy that fails (here, a folder standing where the file goes) is said, and the rest is done.
+rm "$PLANOVIA_HOME/M13.PLV" "$PLANOVIA_HOME/F02.PLV"
+mkdir "$PLANOVIA_HOME/M13.PLV"
+"$prefix/bin/zerurozod" --version >/dev/null 2>"$work/copy.err" || fail "failed copy: status $?"
+grep -q "M13.PLV could not be copied" "$work/copy.err" || fail "no word of the failed copy: $(cat "$work/copy.err")"
+cmp -s "$prefix/share/zerurozod/F02.PLV" "$PLANOVIA_HOME/F02.PLV" || fail "F02.PLV not copied after a failure"
+[ -z "$(find "$PLANOVIA_HOME" -name '.zerurozod-copy*')" ] || fail "a failed copy was left"
+rmdir "$PLANOVIA_HOME/M13.PLV"
 
 # A whole session in the working folder: the pupil's results file stays there.
 session="$source/tests/scenarios/planovia_quit_with_q/planovia_quit_with_q.script"
@@ -49,7 +72,6 @@ session="$source/tests/scenarios/planovia_quit_with_q/planovia_quit_with_q.scrip
   || fail "session: status $?: $(tail -3 "$work/session.out")"
 [ -f "$PLANOVIA_HOME/DUPONT00.NOT" ] || fail "no results file in the working folder: $(ls "$PLANOVIA_HOME")"
 [ -f "$PLANOVIA_HOME/F99.PLV" ] || fail "a teacher's exercise is gone"
-grep -qx "mine" "$PLANOVIA_HOME/planovia.pcx" || fail "a teacher's title picture was replaced"
 grep -q "F5  0 0OOO" "$PLANOVIA_HOME/PLANOVIA.CFG" || fail "PLANOVIA.CFG was replaced"
 
 # The installation does not depend on where it was made.
