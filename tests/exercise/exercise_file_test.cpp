@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "../platform/bounded_run.h"
 #include "exercise/isometric_sets.h"
@@ -32,11 +33,85 @@ TEST(FieldValue, ReadsRightAlignedSignedNumbersAndGivesZeroForAnythingElse) {
   for (const Case& c : cases) EXPECT_EQ(FieldValue(c.field), c.value) << '"' << c.field << '"';
 }
 
-TEST(ReadViewSection, NumberSplitAcrossLineBreakReadsWhole) {
-  View view;
-  ParseViewSection("F\r\n02\r\n52 -10  2\n0   0   0   0   0   0   1   1\r\n", 'F', view);
-  EXPECT_EQ(view.slot(1), Stroke({252, -10, 20, 0, 0, 0, 0, 0, 1, 1}));
-  EXPECT_TRUE(view.slot(2).empty());
+// The reading rules on small texts; the program and the tools read through this one reader.
+TEST(ReadViewSection, TextsGiveTheirFieldsAndStrokes) {
+  const std::string glued = "F\r\n 252  -5  10 2\r\n52   0   0   0   0   0   0O\r\n 251";
+  struct Case {
+    const char* what;
+    std::string text;
+    char letter;
+    bool found;
+    int fieldCount;
+    std::vector<Entity> strokes;  // slots 1.., the rest empty
+  } cases[] = {
+      {"a number split by a line break reads whole",
+       "F\r\n02\r\n52 -10  2\n0   0   0   0   0   0   1   1\r\n",
+       'F',
+       true,
+       10,
+       {Stroke({252, -10, 20, 0, 0, 0, 0, 0, 1, 1})}},
+      {"line ends inside a number, the section ends at the next letter",
+       glued,
+       'F',
+       true,
+       10,
+       {Stroke({252, -5, 10, 252, 0, 0, 0, 0, 0, 0})}},
+      {"a lone field is a stroke of its kind, the rest 0",
+       glued,
+       'O',
+       true,
+       1,
+       {Stroke({251, 0, 0, 0, 0, 0, 0, 0, 0, 0})}},
+      {"a field cut by the end of the file reads 0",
+       "F 252  10  2",
+       'F',
+       true,
+       3,
+       {Stroke({252, 10, 0, 0, 0, 0, 0, 0, 0, 0})}},
+      {"a group cut by the end of the file reads 0",
+       "F 252 -10   0  10   0   0 -10   0  1",
+       'F',
+       true,
+       9,
+       {Stroke({252, -10, 0, 10, 0, 0, -10, 0, 0, 0})}},
+      {"a letter directly after the section letter: an empty section",
+       "FO 252  10  20",
+       'F',
+       true,
+       0,
+       {}},
+      {"the section after it is read",
+       "FO 252  10  20",
+       'O',
+       true,
+       3,
+       {Stroke({252, 10, 20, 0, 0, 0, 0, 0, 0, 0})}},
+      {"':' follows '9' in code order and ends the section",
+       "F 252  10:  20",
+       'F',
+       true,
+       2,
+       {Stroke({252, 10, 0, 0, 0, 0, 0, 0, 0, 0})}},
+      {"a byte of the upper half ends the section",
+       "F 252\x82  10",
+       'F',
+       true,
+       1,
+       {Stroke({252, 0, 0, 0, 0, 0, 0, 0, 0, 0})}},
+      {"a section letter alone", "F", 'F', true, 0, {}},
+      {"an empty text", "", 'F', false, 0, {}},
+  };
+  for (const Case& c : cases) {
+    View view;
+    view.slot(5).kind() = 252;  // zeroed first
+    SectionExtent extent = ParseViewSection(c.text, c.letter, view);
+    EXPECT_EQ(extent.found, c.found) << c.what;
+    EXPECT_EQ(extent.fieldCount, c.fieldCount) << c.what;
+    View expected;
+    for (std::size_t i = 0; i < c.strokes.size(); ++i)
+      expected.slot(static_cast<int>(i) + 1) = c.strokes[i];
+    EXPECT_EQ(view, expected) << c.what;
+  }
 }
 
 TEST(ReadViewSection, LineBreaksInsideNumbersChangeNothing) {
@@ -90,17 +165,6 @@ TEST(ReadViewSection, SectionEndsAtTheNextLetterEvenWithoutALineBreak) {
   EXPECT_EQ(pb[1], pa[1]);
 }
 
-TEST(ReadViewSection, EmptySectionFollowedByLetterIsEmpty) {
-  View view;
-  SectionExtent extent = ParseViewSection("FO 252  10  20", 'F', view);
-  EXPECT_TRUE(extent.found);
-  EXPECT_EQ(extent.fieldCount, 0);
-  EXPECT_EQ(view, View{});
-  ParseViewSection("FO 252  10  20", 'O', view);
-  EXPECT_EQ(view.slot(1).kind(), 252);
-  EXPECT_EQ(view.slot(1).y(), 20);
-}
-
 TEST(ReadViewSection, ExactlyOneHundredFiftyEntitiesFillEverySlot) {
   std::string text = FileText(ExerciseFixtures() / "F150.PLV");
   View view;
@@ -137,21 +201,6 @@ TEST(ReadViewSection, MissingSectionGivesEmptyViewAndEmptyPerspectiveSet) {
   EXPECT_FALSE(extents[1].found);
   EXPECT_GT(PerspectiveItemCount(sets[0]), 0);
   EXPECT_EQ(sets[1], PerspectiveSet{});
-}
-
-TEST(ReadViewSection, FieldCutByTheEndOfTheFileReadsZero) {
-  View view;
-  ParseViewSection("F 252  10  2", 'F', view);
-  EXPECT_EQ(view.slot(1), Stroke({252, 10, 0, 0, 0, 0, 0, 0, 0, 0}));
-}
-
-TEST(ReadViewSection, AnyCharacterAboveNineEndsTheSection) {
-  View view;
-  // ':' follows '9' in code order; a byte of the upper half ends the section too.
-  SectionExtent a = ParseViewSection("F 252  10:  20", 'F', view);
-  EXPECT_EQ(a.fieldCount, 2);
-  SectionExtent b = ParseViewSection("F 252\x82  10", 'F', view);
-  EXPECT_EQ(b.fieldCount, 1);
 }
 
 TEST(ReadPerspectiveSections, HundredItemsAtMostAndSetTwoTurnedOnce) {

@@ -1,4 +1,4 @@
-// The exercise file writer and reader of the tools, and the decoy file writer.
+// The exercise file writer of the tools and what their reader shows, and the decoy file writer.
 #include "common/plv_file.h"
 
 #include <gtest/gtest.h>
@@ -47,12 +47,29 @@ TEST(PlvFile, ReadsBackWhatItWrites) {
   EXPECT_TRUE(back.perspectives[1].empty());
 }
 
-TEST(PlvFile, ReadsNumbersSplitAcrossLineEndsAndStopsAtTheNextLetter) {
-  std::string text = "F\r\n 252  -5  10 2\r\n52   0   0   0   0   0   0O\r\n 251";
+// The reading rules are the program's (their cases are those of its reader's tests); the tools
+// see each view up to its last stroke, holes included, and the perspective sets as written.
+TEST(PlvFile, ReadsWhatTheProgramReads) {
+  std::string text =
+      "F 252   1   2   3   4   0   1   2   1   1"
+      "   0   0   0   0   0   0   0   0   0   0"
+      " 250   5   6   7   8   0   5   6   2   1"
+      "   0   0   0   0   0   0   0   0   0   0"
+      "P  10  20  30  40  97  30   0   0   0   0   0   0  55  55  55  55"
+      "Q  10   0  11  40"
+      "O 251  10  2";
   PlvFile f = ReadPlv(text);
-  ASSERT_EQ(f.views[0].size(), 1u);
-  EXPECT_EQ(f.views[0][0].w[3], 252);  // " 2" and "52" form one field
-  EXPECT_TRUE(f.views[1].empty());     // a lone field is no stroke
+  ASSERT_EQ(f.views[0].size(), 3u) << "the empty slot amid the strokes is kept, the last is not";
+  EXPECT_EQ(f.views[0][1].kind(), 0);
+  EXPECT_EQ(f.views[0][2].w, (std::array<int16_t, 10>{250, 5, 6, 7, 8, 0, 5, 6, 2, 1}));
+  ASSERT_EQ(f.views[1].size(), 1u);
+  EXPECT_EQ(f.views[1][0].w, (std::array<int16_t, 10>{251, 10, 0, 0, 0, 0, 0, 0, 0, 0}))
+      << "a field cut by the end of the text reads 0, as the program reads it";
+  EXPECT_TRUE(f.views[2].empty());
+  EXPECT_EQ(f.perspectives[0], (std::vector<PlvItem>{{10, 20, 30, 40}, {97, 30, 0, 0}}))
+      << "the items up to the end marker";
+  EXPECT_EQ(f.perspectives[1], (std::vector<PlvItem>{{10, 0, 11, 40}}))
+      << "set 2 as written, not turned as the program turns it for its window";
 }
 
 TEST(DecoyFile, WritesSignedFieldsWithoutBlanksAndTheShapeKeys) {

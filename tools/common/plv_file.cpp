@@ -1,8 +1,10 @@
-// Writing and reading the fixed-field exercise format.
+// Writing the fixed-field exercise format, and reading it through the program's own reader.
 #include "common/plv_file.h"
 
 #include <cstdio>
-#include <cstdlib>
+
+#include "exercise/exercise_file.h"
+#include "exercise/isometric_sets.h"
 
 namespace zr::tools {
 namespace {
@@ -11,49 +13,6 @@ void Field(std::string& out, int v) {
   char buf[16];
   std::snprintf(buf, sizeof buf, "%4d", v);
   out += buf;
-}
-
-// The program's field conversion: leading blanks, an optional sign, digits, nothing after.
-int16_t ConvertField(const std::string& f) {
-  std::size_t i = 0;
-  while (i < f.size() && f[i] == ' ') ++i;
-  if (i == f.size()) return 0;
-  bool negative = false;
-  if (f[i] == '-' || f[i] == '+') negative = f[i++] == '-';
-  if (i == f.size()) return 0;
-  int v = 0;
-  for (; i < f.size(); ++i) {
-    if (f[i] < '0' || f[i] > '9') return 0;
-    v = v * 10 + (f[i] - '0');
-  }
-  return static_cast<int16_t>(negative ? -v : v);
-}
-
-// All numbers of the section of `letter`, read as the program reads them.
-std::vector<int16_t> SectionNumbers(const std::string& bytes, char letter, std::size_t limit) {
-  std::vector<int16_t> out;
-  std::size_t pos = bytes.find(letter);
-  if (pos == std::string::npos) return out;
-  ++pos;
-  auto next = [&](char& c) {
-    while (pos < bytes.size() && (bytes[pos] == '\r' || bytes[pos] == '\n')) ++pos;
-    if (pos >= bytes.size()) return false;
-    c = bytes[pos++];
-    return true;
-  };
-  char c;
-  if (!next(c)) return out;
-  while (out.size() < limit) {
-    std::string f(1, c);
-    for (int k = 0; k < 3; ++k) {
-      char d;
-      if (!next(d)) break;
-      f += d;
-    }
-    out.push_back(ConvertField(f));
-    if (!next(c) || static_cast<unsigned char>(c) > '9') break;
-  }
-  return out;
 }
 
 }  // namespace
@@ -81,24 +40,25 @@ std::string WritePlv(const PlvFile& file) {
 
 PlvFile ReadPlv(const std::string& bytes) {
   PlvFile file;
+  View view;
   for (int v = 0; v < 6; ++v) {
-    std::vector<int16_t> n = SectionNumbers(bytes, kViewLetters[v], 1500);
-    for (std::size_t i = 0; i + 10 <= n.size(); i += 10) {
+    ParseViewSection(bytes, kViewLetters[v], view);
+    // Every slot the program fills, an empty one amid the strokes included: the program sorts
+    // the strokes after it into place, and the checks must see what it does.
+    int last = kViewSlots;
+    while (last > 0 && view.slot(last).empty()) --last;
+    for (int j = 1; j <= last; ++j) {
       PlvEntity e;
-      for (int k = 0; k < 10; ++k) e.w[k] = n[i + k];
-      if (e.w[0] == 0) break;  // the program draws and sorts nothing past an empty slot
-      file.views[v].push_back(e);
+      for (int k = 0; k < 10; ++k) e.w[static_cast<std::size_t>(k)] = view.slot(j).word(k + 1);
+      file.views[static_cast<std::size_t>(v)].push_back(e);
     }
   }
+  PerspectiveSet set;
   for (int s = 0; s < 2; ++s) {
-    std::vector<int16_t> n = SectionNumbers(bytes, kPerspectiveLetters[s], 400);
-    for (std::size_t i = 0; i + 4 <= n.size() && file.perspectives[s].size() < 100; i += 4) {
-      PlvItem it{n[i], n[i + 1], n[i + 2], n[i + 3]};
-      bool same = it[0] == it[2] && it[1] == it[3];
-      bool hasZero = it[0] == 0 || it[1] == 0 || it[2] == 0 || it[3] == 0;
-      if (same && (hasZero || file.perspectives[s].size() == 99)) break;
-      file.perspectives[s].push_back(it);
-    }
+    ParsePerspectiveSection(bytes, kPerspectiveLetters[s], set);
+    const int items = PerspectiveItemCount(set);
+    for (int k = 1; k <= items; ++k)
+      file.perspectives[static_cast<std::size_t>(s)].push_back(set.item(k).values);
   }
   return file;
 }

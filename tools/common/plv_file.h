@@ -1,5 +1,5 @@
 // The exercise file as the tools see it: six views of strokes and two perspective sets, with a
-// writer of the fixed four-character fields and a reader that follows the program's rules.
+// writer of the fixed four-character fields and the program's reader behind ReadPlv.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "exercise/records.h"  // the stroke kinds, as the program reads them
+#include "exercise/exercise_file.h"  // the section letters, as the program reads them
+#include "exercise/records.h"        // the stroke kinds
 
 namespace zr::tools {
 
@@ -27,7 +28,7 @@ struct PlvEntity {
 using PlvItem = std::array<int16_t, 4>;
 
 // Sections in file order: the six views F O G U D A, then P and Q.
-inline constexpr char kViewLetters[6] = {'F', 'O', 'G', 'U', 'D', 'A'};
+inline constexpr const auto& kViewLetters = kViewSectionLetters;
 inline constexpr char kPerspectiveLetters[2] = {'P', 'Q'};
 
 struct PlvFile {
@@ -38,9 +39,9 @@ struct PlvFile {
 // The file's bytes: each section letter on its own line, one stroke or item a line, CR LF.
 std::string WritePlv(const PlvFile& file);
 
-// Reads the sections the way the exercise program does (first occurrence of each letter, four
-// characters a number, line ends skipped anywhere). Views keep their entities up to the first
-// empty slot; perspective sets their items up to the end marker.
+// Reads the sections with the exercise program's reader, so the tools see what the program reads.
+// Views keep every slot up to the last stroke (an empty slot amid them included); perspective
+// sets their items up to the end marker, set 2 as it stands in the file (unturned).
 PlvFile ReadPlv(const std::string& bytes);
 
 }  // namespace zr::tools
