@@ -13,7 +13,7 @@ build="$root/build/fuzz"
 all="fuzz_view_section fuzz_isometric_sections fuzz_decoy_table fuzz_pcx fuzz_results_line
   fuzz_script fuzz_launch_options fuzz_configuration fuzz_appreciations fuzz_plv_reader
   fuzz_part_description fuzz_decoy_source fuzz_appreciation_source fuzz_draw_entities
-  fuzz_relevo_names"
+  fuzz_relevo_names fuzz_console_answers"
 targets="${*:-$all}"
 cd "$root"
 cmake --preset fuzz >/dev/null
@@ -50,6 +50,7 @@ run() {
     fuzz_configuration) printf 'F5 60 0OON' >"$corpus/seed-line" ;;
     fuzz_relevo_names) printf '=\303\211L\303\210VE;"x".NOT' >"$corpus/seed-name" ;;
     fuzz_launch_options) printf -- '--script\000run.txt\000--scale=3\000--\000F' >"$corpus/seed-words" ;;
+    fuzz_console_answers) printf '\014  12\nF01\r\n300\n\303\251l\303\250ve\n\n' >"$corpus/seed-answers" ;;
   esac
   echo "== $target for ${seconds}s"
   # The fuzzer's progress goes to a log; its final statistics, or the whole log on a crash, are
