@@ -195,9 +195,9 @@ bool StartSession(Planovia& p) {
   if (p.settings.launchOption == '@') {
     StartScoring(p, "essai", p.settings.series, kViewerLevel);
   } else {
-    const char fixed = p.settings.seriesForced ? p.settings.series : ' ';
+    // A series from the command line or from PLANOVIA.CFG is the only one the pupil can take.
     const StartAnswers answers = StartDialog(p.ui, kStartDialogWidth, kStartDialogHeight,
-                                             "ZERUROZOD", kStartDialogColour, fixed);
+                                             "ZERUROZOD", kStartDialogColour, p.settings.series);
     StartScoring(p, answers.pupilName, answers.series, answers.currentLevel);
   }
   return PrepareCatalogue(p);
