@@ -90,6 +90,9 @@ class Backend {
   virtual void Tone(int hertz) = 0;  // 0 = silence
   virtual void WarpPointer(int x, int y) = 0;
   virtual ConsoleDevice& Console() = 0;
+  // The run is over: closes what the backend writes besides the screen (a recording). 0, or the
+  // exit status its failure asks for (it was said on stderr).
+  virtual int Finish() { return 0; }
 };
 
 }  // namespace zr

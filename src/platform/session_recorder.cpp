@@ -2,6 +2,8 @@
 // that the replay turns back into the same event.
 #include "platform/session_recorder.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -40,13 +42,46 @@ std::unique_ptr<SessionRecorder> SessionRecorder::Open(const std::string& path,
     error = "cannot record to " + path + ": " + std::strerror(errno);
     return nullptr;
   }
-  std::unique_ptr<SessionRecorder> r(new SessionRecorder(file));
+  std::unique_ptr<SessionRecorder> r(new SessionRecorder(file, path));
+  // The first line is written at once: a recording that cannot start is refused before the
+  // session, not found empty after it.
+  r->quiet_ = true;
   r->Line("# A recorded session: replay it with --script (\"at\": milliseconds since the start).");
+  r->quiet_ = false;
+  if (r->failed_) {
+    error = "cannot record to " + path + ": " + std::strerror(r->error_);
+    return nullptr;
+  }
   return r;
 }
 
 SessionRecorder::~SessionRecorder() {
-  std::fclose(file_);
+  Finish();
+}
+
+bool SessionRecorder::Finish() {
+  if (file_ != nullptr) {
+    errno = 0;
+    const bool flushed = std::fflush(file_) == 0 && std::ferror(file_) == 0;
+    const int flushError = errno;
+    const bool closed = std::fclose(file_) == 0;
+    file_ = nullptr;
+    if (!flushed)
+      Fail(flushError != 0 ? flushError : EIO);
+    else if (!closed)
+      Fail(errno != 0 ? errno : EIO);
+  }
+  return !failed_;
+}
+
+void SessionRecorder::Fail(int error) {
+  if (failed_) return;
+  failed_ = true;
+  error_ = error;
+  if (quiet_) return;
+  std::fprintf(stderr, "cannot record to %s: %s; the recording is not whole\n", path_.c_str(),
+               std::strerror(error));
+  std::fflush(stderr);
 }
 
 void SessionRecorder::Start(const LocalDateTime& start, uint64_t atMs) {
@@ -60,16 +95,30 @@ void SessionRecorder::Start(const LocalDateTime& start, uint64_t atMs) {
 }
 
 void SessionRecorder::Line(const std::string& text) {
+  // After a failure nothing more is written: a script with a hole would replay another session.
+  if (failed_ || file_ == nullptr) return;
   // The time of the event goes before its first command: events that give no command (a key let
   // go) write no time of their own.
+  std::string lines;
   if (eventMs_ > writtenMs_) {
     writtenMs_ = eventMs_;
-    const std::string at = "at " + std::to_string(writtenMs_) + "\n";
-    std::fputs(at.c_str(), file_);
+    lines = "at " + std::to_string(writtenMs_) + "\n";
   }
-  std::fputs(text.c_str(), file_);
-  std::fputc('\n', file_);
-  std::fflush(file_);
+  lines += text;
+  lines += '\n';
+  errno = 0;
+  if (std::fputs(lines.c_str(), file_) == EOF || std::fflush(file_) != 0) {
+    Fail(errno != 0 ? errno : EIO);
+    // The part of the line that went in is taken off again: the script ends on a whole line,
+    // and its replay stops where the recording did.
+    std::fclose(file_);
+    file_ = nullptr;
+    if (truncate(path_.c_str(), static_cast<off_t>(written_)) != 0) {
+      // A device or a pipe has no length to cut back to: what it took stays.
+    }
+    return;
+  }
+  written_ += lines.size();
 }
 
 std::string SessionRecorder::KeyCommand(const KeyStroke& stroke, uint8_t held) {

@@ -10,6 +10,7 @@
 #include <ctime>
 
 #include "platform/cp850.h"
+#include "platform/files.h"
 #include "platform/mouse.h"
 
 namespace zr {
@@ -189,6 +190,10 @@ SdlBackend::~SdlBackend() {
   if (audio_) SDL_CloseAudioDevice(audio_);
   if (window_) SDL_DestroyWindow(window_);
   SDL_Quit();
+}
+
+int SdlBackend::Finish() {
+  return recorder_ && !recorder_->Finish() ? kDosWriteFault : 0;
 }
 
 void SdlBackend::OpenAudio() {

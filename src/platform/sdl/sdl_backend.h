@@ -42,6 +42,8 @@ class SdlBackend final : public Backend {
   void Tone(int hertz) override;
   void WarpPointer(int x, int y) override;
   ConsoleDevice& Console() override { return console_; }
+  // kDosWriteFault when the recording could not be written whole.
+  int Finish() override;
 
   int Scale() const { return scale_; }
   SDL_Window* Window() const { return window_; }

@@ -24,5 +24,8 @@ int main(int argc, char** argv) {
   if (!opened.backend) return opened.status;
   zr::Platform platform(*opened.backend);
   auto planovia = std::make_unique<zr::Planovia>(platform);
-  return zr::RunPlanovia(*planovia, options.rest);
+  const int status = zr::RunPlanovia(*planovia, options.rest);
+  // A recording that could not be written whole makes the run fail too.
+  const int finished = opened.backend->Finish();
+  return status != 0 ? status : finished;
 }

@@ -42,5 +42,8 @@ int main(int argc, char** argv) {
   if (!opened.backend) return opened.status;
   zr::Platform platform(*opened.backend);
   auto relevo = std::make_unique<zr::Relevo>(platform);
-  return zr::RunRelevo(*relevo);
+  const int status = zr::RunRelevo(*relevo);
+  // A recording that could not be written whole makes the run fail too.
+  const int finished = opened.backend->Finish();
+  return status != 0 ? status : finished;
 }
