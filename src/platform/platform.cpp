@@ -2,11 +2,13 @@
 #include "platform/platform.h"
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
 #include "platform/files.h"
 #include "platform/png_file.h"
+#include "platform/stop_signals.h"
 
 namespace zr {
 
@@ -17,6 +19,7 @@ uint64_t SeedFrom(const LocalDateTime& t) {
 }
 constexpr uint64_t kFrameIntervalMs = 16;  // at most 60 frames a second
 constexpr uint64_t kShortestClickMs = 60;  // a click held for less is held this long
+constexpr int kLongestSleepMs = 200;       // a delay looks at the stop signals this often
 }  // namespace
 
 Platform::Platform(Backend& b) : backend(b) {
@@ -26,6 +29,8 @@ Platform::Platform(Backend& b) : backend(b) {
 }
 
 void Platform::Service(PollKind kind) {
+  // While the program ends on a signal its last update may read the clock: nothing else comes.
+  if (stopping_) return;
   events_.clear();
   if (!deferred_.empty() && backend.TicksMs() >= deferredDueMs_) {
     // Held back by an earlier poll and due now: given without waiting for more input.
@@ -95,6 +100,26 @@ void Platform::Service(PollKind kind) {
     }
   }
   PresentIfDue(false);
+  TakeStopSignal();
+}
+
+void Platform::TakeStopSignal() {
+  const int signal = PendingStopSignal();
+  if (signal == 0) return;
+  if (signal == SIGINT && interruptAsksToQuit) {
+    ForgetInterrupt();
+    quitRequested = true;
+    return;
+  }
+  StopForSignal(signal);
+}
+
+void Platform::StopForSignal(int signal) {
+  stopping_ = true;
+  if (beforeStop) beforeStop();
+  graphics.CloseGraph();
+  NoSound();
+  ExitForSignal(signal);
 }
 
 void Platform::PresentIfDue(bool force) {
@@ -156,7 +181,9 @@ CalendarDate Platform::GetDate() {
 
 void Platform::Delay(int ms) {
   PresentIfDue(true);
-  if (ms > 0) backend.Sleep(ms);
+  // In slices, so that a stop signal is seen soon even in a long delay.
+  for (int left = ms; left > 0 && PendingStopSignal() == 0; left -= kLongestSleepMs)
+    backend.Sleep(std::min(left, kLongestSleepMs));
   Service(PollKind::Time);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -65,11 +66,23 @@ class Platform {
   // Writes ComposeFrame() as a PNG; 0 or a DOS error number.
   int WriteScreenshot(const std::string& path) const;
 
-  // The window's close button was pressed; programs route it to their quit path.
+  // The window's close button was pressed (or SIGINT came while `interruptAsksToQuit`);
+  // programs route it to their quit path.
   bool quitRequested = false;
+
+  // Stop signals, once the program installed their handlers: every poll looks. SIGTERM ends the
+  // program; so does SIGINT, unless the program is where the user can be asked (it then becomes
+  // `quitRequested`). Ending runs `beforeStop` first (the program's last update of its files),
+  // with the polls gone quiet, then leaves graphics mode; the status is 128 + the signal.
+  bool interruptAsksToQuit = false;
+  std::function<void()> beforeStop;
+  [[noreturn]] void StopForSignal(int signal);
 
  private:
   void PresentIfDue(bool force);
+  void TakeStopSignal();
+
+  bool stopping_ = false;  // StopForSignal runs: polls take nothing in any more
 
   std::vector<BackendEvent> events_;    // reused by every Service
   std::vector<BackendEvent> deferred_;  // events held back until `deferredDueMs_`

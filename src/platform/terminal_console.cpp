@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "platform/cp850.h"
+#include "platform/stop_signals.h"
 
 namespace zr {
 
@@ -126,14 +127,25 @@ void TerminalConsole::LeaveRawMode() {
 int TerminalConsole::ReadByte(int timeoutMs) {
   pollfd p{STDIN_FILENO, POLLIN, 0};
   int ready = 0;
-  do ready = poll(&p, 1, timeoutMs);
-  while (ready < 0 && errno == EINTR);
+  do {
+    ready = poll(&p, 1, timeoutMs);
+    if (ready < 0 && errno == EINTR) StopIfSignalled();
+  } while (ready < 0 && errno == EINTR);
   if (ready <= 0) return -2;
   unsigned char c = 0;
   ssize_t got = 0;
   do got = read(STDIN_FILENO, &c, 1);
   while (got < 0 && errno == EINTR);
   return got == 1 ? c : -1;
+}
+
+void TerminalConsole::StopIfSignalled() {
+  // Text mode comes before any session: nothing to save, the terminal to give back.
+  const int signal = PendingStopSignal();
+  if (signal == 0) return;
+  LeaveRawMode();
+  Write(escapes_ ? "\x1b[0m\n" : "\n");
+  ExitForSignal(signal);
 }
 
 bool TerminalConsole::KeyPressed() {

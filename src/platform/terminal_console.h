@@ -22,6 +22,8 @@ class TerminalConsole final : public ConsoleDevice {
   void EnterRawMode();
   void LeaveRawMode();
   int ReadByte(int timeoutMs);
+  // A stop signal came while the console waited: the terminal put back, the program ended.
+  void StopIfSignalled();
 
   bool raw_ = false;      // the terminal is in single-key mode
   bool escapes_ = true;   // the output is a terminal: cursor moves and colours are sent

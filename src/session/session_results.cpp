@@ -80,6 +80,20 @@ GradeUpdateOutcome UpdateGrade(Ui& ui, ScoringState& s, const GradeRules& rules,
   return out;
 }
 
+void UpdateGradeBeforeStop(Platform& platform, ScoringState& s, const GradeRules& rules) {
+  if (s.clock.open) EndPause(platform, s);
+  const GradeUpdateOutcome out = UpdateGrade(s, rules, platform.random, true, ClockNow(platform));
+  const int error = out.noFreeName        ? kDosFileExists
+                    : out.writeError != 0 ? out.writeError
+                                          : out.readBackError;
+  if (error == kDosOk) return;
+  const std::string name =
+      s.file.name.empty() ? ResultsFileCandidate(s.record.pupilName, 0) : s.file.name;
+  std::fprintf(stderr, "%s: %s (results not written at the stop)\n", Shown(s, name).c_str(),
+               DosErrorText(error));
+  std::fflush(stderr);
+}
+
 int ResultsExitCode(const ScoringState& s) {
   return s.file.failed ? kDosWriteFault : kDosOk;
 }

@@ -22,6 +22,11 @@ AppreciationTable LoadAppreciations(Platform& platform, const std::string& folde
 // for the pupil's letters: a box, stderr, and the program ends with kDosFileExists.
 GradeUpdateOutcome UpdateGrade(Ui& ui, ScoringState& s, const GradeRules& rules, bool endOfSession);
 
+// The last grade update of a session that a stop signal ends: a pause under way ends now, then
+// the update after the session loop; a failure is said on stderr only, since no box can be
+// answered any more.
+void UpdateGradeBeforeStop(Platform& platform, ScoringState& s, const GradeRules& rules);
+
 // The lines of the two boxes.
 MessageLines ResultsFailureLines(const std::string& fileName);
 MessageLines NoResultsNameLines(const std::string& pupilName);

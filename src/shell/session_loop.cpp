@@ -103,6 +103,8 @@ void CloseSession(Planovia& p) {
   Graphics& g = p.ui.g;
   p.session.endOfSession = true;
   UpdateGrade(p.ui, p.score, p.rules, true);
+  // The file has its final record: a stop signal from here on only ends the program.
+  p.platform.beforeStop = nullptr;
   ShowResultsReport(p.ui, p.score,
                     p.session.scoringShown ? NoteDisplay::Shown : NoteDisplay::Hidden);
   if (p.session.farewellPicture) {
@@ -155,6 +157,11 @@ void StartScoring(Planovia& p, const std::string& pupilName, char series, int le
   StartRecord(p.score, pupilName, series, p.settings.rigour, p.settings.resultsDirectory);
   StartSessionClock(p.platform, p.score);
   StartLevels(p.score, level);
+  // From here a stop signal leaves the results file whole and up to date.
+  p.platform.beforeStop = [&p] {
+    p.session.endOfSession = true;
+    UpdateGradeBeforeStop(p.platform, p.score, p.rules);
+  };
   // The results file exists from the start of the session, before any exercise.
   UpdateGrade(p.ui, p.score, p.rules, false);
 }
@@ -247,6 +254,8 @@ int RunPlanovia(Planovia& p, const std::vector<std::string>& parameters) {
   // Everything allocated from here on belongs to one exercise.
   p.arena.Empty();
   DrawWorkScreen(p);
+  // On the working screen Ctrl-C asks the quit question, as the window's close button does.
+  p.platform.interruptAsksToQuit = true;
   {
     const std::string path = ResolveName(p.folder, "planovia.usi");
     DataFileStatus status = LoadDecoyTable(path, p.exercise.decoyTable);
@@ -265,6 +274,7 @@ int RunPlanovia(Planovia& p, const std::vector<std::string>& parameters) {
     CheckTimeLimit(p.ui, p.score, p.settings.timeLimitMinutes, p.session.endOfSession);
     CheckExerciseLimit(p.ui, p.score, p.settings.exerciseLimit, p.session.endOfSession);
   }
+  p.platform.interruptAsksToQuit = false;
   CloseSession(p);
   EndProgram(p);
   return ResultsExitCode(p.score);

@@ -2,11 +2,14 @@
 #include "platform/headless/headless_backend.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 
 #include "platform/cp850.h"
 #include "platform/mouse.h"
+#include "platform/stop_signals.h"
 
 namespace zr {
 
@@ -206,12 +209,30 @@ void HeadlessBackend::Issue(const ScriptStep& step, std::vector<BackendEvent>& e
       e.type = BackendEvent::Type::Quit;
       events.push_back(e);
       return;
+    case ScriptStep::Type::Hold:
+      Hold(step);
+      return;
     case ScriptStep::Type::Shot:
       e.type = BackendEvent::Type::Shot;
       e.text = shotsFolder_.empty() ? step.text : shotsFolder_ + "/" + step.text;
       e.mustWrite = true;
       events.push_back(e);
       return;
+  }
+}
+
+void HeadlessBackend::Hold(const ScriptStep& step) {
+  // The one step that takes real time: whoever runs the script sends the signal once this line
+  // is on stderr. The virtual clock stands still meanwhile.
+  std::fprintf(stderr, "script line %d: holding for a signal\n", step.line);
+  std::fflush(stderr);
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(kHoldLimitSeconds);
+  while (PendingStopSignal() == 0) {
+    if (std::chrono::steady_clock::now() >= end) {
+      std::fprintf(stderr, "script line %d: no signal came\n", step.line);
+      ScriptEnded();
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
 }
 

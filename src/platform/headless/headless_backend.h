@@ -52,6 +52,9 @@ class HeadlessBackend final : public Backend, public ConsoleDevice {
   void Issue(const ScriptStep& step, std::vector<BackendEvent>& events);
   void Repeat(std::vector<BackendEvent>& events);
   [[noreturn]] void ScriptEnded();
+  // A `hold` step: waits in real time for a stop signal, at most kHoldLimitSeconds.
+  void Hold(const ScriptStep& step);
+  static constexpr int kHoldLimitSeconds = 30;
   // The console waits and the script has run out: asks the refill for more. True when it gave.
   bool RefillConsole();
   // A `wait` or `at` met by a console read: lets its time pass and says so; false for others.

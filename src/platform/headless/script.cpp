@@ -247,6 +247,12 @@ std::string ParseClose(const CommandLine& c, std::vector<ScriptStep>& steps) {
   return "";
 }
 
+std::string ParseHold(const CommandLine& c, std::vector<ScriptStep>& steps) {
+  if (!c.arg.empty()) return "hold takes no argument";
+  steps.push_back(StepOf(c, ScriptStep::Type::Hold));
+  return "";
+}
+
 struct Command {
   std::string_view name;  // the first word of the line
   CommandParser parse;    // see CommandParser
@@ -268,6 +274,7 @@ constexpr Command kCommands[] = {
     {"shot", ParseShot},
     {"numlock", ParseNumLock},
     {"close", ParseClose},
+    {"hold", ParseHold},
 };
 
 }  // namespace

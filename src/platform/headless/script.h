@@ -25,6 +25,7 @@ struct ScriptStep {
     Shot,     // PNG of the screen named `text`
     NumLock,  // Num Lock `on`
     Close,    // the window's close button
+    Hold,     // nothing more until a stop signal comes from outside (real time)
   };
   Type type = Type::Wait;
   int line = 0;                  // line of the script, for messages

@@ -145,6 +145,9 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const SdlOptions& options, std::str
   b->options_ = options;
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  // SIGINT and SIGTERM are the programs' own (a quit question or the end): SDL must not turn
+  // them into a close of the window.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = SDL_GetError();
     return nullptr;
@@ -466,8 +469,9 @@ void SdlBackend::Pump(std::vector<BackendEvent>& events, PollKind kind, bool) {
   earlierWantedMs_ = kNoWake;
   quietPolls_ = 0;
   if (until > now) {
-    const int timeout =
-        until == kNoWake ? -1 : static_cast<int>(std::min<uint64_t>(until - now, 1000000));
+    // A signal does not wake SDL's wait on every driver: the rest is cut into slices short
+    // enough for the program to look at the stop signals within a second.
+    const int timeout = static_cast<int>(std::min<uint64_t>(until - now, kLongestRestMs));
     if (SDL_WaitEventTimeout(&e, timeout)) TranslateAndRecord(e, events);
   }
   lastPumpMs_ = SDL_GetTicks64();

@@ -84,7 +84,8 @@ class SdlBackend final : public Backend {
   // Input polls of one pass of a program's wait loop come in small numbers before it reads the
   // clock, if it does; past this many without a reading, the loop is taken to wait for input only.
   static constexpr int kQuietPollsBeforeRest = 32;
-  WindowPicture picture_;  // what the window shows
+  static constexpr uint64_t kLongestRestMs = 250;  // one rest waits for input at most this long
+  WindowPicture picture_;                          // what the window shows
   TerminalConsole console_;
   std::unique_ptr<SessionRecorder> recorder_;  // null unless the session is recorded
 };

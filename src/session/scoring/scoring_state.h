@@ -74,6 +74,7 @@ struct PauseClock {
   ClockTime pauseStart;       // time of the last BeginPause
   ClockTime pauseEnd;         // time of the last EndPause; +24 h when the pause crossed midnight
   uint32_t pauseSeconds = 0;  // total length of all pauses so far
+  bool open = false;          // a pause has begun and not yet ended
 };
 
 // The pupil's results file and what the session knows of it.

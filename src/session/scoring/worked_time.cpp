@@ -42,10 +42,12 @@ void ReadClock(SessionRecord& r, const ClockTime& now) {
 
 void BeginPause(PauseClock& c, const ClockTime& now) {
   c.pauseStart = now;
+  c.open = true;
 }
 
 void EndPause(PauseClock& c, const ClockTime& now) {
   c.pauseEnd = now;
+  c.open = false;
   if (c.pauseEnd.hour < c.pauseStart.hour) c.pauseEnd.hour += 24;
   const int32_t length = std::max(0, SecondsOf(c.pauseEnd) - SecondsOf(c.pauseStart));
   c.pauseSeconds += static_cast<uint32_t>(length);

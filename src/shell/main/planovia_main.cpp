@@ -4,6 +4,7 @@
 
 #include "platform/open_backend.h"
 #include "platform/options.h"
+#include "platform/stop_signals.h"
 #include "shell/session_loop.h"
 
 int main(int argc, char** argv) {
@@ -22,6 +23,8 @@ int main(int argc, char** argv) {
   }
   zr::OpenedBackend opened = zr::TryOpenBackend(options, "PLANOVIA", "planovia");
   if (!opened.backend) return opened.status;
+  // After the window opened: SIGTERM and SIGINT are the program's from here.
+  zr::InstallStopSignals();
   zr::Platform platform(*opened.backend);
   auto planovia = std::make_unique<zr::Planovia>(platform);
   const int status = zr::RunPlanovia(*planovia, options.rest);

@@ -6,6 +6,7 @@
 
 #include "platform/open_backend.h"
 #include "platform/options.h"
+#include "platform/stop_signals.h"
 #include "viewer/class_export.h"
 #include "viewer/relevo.h"
 #include "viewer/relevo_loop.h"
@@ -40,6 +41,8 @@ int main(int argc, char** argv) {
   if (!csv.empty()) return zr::RunClassExport("", csv);
   zr::OpenedBackend opened = zr::TryOpenBackend(options, "RELEVO", "relevo");
   if (!opened.backend) return opened.status;
+  // After the window opened: SIGTERM and SIGINT are the program's from here.
+  zr::InstallStopSignals();
   zr::Platform platform(*opened.backend);
   auto relevo = std::make_unique<zr::Relevo>(platform);
   const int status = zr::RunRelevo(*relevo);

@@ -1,0 +1,51 @@
+// The handlers of SIGTERM and SIGINT: each sets its flag, nothing else.
+#include "platform/stop_signals.h"
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+
+namespace zr {
+
+namespace {
+
+volatile std::sig_atomic_t terminateNoted = 0;
+volatile std::sig_atomic_t interruptNoted = 0;
+
+extern "C" void NoteStopSignal(int signal) {
+  if (signal == SIGTERM)
+    terminateNoted = 1;
+  else
+    interruptNoted = 1;
+}
+
+}  // namespace
+
+void InstallStopSignals() {
+  struct sigaction action {};
+  action.sa_handler = &NoteStopSignal;
+  sigemptyset(&action.sa_mask);
+  // Reads and writes of files go on after the handler; the waits (poll, sleep) return, and the
+  // loop around them looks at the flags.
+  action.sa_flags = SA_RESTART;
+  sigaction(SIGTERM, &action, nullptr);
+  sigaction(SIGINT, &action, nullptr);
+}
+
+int PendingStopSignal() {
+  if (terminateNoted) return SIGTERM;
+  if (interruptNoted) return SIGINT;
+  return 0;
+}
+
+void ForgetInterrupt() {
+  interruptNoted = 0;
+}
+
+void ExitForSignal(int signal) {
+  std::fflush(stdout);
+  std::fflush(stderr);
+  std::exit(128 + signal);
+}
+
+}  // namespace zr

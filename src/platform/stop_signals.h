@@ -1,0 +1,16 @@
+// Stop requests from the system: SIGTERM (a logout, a shutdown) and SIGINT (Ctrl-C in the
+// terminal). The handlers only note the signal; the program's polls decide what it means.
+#pragma once
+
+namespace zr {
+
+// Installs the two handlers, once per process (a program's main, after its window opened).
+void InstallStopSignals();
+// The signal noted and not yet taken: SIGTERM before SIGINT; 0 when none.
+int PendingStopSignal();
+// SIGINT has been taken as a question to the user: it is no longer pending.
+void ForgetInterrupt();
+// Ends the process as a stop by `signal` does: the output flushed, the status 128 + signal.
+[[noreturn]] void ExitForSignal(int signal);
+
+}  // namespace zr
