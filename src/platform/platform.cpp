@@ -19,7 +19,6 @@ uint64_t SeedFrom(const LocalDateTime& t) {
 }
 constexpr uint64_t kFrameIntervalMs = 16;  // at most 60 frames a second
 constexpr uint64_t kShortestClickMs = 60;  // a click held for less is held this long
-constexpr int kLongestSleepMs = 200;       // a delay looks at the stop signals this often
 }  // namespace
 
 Platform::Platform(Backend& b) : backend(b) {
@@ -181,9 +180,8 @@ CalendarDate Platform::GetDate() {
 
 void Platform::Delay(int ms) {
   PresentIfDue(true);
-  // In slices, so that a stop signal is seen soon even in a long delay.
-  for (int left = ms; left > 0 && PendingStopSignal() == 0; left -= kLongestSleepMs)
-    backend.Sleep(std::min(left, kLongestSleepMs));
+  // A backend that sleeps in real time ends the sleep early on a stop signal.
+  if (ms > 0) backend.Sleep(ms);
   Service(PollKind::Time);
 }
 

@@ -12,6 +12,7 @@
 #include "platform/cp850.h"
 #include "platform/files.h"
 #include "platform/mouse.h"
+#include "platform/stop_signals.h"
 
 namespace zr {
 
@@ -275,8 +276,9 @@ void SdlBackend::ClockWantedIn(int hundredths) {
 }
 
 void SdlBackend::Sleep(int ms) {
-  // In slices, so the window keeps answering its window manager during long waits.
-  while (ms > 0) {
+  // In slices, so the window keeps answering its window manager during long waits, and a stop
+  // signal is taken within a slice.
+  while (ms > 0 && PendingStopSignal() == 0) {
     int slice = ms > 50 ? 50 : ms;
     SDL_Delay(static_cast<Uint32>(slice));
     SDL_PumpEvents();
