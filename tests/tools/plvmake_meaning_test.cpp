@@ -87,6 +87,20 @@ TEST(MeaningChecks, ADovetailWithoutUndercut) {
       Mentions(CheckDovetails(m.part, m.model), "line 5 (dovetail): the dovetail is not wider"));
 }
 
+// A web whose tangent points are given to four decimals meets its bosses at a few tenths of a
+// degree: the tool draws a line there, the checker refuses it; at full precision both are right.
+TEST(MeaningChecks, AWebNearlyTangentToItsBosses) {
+  Made near = Make("NEARTAN");
+  Problems p = CheckNearTangentEdges(near.part, near.model);
+  EXPECT_TRUE(Mentions(p, "line 6 (rib): a line between faces that meet at 0.")) << Join(p);
+  Made exact = MakeFrom(std::string(ZR_DATA) + "/parts/D16.part", "D16");
+  EXPECT_TRUE(CheckNearTangentEdges(exact.part, exact.model).empty())
+      << Join(CheckNearTangentEdges(exact.part, exact.model));
+  // Sharp edges of a block and a turned part are no tangencies.
+  for (const Made& m : {Make("SAMEA"), Make("PINHOLE")})
+    EXPECT_TRUE(CheckNearTangentEdges(m.part, m.model).empty());
+}
+
 TEST(MeaningChecks, DrillAndThreadOnePixelApart) {
   Made m = Make("CLOSE");
   EXPECT_TRUE(Mentions(CheckLegibility(m.text), "two strokes 1.00 px apart"));
@@ -139,6 +153,7 @@ TEST(MeaningChecks, APartMadeRightPassesThemAll) {
   Made m = Make("SAMEA");
   EXPECT_TRUE(CheckHoles(m.part, m.model).empty());
   EXPECT_TRUE(CheckDovetails(m.part, m.model).empty());
+  EXPECT_TRUE(CheckNearTangentEdges(m.part, m.model).empty());
   EXPECT_TRUE(CheckLegibility(m.text).empty()) << Join(CheckLegibility(m.text));
   EXPECT_TRUE(CheckInsideOutline(m.model, m.file, m.part.scale).empty());
 }

@@ -53,8 +53,8 @@ zr::tools::Problems CheckPart(
     std::optional<SolidModel> m = BuildSolid(*part, error);
     if (!m) return {"part description: " + error};
     Problems all = CheckHoles(*part, *m);
-    for (const Problems& more :
-         {CheckDovetails(*part, *m), CheckInsideOutline(*m, ReadPlv(plvText), part->scale)})
+    for (const Problems& more : {CheckNearTangentEdges(*part, *m), CheckDovetails(*part, *m),
+                                 CheckInsideOutline(*m, ReadPlv(plvText), part->scale)})
       all.insert(all.end(), more.begin(), more.end());
     solids.push_back({partPath.stem().string(), SignatureOf(*m)});
     return all;

@@ -2,19 +2,28 @@
 // outline, face normals for the dovetails, mass properties for the solids.
 #include "plvcheck/model_checks.h"
 
+#include <BRepAdaptor_Curve.hxx>
 #include <BRepAdaptor_Surface.hxx>
+#include <BRepBndLib.hxx>
+#include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepClass3d_SolidClassifier.hxx>
+#include <BRepExtrema_DistShapeShape.hxx>
 #include <BRepGProp.hxx>
+#include <BRepLProp_SLProps.hxx>
 #include <BRepMesh_IncrementalMesh.hxx>
 #include <BRep_Tool.hxx>
+#include <Bnd_Box.hxx>
 #include <GProp_GProps.hxx>
 #include <GProp_PrincipalProps.hxx>
+#include <GeomAPI_ProjectPointOnSurf.hxx>
 #include <IntCurvesFace_ShapeIntersector.hxx>
 #include <Poly_Triangulation.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <set>
 
 #include "plvmake/view_drawing.h"
 
@@ -160,6 +169,18 @@ std::vector<std::array<double, 2>> StrokePoints(const PlvEntity& e) {
   return out;
 }
 
+// Two faces that share an edge the solid encodes as a smooth join (a fillet and its face).
+bool JoinedSmoothly(const SolidModel& m, const TopoDS_Face& a, const TopoDS_Face& b) {
+  for (TopExp_Explorer e(a, TopAbs_EDGE); e.More(); e.Next()) {
+    const int i = m.edgeFaces.FindIndex(e.Current());
+    if (i == 0) continue;
+    for (const TopoDS_Shape& f : m.edgeFaces(i))
+      if (f.IsSame(b) && BRep_Tool::Continuity(TopoDS::Edge(e.Current()), a, b) != GeomAbs_C0)
+        return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 Problems CheckHoles(const PartDescription& part, const SolidModel& m) {
@@ -210,6 +231,70 @@ Problems CheckInsideOutline(const SolidModel& m, const PlvFile& file, double sca
         break;
       }
     }
+  }
+  return out;
+}
+
+Problems CheckNearTangentEdges(const PartDescription& part, const SolidModel& m) {
+  Problems out;
+  constexpr double kLeast = 1.0;   // degrees: a smaller turn reads as no edge at all
+  constexpr double kReach = 0.01;  // mm: faces this close to an edge meet there
+  // A feature's faces can meet through a sliver a hundred-thousandth wide (a corner of a web
+  // given to four decimals pokes out of its boss): every face within reach of the edge counts.
+  std::vector<TopoDS_Face> faces;
+  std::vector<Bnd_Box> boxes;
+  for (TopExp_Explorer e(m.shape, TopAbs_FACE); e.More(); e.Next()) {
+    faces.push_back(TopoDS::Face(e.Current()));
+    Bnd_Box b;
+    BRepBndLib::Add(e.Current(), b);
+    b.Enlarge(kReach);
+    boxes.push_back(b);
+  }
+  std::set<std::string> said;
+  for (int i = 1; i <= m.edgeFaces.Extent(); ++i) {
+    const TopTools_ListOfShape& own = m.edgeFaces(i);
+    if (own.Extent() != 2) continue;
+    const TopoDS_Edge edge = TopoDS::Edge(m.edgeFaces.FindKey(i));
+    if (BRep_Tool::Continuity(edge, TopoDS::Face(own.First()), TopoDS::Face(own.Last())) !=
+        GeomAbs_C0)
+      continue;  // a smooth join: the drawing leaves it out
+    BRepAdaptor_Curve c(edge);
+    double narrowest = 180;
+    for (int k = 0; k < 3; ++k) {
+      const gp_Pnt p =
+          c.Value(c.FirstParameter() + (c.LastParameter() - c.FirstParameter()) * (k + 0.5) / 3);
+      std::vector<std::pair<std::size_t, gp_Dir>> near;
+      for (std::size_t j = 0; j < faces.size(); ++j) {
+        if (boxes[j].IsOut(p)) continue;
+        BRepExtrema_DistShapeShape d(BRepBuilderAPI_MakeVertex(p).Vertex(), faces[j]);
+        if (!d.IsDone() || d.NbSolution() == 0 || d.Value() > kReach) continue;
+        // The nearest point is often on the face's boundary: its parameters come from the surface.
+        GeomAPI_ProjectPointOnSurf onSurface(d.PointOnShape2(1), BRep_Tool::Surface(faces[j]));
+        if (onSurface.NbPoints() == 0) continue;
+        Standard_Real u, v;
+        onSurface.LowerDistanceParameters(u, v);
+        BRepLProp_SLProps props(BRepAdaptor_Surface(faces[j]), u, v, 1, 1e-9);
+        if (!props.IsNormalDefined()) continue;
+        gp_Dir n = props.Normal();
+        if (faces[j].Orientation() == TopAbs_REVERSED) n.Reverse();
+        near.push_back({j, n});
+      }
+      for (std::size_t x = 0; x < near.size(); ++x)
+        for (std::size_t y = x + 1; y < near.size(); ++y)
+          if (!OneSurface(faces[near[x].first], faces[near[y].first]) &&
+              !JoinedSmoothly(m, faces[near[x].first], faces[near[y].first]))
+            narrowest = std::min(narrowest, near[x].second.Angle(near[y].second) * 180 / M_PI);
+    }
+    if (narrowest >= kLeast) continue;
+    const int k = FeatureOfEdge(m, edge);
+    const std::string who = k > 0 && k <= int(part.features.size())
+                                ? FeatureName(part.features[std::size_t(k) - 1])
+                                : std::string("the stock");
+    char angle[32];
+    std::snprintf(angle, sizeof angle, "%.2f", narrowest);
+    const std::string problem = who + ": a line between faces that meet at " + angle +
+                                " degrees (make them tangent, or give them a true edge)";
+    if (said.insert(problem).second) out.push_back(problem);
   }
   return out;
 }

@@ -1,6 +1,6 @@
 // The content checker's checks of what a drawing means, made on the part's 3D model: holes that
-// really run through, strokes inside the part's outline, dovetails with their undercut, and no
-// two parts that are one solid.
+// really run through, strokes inside the part's outline, no line between nearly tangent faces,
+// dovetails with their undercut, and no two parts that are one solid.
 #pragma once
 #include <string>
 #include <vector>
@@ -19,6 +19,11 @@ Problems CheckHoles(const PartDescription& part, const SolidModel& m);
 // Every stroke of every view but the centre lines lies within a pixel and a half of the part's
 // outline seen from that side.
 Problems CheckInsideOutline(const SolidModel& m, const PlvFile& file, double scale);
+
+// Every edge the drawing draws as a line (one not encoded as a smooth join) parts faces that meet
+// at 1 degree or more: faces nearly tangent, from a tangent point given to a few decimals, would
+// show a line where the reader expects none.
+Problems CheckNearTangentEdges(const PartDescription& part, const SolidModel& m);
 
 // A dovetail (form 45) overhangs: its flanks lean over its roof, so that it is wider at the roof
 // than at the opening.
