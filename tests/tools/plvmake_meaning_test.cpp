@@ -106,6 +106,34 @@ TEST(MeaningChecks, DrillAndThreadOnePixelApart) {
   EXPECT_TRUE(Mentions(CheckLegibility(m.text), "two strokes 1.00 px apart"));
 }
 
+// An M12 at 2 px/mm leaves one blank pixel between drill and thread; an M18 leaves two.
+TEST(MeaningChecks, DrillAndThreadTwoPixelsApart) {
+  Made m = Make("CLOSE12");
+  EXPECT_TRUE(Mentions(CheckLegibility(m.text), "two strokes 2.00 px apart"))
+      << Join(CheckLegibility(m.text));
+}
+
+// Strokes of two features need 4 px between them, strokes of one feature 2 px.
+TEST(MeaningChecks, StrokesOfTwoFeaturesThreePixelsApart) {
+  Made m = Make("SAMEA");
+  const PlvEntity* line = nullptr;
+  for (const PlvEntity& e : m.file.views[0])
+    if (e.kind() == kLineContour && e.w[2] == e.w[4] && line == nullptr) line = &e;
+  ASSERT_NE(line, nullptr);
+  for (int apart : {2, 3, 4}) {
+    for (bool sameGroup : {true, false}) {
+      PlvFile f = m.file;
+      PlvEntity near = *line;
+      near.w[2] = near.w[4] = static_cast<int16_t>(line->w[2] - apart);
+      // Another feature: another group with its own reference point and form.
+      if (!sameGroup) near.w[8] = 90, near.w[9] = 24;
+      f.views[0].push_back(near);
+      const bool refused = Mentions(CheckLegibility(WritePlv(f)), "section F: two strokes");
+      EXPECT_EQ(refused, !sameGroup && apart < 4) << apart << " px, same group " << sameGroup;
+    }
+  }
+}
+
 TEST(MeaningChecks, StrokesOfOnePixel) {
   Made m = Make("SAMEA");
   PlvFile f = m.file;

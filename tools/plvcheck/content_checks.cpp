@@ -199,6 +199,8 @@ Problems CheckLegibility(const std::string& text) {
   Problems out;
   PlvFile file = ReadPlv(text);
   constexpr double kMin = 2;  // pixels: closer lines, or shorter strokes, read as one blot
+  constexpr double kApartFeatures = 4;  // pixels between strokes of two features
+  constexpr double kApartThread = 3;    // pixels between a tapped hole's drill and thread lines
   for (int v = 0; v < 6; ++v) {
     const std::string name = std::string("section ") + kViewLetters[v] + ": ";
     const auto& es = file.views[v];
@@ -225,7 +227,12 @@ Problems CheckLegibility(const std::string& text) {
           alongside = ArcOverlap(a, b) * M_PI / 180 * std::min(a.w[3], b.w[3]);
           if (alongside <= 0) continue;
         }
-        if (apart > 0 && apart < kMin) {
+        // Strokes of two features must read as two lines; within one feature the convention
+        // sets them (a counterbore's step), and a tapped hole's drill and thread lines need a
+        // blank pixel and more between them.
+        const bool tapped = a.form() == 6 || a.form() == 7;
+        const double least = a.group() != b.group() ? kApartFeatures : tapped ? kApartThread : kMin;
+        if (apart > 0 && apart < least) {
           out.push_back(name + "two strokes " + std::to_string(apart).substr(0, 4) +
                         " px apart:" + Words(a) + " /" + Words(b));
         } else if (apart == 0 && IsHiddenKind(a.kind()) != IsHiddenKind(b.kind())) {

@@ -28,9 +28,10 @@ Problems CheckPuzzles(const std::string& text, const DecoyTable& decoys, int see
 // each of the three turns inside the window (-130..128 across, -110..128 down).
 Problems CheckPerspectives(const std::string& text);
 
-// What a view shows a reader: no two parallel strokes closer than 2 pixels unless they are one
-// line, no hidden stroke drawn over a visible one, no stroke shorter than 2 pixels. Centre lines
-// are left out: they run past the outline by convention.
+// What a view shows a reader: no two parallel strokes of two features closer than 4 pixels, of a
+// tapped hole closer than 3, of any other feature closer than 2, unless they are one line, no
+// hidden stroke drawn over a visible one, no stroke shorter than 2 pixels. Centre lines are left
+// out: they run past the outline by convention.
 Problems CheckLegibility(const std::string& text);
 
 // The decoy file: shapes of eleven words, forms 1..46, enlargements that stay within +-90.
