@@ -134,6 +134,39 @@ TEST(MeaningChecks, StrokesOfTwoFeaturesThreePixelsApart) {
   }
 }
 
+// A half bore's centre cross stops a few pixels past the face the bore opens on; a centre line
+// drawn farther is refused.
+TEST(MeaningChecks, ACentreLineFarPastTheOutline) {
+  Made m = Make("HALFBORE");
+  Problems p = CheckLegibility(m.text);
+  EXPECT_TRUE(p.empty()) << Join(p);
+  PlvFile f = m.file;
+  bool lengthened = false;
+  for (PlvEntity& e : f.views[0]) {
+    if (e.kind() != kLineAxis || e.w[1] != e.w[3] || lengthened) continue;
+    const int16_t top = std::max(e.w[2], e.w[4]);
+    EXPECT_LE(top, 24 + 6);  // the top face is 24 px above the view's centre
+    (e.w[2] > e.w[4] ? e.w[2] : e.w[4]) = static_cast<int16_t>(top + 4);
+    lengthened = true;
+  }
+  ASSERT_TRUE(lengthened);
+  EXPECT_TRUE(Mentions(CheckLegibility(WritePlv(f)),
+                       "section F: a centre line runs more than 6 px past the outline"));
+}
+
+// The rounded corners of a pocket are quarters of cylinders, not holes: no centre cross on them,
+// while the holes beside keep theirs.
+TEST(ViewDrawing, NoCentreCrossOnAPocketsRoundedCorners) {
+  Made m = MakeFrom(std::string(ZR_DATA) + "/parts/M18.part", "M18");
+  int pocketAxes = 0, holeAxes = 0;
+  for (const PlvEntity& e : m.file.views[1]) {
+    if (e.kind() != kLineAxis) continue;
+    (e.group() == kFirstFeatureGroup ? pocketAxes : holeAxes) += 1;
+  }
+  EXPECT_EQ(pocketAxes, 0);
+  EXPECT_EQ(holeAxes, 4);  // two holes, two lines each
+}
+
 TEST(MeaningChecks, StrokesOfOnePixel) {
   Made m = Make("SAMEA");
   PlvFile f = m.file;

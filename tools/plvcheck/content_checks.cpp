@@ -201,9 +201,22 @@ Problems CheckLegibility(const std::string& text) {
   constexpr double kMin = 2;  // pixels: closer lines, or shorter strokes, read as one blot
   constexpr double kApartFeatures = 4;  // pixels between strokes of two features
   constexpr double kApartThread = 3;    // pixels between a tapped hole's drill and thread lines
+  constexpr int kAxisPast = 6;          // pixels a centre line may run past the outline
   for (int v = 0; v < 6; ++v) {
     const std::string name = std::string("section ") + kViewLetters[v] + ": ";
     const auto& es = file.views[v];
+    // Centre lines stop a few pixels past the outline: farther, they point at nothing.
+    Box outline, axes;
+    for (const PlvEntity& e : es) {
+      Entity m;
+      for (int k = 0; k < 10; ++k) m.words[k] = e.w[k];
+      AddStroke(IsAxisKind(e.kind()) ? axes : outline, m);
+    }
+    if (!outline.Empty() && !axes.Empty() &&
+        (axes.x0 < outline.x0 - kAxisPast || axes.x1 > outline.x1 + kAxisPast ||
+         axes.y0 < outline.y0 - kAxisPast || axes.y1 > outline.y1 + kAxisPast))
+      out.push_back(name + "a centre line runs more than " + std::to_string(kAxisPast) +
+                    " px past the outline");
     for (std::size_t i = 0; i < es.size(); ++i) {
       const PlvEntity& a = es[i];
       if (IsAxisKind(a.kind())) continue;

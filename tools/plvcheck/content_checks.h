@@ -31,7 +31,7 @@ Problems CheckPerspectives(const std::string& text);
 // What a view shows a reader: no two parallel strokes of two features closer than 4 pixels, of a
 // tapped hole closer than 3, of any other feature closer than 2, unless they are one line, no
 // hidden stroke drawn over a visible one, no stroke shorter than 2 pixels. Centre lines are left
-// out: they run past the outline by convention.
+// out of those (they cross the outline by convention) but stop within 6 pixels past it.
 Problems CheckLegibility(const std::string& text);
 
 // The decoy file: shapes of eleven words, forms 1..46, enlargements that stay within +-90.

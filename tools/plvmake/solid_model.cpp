@@ -202,7 +202,7 @@ TopoDS_Edge NearestEdge(const TopoDS_Shape& shape, const Vec3& p, double& distan
 // Extent along the axis and largest radius of the feature's turned faces lying on that axis.
 bool MeasureAxis(const SolidModel& m, FeatureAxis& axis) {
   bool found = false;
-  double t0 = 1e100, t1 = -1e100, radius = 0;
+  double t0 = 1e100, t1 = -1e100, radius = 0, turn = 0;
   gp_Lin line(axis.point, axis.dir);
   for (TopExp_Explorer e(m.shape, TopAbs_FACE); e.More(); e.Next()) {
     if (FeatureOfFace(m, e.Current()) != axis.feature) continue;
@@ -215,6 +215,7 @@ bool MeasureAxis(const SolidModel& m, FeatureAxis& axis) {
     else
       continue;
     if (!ax.Direction().IsParallel(axis.dir, 1e-9) || line.Distance(ax.Location()) > 1e-6) continue;
+    turn += s.LastUParameter() - s.FirstUParameter();
     for (TopExp_Explorer ee(e.Current(), TopAbs_EDGE); ee.More(); ee.Next()) {
       BRepAdaptor_Curve c(TopoDS::Edge(ee.Current()));
       for (int k = 0; k <= 16; ++k) {
@@ -230,7 +231,10 @@ bool MeasureAxis(const SolidModel& m, FeatureAxis& axis) {
   axis.t0 = t0;
   axis.t1 = t1;
   axis.radius = radius;
-  return found && t1 - t0 > 1e-6;
+  // A rounded corner (a quarter of a cylinder, in a pocket's corner) is no hole: it gets no
+  // centre line, or four corners would read as four holes. A half bore or a rounded end keeps it,
+  // and so does turned stock however much of it is cut away.
+  return found && t1 - t0 > 1e-6 && (axis.feature == 0 || turn > M_PI - 1e-6);
 }
 
 double Snap6(double v) {

@@ -362,6 +362,15 @@ std::vector<PlvEntity> DrawView(const SolidModel& m, int v, double scale,
   int axisInView = StockAxisInView(m, f, axisX);
   std::vector<PlvEntity> out;
   auto px = [&](double mm) { return RoundPixel(mm * scale); };
+  // Half the part's extent across and up the view, in pixels, and the centre lines' overshoot.
+  const gp_Vec size(m.size[0], m.size[1], m.size[2]);
+  auto half = [&](const gp_Vec& d) {
+    return std::fabs(d.X()) * size.X() / 2 + std::fabs(d.Y()) * size.Y() / 2 +
+           std::fabs(d.Z()) * size.Z() / 2;
+  };
+  const int overshoot = static_cast<int>(kAxisOvershootPixels);
+  const int bx = std::min(kBound, px(half(f.x)) + overshoot);
+  const int by = std::min(kBound, px(half(f.y)) + overshoot);
   for (const RawStroke& s : clean) {
     PlvEntity e;
     const Prim& p = s.prim;
@@ -369,8 +378,11 @@ std::vector<PlvEntity> DrawView(const SolidModel& m, int v, double scale,
       int x1 = px(p.x1), y1 = px(p.y1), x2 = px(p.x2), y2 = px(p.y2);
       if (x1 == x2 && y1 == y2) continue;
       if (s.cls == LineClass::Axis) {
-        x1 = std::clamp(x1, -kBound, kBound), x2 = std::clamp(x2, -kBound, kBound);
-        y1 = std::clamp(y1, -kBound, kBound), y2 = std::clamp(y2, -kBound, kBound);
+        // Centre lines stop a little past the part's outline (a half bore's cross would run its
+        // radius past the face it opens on), and within the card.
+        x1 = std::clamp(x1, -bx, bx), x2 = std::clamp(x2, -bx, bx);
+        y1 = std::clamp(y1, -by, by), y2 = std::clamp(y2, -by, by);
+        if (x1 == x2 && y1 == y2) continue;
       }
       e.w = {KindOf(s.cls, 0), int16_t(x1), int16_t(y1), int16_t(x2), int16_t(y2)};
     } else {
