@@ -167,6 +167,23 @@ TEST(ViewDrawing, NoCentreCrossOnAPocketsRoundedCorners) {
   EXPECT_EQ(holeAxes, 4);  // two holes, two lines each
 }
 
+// Four holes round a flange's axis: their pitch circle, a chain line, where the axis is seen
+// end-on, owned by the first hole, whose reference point stays the hole's centre.
+TEST(ViewDrawing, HolesRoundAnAxisGetTheirPitchCircle) {
+  Made m = MakeFrom(std::string(ZR_DATA) + "/parts/M20.part", "M20");
+  for (int v = 0; v < 6; ++v) {
+    int circles = 0;
+    for (const PlvEntity& e : m.file.views[v]) {
+      if (e.kind() != kCircleAxis) continue;
+      ++circles;
+      EXPECT_EQ(e.w[3], 60);  // 30 mm at 2 px/mm
+      EXPECT_EQ(e.group(), kFirstFeatureGroup + 2);
+      EXPECT_NE(e.w[6] == 0 && e.w[7] == 0, true) << "the reference point moved to the axis";
+    }
+    EXPECT_EQ(circles, v == 1 || v == 3 ? 1 : 0) << "view " << v;
+  }
+}
+
 TEST(MeaningChecks, StrokesOfOnePixel) {
   Made m = Make("SAMEA");
   PlvFile f = m.file;

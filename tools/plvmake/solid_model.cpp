@@ -369,6 +369,28 @@ std::optional<SolidModel> BuildSolid(const PartDescription& part, std::string& e
 
   for (FeatureAxis& a : axes)
     if (MeasureAxis(m, a)) m.axes.push_back(a);
+  for (const FeatureAxis& turned : m.axes) {
+    if (turned.feature != 0 && part.features[turned.feature - 1].op == FeatureOp::Hole) continue;
+    gp_Lin line(turned.point, turned.dir);
+    std::vector<const FeatureAxis*> holes;
+    for (const FeatureAxis& h : m.axes)
+      if (h.feature > 0 && part.features[h.feature - 1].op == FeatureOp::Hole &&
+          h.dir.IsParallel(turned.dir, 1e-9) && line.Distance(h.point) > 1e-6)
+        holes.push_back(&h);
+    for (const FeatureAxis* first : holes) {
+      const double r = line.Distance(first->point);
+      int count = 0;
+      for (const FeatureAxis* h : holes) count += std::fabs(line.Distance(h->point) - r) < 1e-6;
+      if (count < 3) continue;
+      gp_Pnt c = turned.point.Translated(
+          gp_Vec(turned.dir) * gp_Vec(turned.point, first->point).Dot(gp_Vec(turned.dir)));
+      bool known = false;
+      for (const PitchCircle& o : m.pitchCircles)
+        known =
+            known || (std::fabs(o.radius - r) < 1e-6 && gp_Lin(o.centre, o.dir).Distance(c) < 1e-6);
+      if (!known) m.pitchCircles.push_back({first->feature, c, turned.dir, r});
+    }
+  }
   for (std::size_t k = 0; k < part.features.size(); ++k) {
     const Feature& f = part.features[k];
     if (f.op != FeatureOp::Hole || f.hole.kind != HoleKind::Tapped) continue;

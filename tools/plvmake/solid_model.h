@@ -35,6 +35,15 @@ struct ThreadMark {
   bool through = true;       // threaded from end to end
 };
 
+// Holes spaced round a turned axis (three or more at one distance from it): the chain-line
+// circle through their centres, drawn where the axis is seen end-on.
+struct PitchCircle {
+  int feature = 0;  // the first of the holes, which owns the circle
+  gp_Pnt centre;    // on the turned axis, in the plane of that hole's opening
+  gp_Dir dir;       // the axis
+  double radius = 0;
+};
+
 struct SolidModel {
   TopoDS_Shape shape;                                   // the finished part
   TopTools_DataMapOfShapeInteger faceFeature;           // face -> feature (0 stock)
@@ -44,6 +53,7 @@ struct SolidModel {
   double size[3] = {0, 0, 0};                           // bounding box sizes
   std::vector<FeatureAxis> axes;
   std::vector<ThreadMark> threads;
+  std::vector<PitchCircle> pitchCircles;
   std::vector<int> forms;            // form of feature k at k (0: the stock)
   std::vector<TopoDS_Shape> before;  // the part before feature k, at k - 1
 };

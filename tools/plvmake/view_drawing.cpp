@@ -69,6 +69,10 @@ std::vector<FeatureAxis> MergeCoaxial(const std::vector<FeatureAxis>& axes) {
 }
 
 void AddAxes(const SolidModel& m, const Frame2d& f, double overshoot, std::vector<RawStroke>& out) {
+  for (const PitchCircle& c : m.pitchCircles)
+    if (std::fabs(std::fabs(gp_Vec(c.dir).Dot(f.n)) - 1) < 1e-9)
+      out.push_back(
+          Arc(LineClass::Axis, c.feature, f.X(c.centre), f.Y(c.centre), c.radius, 0, 360));
   for (const FeatureAxis& a : MergeCoaxial(m.axes)) {
     double along = gp_Vec(a.dir).Dot(f.n);
     if (std::fabs(std::fabs(along) - 1) < 1e-9) {
@@ -213,8 +217,13 @@ void SetReferencePoints(std::vector<PlvEntity>& view) {
   for (int g : groups) {
     int bestR = -1, rx = 0, ry = 0;
     bool haveLine = false, lineIsAxis = true;
+    // A pitch circle is a centre line: it counts only for a group with nothing else.
+    bool onlyAxes = true;
+    for (const PlvEntity& e : view)
+      if (e.group() == g && e.kind() != kCircleAxis && e.kind() != kArcAxis) onlyAxes = false;
     for (const PlvEntity& e : view) {
       if (e.group() != g) continue;
+      if (!onlyAxes && (e.kind() == kCircleAxis || e.kind() == kArcAxis)) continue;
       if (!e.IsLine()) {
         if (e.w[3] > bestR) bestR = e.w[3], rx = e.w[1], ry = e.w[2];
         continue;
