@@ -69,5 +69,36 @@ TEST(Plvmake, ABadNumberWritesNothing) {
   EXPECT_EQ(absent.output, dir / "absent.part" + ": cannot read: file not found\n");
 }
 
+// Views turn about the part's centre: an odd size in pixels is refused, unless the part is its
+// own mirror image across that size (a bar of 40.5 mm, a true hexagon), whose points keep their
+// twins through the snap.
+TEST(Plvmake, AnOddSizeOnlyForAPartSymmetricAcrossIt) {
+  test::ScratchFolder dir("plvmake");
+  const std::string tool = ZR_PLVMAKE;
+  dir.Write("bar.part", "units mm\nscale 2\nstock cylinder 40.5 20 z\n");
+  dir.Write("flat.part",
+            "units mm\nscale 2\nstock cylinder 40.5 20 z\nflat box 15 -30 -1 30 30 21\n");
+  dir.Write("block.part", "units mm\nscale 2\nstock box 60.5 40 20\n");
+  dir.Write("stepped.part",
+            "units mm\nscale 2\nstock box 60.5 40 20\nstep box -1 -1 10 20 41 21\n");
+  test::ToolRun bar = test::RunTool(tool + " '" + dir / "bar.part" + "' '" + dir / "B.PLV" + "'");
+  EXPECT_EQ(bar.status, 0) << bar.output;
+  test::ToolRun flat = test::RunTool(tool + " '" + dir / "flat.part" + "' '" + dir / "F.PLV" + "'");
+  EXPECT_EQ(flat.status, 1);
+  EXPECT_NE(flat.output.find("the part's size along x is 70.500000 px: it must be an even number "
+                             "of pixels, or the part symmetric across it"),
+            std::string::npos)
+      << flat.output;
+  // A plain block is symmetric too; with a step at one end it is not.
+  test::ToolRun block =
+      test::RunTool(tool + " '" + dir / "block.part" + "' '" + dir / "K.PLV" + "'");
+  EXPECT_EQ(block.status, 0) << block.output;
+  test::ToolRun stepped =
+      test::RunTool(tool + " '" + dir / "stepped.part" + "' '" + dir / "S.PLV" + "'");
+  EXPECT_EQ(stepped.status, 1);
+  EXPECT_NE(stepped.output.find("size along x is 121.000000 px"), std::string::npos)
+      << stepped.output;
+}
+
 }  // namespace
 }  // namespace zr::tools

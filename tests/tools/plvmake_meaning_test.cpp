@@ -184,6 +184,16 @@ TEST(ViewDrawing, HolesRoundAnAxisGetTheirPitchCircle) {
   }
 }
 
+// A true hexagon from round bar keeps no cylinder of its stock, and keeps the stock's axis: the
+// centre cross spans the hexagon, stopping 5 px past its flats (36 mm across at 2 px/mm).
+TEST(ViewDrawing, AHexagonCutFromBarKeepsItsAxis) {
+  Made m = MakeFrom(std::string(ZR_DATA) + "/parts/M10.part", "M10");
+  int across = 0;
+  for (const PlvEntity& e : m.file.views[1])
+    if (e.kind() == kLineAxis && e.w[2] == e.w[4]) across = std::abs(e.w[3] - e.w[1]);
+  EXPECT_EQ(across, 2 * (36 + 5));
+}
+
 TEST(MeaningChecks, StrokesOfOnePixel) {
   Made m = Make("SAMEA");
   PlvFile f = m.file;

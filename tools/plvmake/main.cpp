@@ -19,14 +19,16 @@
 namespace {
 
 // Views are centred on the part, so each size must be an even number of pixels for the view to
-// keep its extent when the program turns it.
+// keep its extent when the program turns it. A part that is its own mirror image across that size
+// is exempt: the snap, symmetric about the centre, keeps every point's twin (a true hexagon).
 bool CheckEvenSizes(const zr::tools::SolidModel& m, double scale, std::string& error) {
   const char* axes = "xyz";
   for (int i = 0; i < 3; ++i) {
     double px = m.size[i] * scale;
-    if (std::fabs(px - std::round(px)) > 1e-6 || static_cast<long>(std::lround(px)) % 2 != 0) {
+    if ((std::fabs(px - std::round(px)) > 1e-6 || static_cast<long>(std::lround(px)) % 2 != 0) &&
+        !zr::tools::MirrorSymmetric(m, i)) {
       error = std::string("the part's size along ") + axes[i] + " is " + std::to_string(px) +
-              " px: it must be an even number of pixels";
+              " px: it must be an even number of pixels, or the part symmetric across it";
       return false;
     }
   }

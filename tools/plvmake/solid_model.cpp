@@ -4,15 +4,18 @@
 
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepAdaptor_Surface.hxx>
+#include <BRepAlgoAPI_Common.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepAlgoAPI_Fuse.hxx>
 #include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakePolygon.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
+#include <BRepBuilderAPI_Transform.hxx>
 #include <BRepExtrema_DistShapeShape.hxx>
 #include <BRepFilletAPI_MakeChamfer.hxx>
 #include <BRepFilletAPI_MakeFillet.hxx>
+#include <BRepGProp.hxx>
 #include <BRepLib.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCone.hxx>
@@ -20,6 +23,7 @@
 #include <BRepPrimAPI_MakePrism.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
+#include <GProp_GProps.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
@@ -247,6 +251,20 @@ double TapDrillDiameter(double nominal) {
   return std::round(nominal * 0.85 * 10) / 10;
 }
 
+bool MirrorSymmetric(const SolidModel& m, int axis) {
+  double n[3] = {0, 0, 0};
+  n[axis] = 1;
+  gp_Trsf mirror;
+  mirror.SetMirror(gp_Ax2(m.centre, gp_Dir(n[0], n[1], n[2])));
+  TopoDS_Shape image = BRepBuilderAPI_Transform(m.shape, mirror, Standard_True).Shape();
+  BRepAlgoAPI_Common common(m.shape, image);
+  if (!common.IsDone() || common.HasErrors()) return false;
+  GProp_GProps whole, shared;
+  BRepGProp::VolumeProperties(m.shape, whole);
+  BRepGProp::VolumeProperties(common.Shape(), shared);
+  return std::fabs(whole.Mass() - shared.Mass()) <= 1e-7 * whole.Mass();
+}
+
 int FeatureOfFace(const SolidModel& m, const TopoDS_Shape& face) {
   return m.faceFeature.IsBound(face) ? m.faceFeature.Find(face) : -1;
 }
@@ -367,8 +385,15 @@ std::optional<SolidModel> BuildSolid(const PartDescription& part, std::string& e
   m.centre = gp_Pnt((lo[0] + hi[0]) / 2, (lo[1] + hi[1]) / 2, (lo[2] + hi[2]) / 2);
   for (int i = 0; i < 3; ++i) m.size[i] = hi[i] - lo[i];
 
-  for (FeatureAxis& a : axes)
-    if (MeasureAxis(m, a)) m.axes.push_back(a);
+  for (FeatureAxis& a : axes) {
+    if (MeasureAxis(m, a)) {
+      m.axes.push_back(a);
+    } else if (a.feature == 0) {
+      // Turned stock cut all round (a hexagon from round bar) keeps its axis over its length.
+      a.t0 = 0, a.t1 = part.stockLength, a.radius = part.stockDiameter / 2;
+      m.axes.push_back(a);
+    }
+  }
   for (const FeatureAxis& turned : m.axes) {
     if (turned.feature != 0 && part.features[turned.feature - 1].op == FeatureOp::Hole) continue;
     gp_Lin line(turned.point, turned.dir);

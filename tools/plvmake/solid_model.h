@@ -66,6 +66,10 @@ std::optional<SolidModel> BuildSolid(const PartDescription& part, std::string& e
 int FeatureOfEdge(const SolidModel& m, const TopoDS_Shape& edge);
 int FeatureOfFace(const SolidModel& m, const TopoDS_Shape& face);
 
+// Whether the part is its own mirror image in the plane through its centre square to the given
+// axis (0 x, 1 y, 2 z): then each point drawn has its twin across the view's centre.
+bool MirrorSymmetric(const SolidModel& m, int axis);
+
 // Diameter of the tapping drill drawn for a thread of the given nominal diameter.
 double TapDrillDiameter(double nominal);
 
