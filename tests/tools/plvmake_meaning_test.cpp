@@ -194,6 +194,28 @@ TEST(ViewDrawing, AHexagonCutFromBarKeepsItsAxis) {
   EXPECT_EQ(across, 2 * (36 + 5));
 }
 
+// Centre lines are cut to the part's box along their own line: an oblique one keeps its slope.
+TEST(ViewDrawing, ACentreLineCutToTheBoxKeepsItsDirection) {
+  struct Case {
+    double in[4];
+    bool kept;
+    double out[4];
+  };
+  const Case cases[] = {
+      {{-50, 0, 50, 0}, true, {-40, 0, 40, 0}},        // across: cut at both sides
+      {{0, -10, 0, 10}, true, {0, -10, 0, 10}},        // inside: as it was
+      {{-60, -60, 60, 60}, true, {-30, -30, 30, 30}},  // oblique: cut where it leaves the box
+      {{-20, 0, 40, 30}, true, {-20, 0, 40, 30}},      // oblique, inside
+      {{50, 0, 60, 10}, false, {}},                    // wholly outside
+  };
+  for (const Case& c : cases) {
+    double v[4] = {c.in[0], c.in[1], c.in[2], c.in[3]};
+    ASSERT_EQ(ClipToBox(v, 40, 30), c.kept) << c.in[0] << " " << c.in[1];
+    if (!c.kept) continue;
+    for (int k = 0; k < 4; ++k) EXPECT_NEAR(v[k], c.out[k], 1e-9) << c.in[0] << " " << c.in[1];
+  }
+}
+
 TEST(MeaningChecks, StrokesOfOnePixel) {
   Made m = Make("SAMEA");
   PlvFile f = m.file;

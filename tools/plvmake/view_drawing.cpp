@@ -327,6 +327,27 @@ void JoinArcPieces(std::vector<PlvEntity>& view) {
 
 }  // namespace
 
+bool ClipToBox(double c[4], double bx, double by) {
+  double t0 = 0, t1 = 1;
+  const double dx = c[2] - c[0], dy = c[3] - c[1];
+  const double p[4] = {-dx, dx, -dy, dy}, q[4] = {c[0] + bx, bx - c[0], c[1] + by, by - c[1]};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0)
+      t0 = std::max(t0, t);
+    else
+      t1 = std::min(t1, t);
+  }
+  if (t0 > t1) return false;
+  const double x0 = c[0], y0 = c[1];
+  c[0] = x0 + t0 * dx, c[1] = y0 + t0 * dy, c[2] = x0 + t1 * dx, c[3] = y0 + t1 * dy;
+  return true;
+}
+
 int RoundPixel(double v) {
   return static_cast<int>(std::lround(std::round(v * 1e6) / 1e6));
 }
@@ -388,9 +409,11 @@ std::vector<PlvEntity> DrawView(const SolidModel& m, int v, double scale,
       if (x1 == x2 && y1 == y2) continue;
       if (s.cls == LineClass::Axis) {
         // Centre lines stop a little past the part's outline (a half bore's cross would run its
-        // radius past the face it opens on), and within the card.
-        x1 = std::clamp(x1, -bx, bx), x2 = std::clamp(x2, -bx, bx);
-        y1 = std::clamp(y1, -by, by), y2 = std::clamp(y2, -by, by);
+        // radius past the face it opens on), and within the card: cut along the line, so that an
+        // oblique one keeps its direction.
+        double c[4] = {p.x1 * scale, p.y1 * scale, p.x2 * scale, p.y2 * scale};
+        if (!ClipToBox(c, bx, by)) continue;
+        x1 = RoundPixel(c[0]), y1 = RoundPixel(c[1]), x2 = RoundPixel(c[2]), y2 = RoundPixel(c[3]);
         if (x1 == x2 && y1 == y2) continue;
       }
       e.w = {KindOf(s.cls, 0), int16_t(x1), int16_t(y1), int16_t(x2), int16_t(y2)};

@@ -24,6 +24,10 @@ inline constexpr int kFirstFeatureGroup = 4;
 std::vector<PlvEntity> DrawView(const SolidModel& m, int v, double scale,
                                 std::vector<std::string>& errors);
 
+// Cuts the segment c = (x1, y1, x2, y2) to the box |x| <= bx, |y| <= by along its own line, so
+// that it keeps its direction; false when nothing of it is in the box.
+bool ClipToBox(double c[4], double bx, double by);
+
 // Rounds halves away from zero, after taking away floating-point noise below a millionth.
 int RoundPixel(double v);
 
