@@ -23,7 +23,7 @@
 #include "title/fades.h"
 #include "title/pcx.h"
 #include "toolkit/input.h"
-#include "toolkit/screen_layout.h"
+#include "workscreen/screen_layout.h"
 
 namespace zr::bench {
 namespace {

@@ -15,10 +15,10 @@
 #include "session/session_clock.h"
 #include "toolkit/key_codes.h"
 #include "toolkit/pictures.h"
-#include "toolkit/regions.h"
-#include "toolkit/sprites.h"
-#include "toolkit/tooltips.h"
 #include "toolkit/widgets.h"
+#include "workscreen/regions.h"
+#include "workscreen/sprites.h"
+#include "workscreen/tooltips.h"
 
 namespace zr {
 

@@ -13,8 +13,8 @@
 #include "render/preparation_box.h"
 #include "render/views.h"
 #include "toolkit/key_codes.h"
-#include "toolkit/regions.h"
-#include "toolkit/sprites.h"
+#include "workscreen/regions.h"
+#include "workscreen/sprites.h"
 
 namespace zr {
 

@@ -15,7 +15,7 @@
 #include "platform/graphics.h"
 #include "toolkit/message_box.h"
 #include "toolkit/question_box.h"
-#include "toolkit/regions.h"
+#include "workscreen/regions.h"
 
 namespace zr {
 

@@ -13,10 +13,10 @@
 #include "render/preparation_box.h"
 #include "toolkit/input.h"
 #include "toolkit/key_codes.h"
-#include "toolkit/menu_bar.h"
-#include "toolkit/region_tracker.h"
-#include "toolkit/regions.h"
-#include "toolkit/sprites.h"
+#include "workscreen/menu_bar.h"
+#include "workscreen/region_tracker.h"
+#include "workscreen/regions.h"
+#include "workscreen/sprites.h"
 
 namespace zr {
 

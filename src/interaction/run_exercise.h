@@ -2,7 +2,7 @@
 // the pupil's operations, until the check ends the exercise or the session is to end.
 #pragma once
 #include "interaction/planovia.h"
-#include "toolkit/tracker_context.h"
+#include "workscreen/tracker_context.h"
 
 namespace zr {
 

@@ -6,7 +6,7 @@
 #include "session/level_messages.h"
 #include "session/session_clock.h"
 #include "session/session_results.h"
-#include "toolkit/regions.h"
+#include "workscreen/regions.h"
 
 namespace zr {
 

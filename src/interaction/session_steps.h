@@ -3,7 +3,7 @@
 // window. Each wraps the session, guide or perspective operation with the program's state.
 #pragma once
 #include "interaction/planovia.h"
-#include "toolkit/command.h"
+#include "workscreen/command.h"
 
 namespace zr {
 

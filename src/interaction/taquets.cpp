@@ -12,9 +12,9 @@
 #include "platform/graphics.h"
 #include "render/views.h"
 #include "toolkit/key_codes.h"
-#include "toolkit/regions.h"
-#include "toolkit/screen_layout.h"
-#include "toolkit/sprites.h"
+#include "workscreen/regions.h"
+#include "workscreen/screen_layout.h"
+#include "workscreen/sprites.h"
 
 namespace zr {
 

@@ -13,7 +13,7 @@
 #include "toolkit/key_codes.h"
 #include "toolkit/pictures.h"
 #include "toolkit/question_box.h"
-#include "toolkit/sprites.h"
+#include "workscreen/sprites.h"
 
 namespace zr {
 

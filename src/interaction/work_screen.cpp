@@ -11,11 +11,11 @@
 #include "render/grid.h"
 #include "render/views.h"
 #include "toolkit/input.h"
-#include "toolkit/menu_bar.h"
 #include "toolkit/pictures.h"
-#include "toolkit/regions.h"
-#include "toolkit/sprites.h"
 #include "toolkit/widgets.h"
+#include "workscreen/menu_bar.h"
+#include "workscreen/regions.h"
+#include "workscreen/sprites.h"
 
 namespace zr {
 

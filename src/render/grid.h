@@ -4,8 +4,8 @@
 #pragma once
 #include "exercise/records.h"
 #include "render/render_state.h"
-#include "toolkit/screen_layout.h"
 #include "toolkit/ui.h"
+#include "workscreen/screen_layout.h"
 
 namespace zr {
 

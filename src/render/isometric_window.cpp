@@ -7,8 +7,8 @@
 #include "render/isometric_drawing.h"
 #include "toolkit/input.h"
 #include "toolkit/pictures.h"
-#include "toolkit/regions.h"
 #include "toolkit/widgets.h"
+#include "workscreen/regions.h"
 
 namespace zr {
 

@@ -5,8 +5,8 @@
 #include "render/form_names.h"
 #include "render/primitives.h"
 #include "toolkit/input.h"
-#include "toolkit/regions.h"
 #include "toolkit/widgets.h"
+#include "workscreen/regions.h"
 
 namespace zr {
 namespace {

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "toolkit/screen_layout.h"
+#include "workscreen/screen_layout.h"
 
 namespace zr {
 

@@ -26,7 +26,7 @@
 #include "toolkit/key_codes.h"
 #include "toolkit/message_box.h"
 #include "toolkit/pictures.h"
-#include "toolkit/start_dialog.h"
+#include "workscreen/start_dialog.h"
 
 namespace zr {
 

@@ -4,9 +4,9 @@
 #include <algorithm>
 
 #include "toolkit/paint.h"
-#include "toolkit/regions.h"
 #include "toolkit/ui.h"
 #include "toolkit/widgets.h"
+#include "workscreen/regions.h"
 
 namespace zr {
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "toolkit/screen_layout.h"
 #include "toolkit/widgets.h"
+#include "workscreen/screen_layout.h"
 
 namespace zr {
 

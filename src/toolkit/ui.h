@@ -2,11 +2,11 @@
 // the platform services plus that state.
 #pragma once
 #include "platform/platform.h"
-#include "toolkit/command.h"
 #include "toolkit/cursor_shapes.h"
 #include "toolkit/pictures.h"
-#include "toolkit/regions.h"
-#include "toolkit/sprites.h"
+#include "workscreen/command.h"
+#include "workscreen/regions.h"
+#include "workscreen/sprites.h"
 
 namespace zr {
 

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "interaction/taquets.h"
-#include "toolkit/tooltips.h"
 #include "work_fixture.h"
+#include "workscreen/tooltips.h"
 
 namespace zr {
 namespace {

@@ -7,9 +7,9 @@
 #include "interaction/placing.h"
 #include "interaction/run_exercise.h"
 #include "session/scoring/worked_time.h"
-#include "toolkit/regions.h"
-#include "toolkit/tooltips.h"
 #include "work_fixture.h"
+#include "workscreen/regions.h"
+#include "workscreen/tooltips.h"
 
 namespace zr {
 namespace {

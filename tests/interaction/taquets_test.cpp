@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "interaction/display_modes.h"
-#include "toolkit/regions.h"
 #include "work_fixture.h"
+#include "workscreen/regions.h"
 
 namespace zr {
 namespace {

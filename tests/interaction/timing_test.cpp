@@ -8,8 +8,8 @@
 #include "interaction/precision.h"
 #include "interaction/run_exercise.h"
 #include "render/render_state.h"
-#include "toolkit/tooltips.h"
 #include "work_fixture.h"
+#include "workscreen/tooltips.h"
 
 namespace zr {
 namespace {

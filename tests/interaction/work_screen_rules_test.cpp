@@ -7,9 +7,9 @@
 #include "interaction/placing.h"
 #include "interaction/work_steps.h"
 #include "render/preparation_box.h"
-#include "toolkit/regions.h"
-#include "toolkit/screen_layout.h"
 #include "work_fixture.h"
+#include "workscreen/regions.h"
+#include "workscreen/screen_layout.h"
 
 namespace zr {
 namespace {

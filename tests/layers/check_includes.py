@@ -9,6 +9,7 @@ HEIGHT = {
     "platform": 0,
     "exercise": 1,
     "toolkit": 2,
+    "workscreen": 2,
     "render": 3,
     "session": 4,
     "title": 4,

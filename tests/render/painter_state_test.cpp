@@ -17,8 +17,8 @@
 #include "toolkit/message_box.h"
 #include "toolkit/pictures.h"
 #include "toolkit/question_box.h"
-#include "toolkit/sprites.h"
 #include "toolkit/widgets.h"
+#include "workscreen/sprites.h"
 
 namespace zr {
 namespace {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "render_fixture.h"
-#include "toolkit/regions.h"
 #include "toolkit/widgets.h"
+#include "workscreen/regions.h"
 
 namespace zr {
 namespace {

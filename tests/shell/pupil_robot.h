@@ -16,7 +16,7 @@
 #include "interaction/planovia.h"
 #include "platform/headless/script.h"
 #include "render/views.h"
-#include "toolkit/screen_layout.h"
+#include "workscreen/screen_layout.h"
 
 namespace zr::test {
 

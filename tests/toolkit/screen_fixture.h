@@ -15,10 +15,10 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/platform.h"
 #include "toolkit/input.h"
-#include "toolkit/menu_bar.h"
 #include "toolkit/pictures.h"
 #include "toolkit/ui.h"
 #include "toolkit/widgets.h"
+#include "workscreen/menu_bar.h"
 
 namespace zr::test {
 

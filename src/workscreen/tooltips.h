@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "toolkit/rect.h"
-#include "toolkit/regions.h"
-#include "toolkit/tracker_context.h"
+#include "workscreen/regions.h"
+#include "workscreen/tracker_context.h"
 
 namespace zr {
 

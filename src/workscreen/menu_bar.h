@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "toolkit/menu_table.h"
-#include "toolkit/tracker_context.h"
+#include "workscreen/menu_table.h"
+#include "workscreen/tracker_context.h"
 
 namespace zr {
 

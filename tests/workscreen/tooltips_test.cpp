@@ -1,12 +1,12 @@
 // The region tracker and the tooltips: regions and pointer shapes, keys and Alt, the texts, the
 // label's place, the rest timer and the suspension.
-#include "toolkit/tooltips.h"
+#include "workscreen/tooltips.h"
 
 #include <gtest/gtest.h>
 
-#include "screen_fixture.h"
-#include "toolkit/region_tracker.h"
-#include "toolkit/regions.h"
+#include "../toolkit/screen_fixture.h"
+#include "workscreen/region_tracker.h"
+#include "workscreen/regions.h"
 
 namespace zr {
 namespace {

@@ -1,11 +1,11 @@
 // The start dialog and its name entry: letters, keys, hit rectangles, a fixed series, the drawing
 // at the places of the layout, and the screen and painter state it gives back.
-#include "toolkit/start_dialog.h"
+#include "workscreen/start_dialog.h"
 
 #include <gtest/gtest.h>
 
+#include "../toolkit/screen_fixture.h"
 #include "platform/cp850.h"
-#include "screen_fixture.h"
 #include "toolkit/pictures.h"
 
 namespace zr {

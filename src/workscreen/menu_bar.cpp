@@ -1,15 +1,15 @@
 // The menu loop: titles, drop-downs and entries, and how the keys and a held mouse button move
 // through them.
-#include "toolkit/menu_bar.h"
+#include "workscreen/menu_bar.h"
 
 #include "toolkit/input.h"
 #include "toolkit/key_codes.h"
 #include "toolkit/paint.h"
 #include "toolkit/painter_guard.h"
-#include "toolkit/regions.h"
-#include "toolkit/tooltips.h"
 #include "toolkit/ui.h"
 #include "toolkit/widgets.h"
+#include "workscreen/regions.h"
+#include "workscreen/tooltips.h"
 
 namespace zr {
 

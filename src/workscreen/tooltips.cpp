@@ -1,6 +1,6 @@
 // The tooltip texts by region and arrangement, the label and its wait, the rest timer and the
 // suspension.
-#include "toolkit/tooltips.h"
+#include "workscreen/tooltips.h"
 
 #include <algorithm>
 #include <array>

@@ -1,5 +1,5 @@
 // Taquets, positioning crosses, correspondence lines and the mitre line over saved backgrounds.
-#include "toolkit/sprites.h"
+#include "workscreen/sprites.h"
 
 #include <cassert>
 

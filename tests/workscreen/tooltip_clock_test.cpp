@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/platform.h"
-#include "toolkit/tooltips.h"
 #include "toolkit/ui.h"
+#include "workscreen/tooltips.h"
 
 namespace zr {
 namespace {

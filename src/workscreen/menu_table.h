@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "toolkit/command.h"
 #include "toolkit/rect.h"
+#include "workscreen/command.h"
 
 namespace zr {
 

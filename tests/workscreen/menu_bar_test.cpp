@@ -1,13 +1,13 @@
 // The menu bar: its hit test, the keys and the mouse through the menus, the codes they leave,
 // the titles and drop-downs at their pixels, and the screen put back afterwards.
-#include "toolkit/menu_bar.h"
+#include "workscreen/menu_bar.h"
 
 #include <gtest/gtest.h>
 
+#include "../toolkit/screen_fixture.h"
 #include "platform/cp850.h"
-#include "screen_fixture.h"
-#include "toolkit/regions.h"
 #include "toolkit/widgets.h"
+#include "workscreen/regions.h"
 
 namespace zr {
 namespace {

@@ -1,11 +1,11 @@
 // The region hit test with its pointer shapes, Alt and the tooltip timer.
-#include "toolkit/region_tracker.h"
+#include "workscreen/region_tracker.h"
 
 #include "toolkit/input.h"
-#include "toolkit/menu_bar.h"
-#include "toolkit/regions.h"
-#include "toolkit/tooltips.h"
 #include "toolkit/ui.h"
+#include "workscreen/menu_bar.h"
+#include "workscreen/regions.h"
+#include "workscreen/tooltips.h"
 
 namespace zr {
 

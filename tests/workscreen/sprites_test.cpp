@@ -1,11 +1,11 @@
 // Taquets, crosses and correspondence lines: their pixels, the mitre relation, and removal that
 // leaves the screen exactly as it was.
-#include "toolkit/sprites.h"
+#include "workscreen/sprites.h"
 
 #include <gtest/gtest.h>
 
+#include "../toolkit/screen_fixture.h"
 #include "platform/arena.h"
-#include "screen_fixture.h"
 #include "toolkit/widgets.h"
 
 namespace zr {

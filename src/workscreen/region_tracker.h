@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "toolkit/tracker_context.h"
+#include "workscreen/tracker_context.h"
 
 namespace zr {
 

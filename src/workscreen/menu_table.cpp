@@ -1,5 +1,5 @@
 // The menus' texts, codes and geometry, and the hit test over them.
-#include "toolkit/menu_table.h"
+#include "workscreen/menu_table.h"
 
 #include "platform/cp850.h"
 

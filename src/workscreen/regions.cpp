@@ -1,10 +1,10 @@
 // The screen regions of the working screen.
-#include "toolkit/regions.h"
+#include "workscreen/regions.h"
 
-#include "toolkit/menu_table.h"
-#include "toolkit/screen_layout.h"
-#include "toolkit/sprites.h"
 #include "toolkit/ui.h"
+#include "workscreen/menu_table.h"
+#include "workscreen/screen_layout.h"
+#include "workscreen/sprites.h"
 
 namespace zr {
 

@@ -1,5 +1,5 @@
 // The start dialog: its layout, the name entry, the option groups, their keys and hit rectangles.
-#include "toolkit/start_dialog.h"
+#include "workscreen/start_dialog.h"
 
 #include <array>
 

@@ -1,9 +1,9 @@
 // The region table of the working screen for each arrangement.
-#include "toolkit/regions.h"
+#include "workscreen/regions.h"
 
 #include <gtest/gtest.h>
 
-#include "screen_fixture.h"
+#include "../toolkit/screen_fixture.h"
 
 namespace zr {
 namespace {
