@@ -24,6 +24,7 @@
 #include "title/pcx.h"
 #include "toolkit/input.h"
 #include "workscreen/screen_layout.h"
+#include "workscreen/work_ui.h"
 
 namespace zr::bench {
 namespace {
@@ -95,7 +96,7 @@ void BM_WorkScreenRedraw(benchmark::State& state, std::string exercise, int leve
 void BM_Circle(benchmark::State& state, ArcStyle style) {
   NullBackend backend;
   Platform platform(backend);
-  Ui ui(platform);
+  WorkUi ui(platform);
   platform.graphics.InitGraph();
   RenderState rs;
   const int radius = static_cast<int>(state.range(0));
@@ -138,7 +139,7 @@ BENCHMARK(BM_GetImage);
 void BM_DragStep(benchmark::State& state) {
   NullBackend backend;
   Platform platform(backend);
-  Ui ui(platform);
+  WorkUi ui(platform);
   Graphics& g = platform.graphics;
   g.InitGraph();
   platform.mouse.Reset();
@@ -181,7 +182,7 @@ void BM_DrawingCheck(benchmark::State& state, std::string exercise) {
 void BM_FadeIn(benchmark::State& state) {
   NullBackend backend;
   Platform platform(backend);
-  Ui ui(platform);
+  WorkUi ui(platform);
   platform.graphics.InitGraph();
   TitleState title;
   BuildFadeTable(title.fadeTable);

@@ -13,7 +13,7 @@
 #include "render/preparation_box.h"
 #include "render/primitives.h"
 #include "render/views.h"
-#include "toolkit/ui.h"
+#include "workscreen/work_ui.h"
 
 using namespace zr;
 
@@ -25,7 +25,7 @@ struct Screen {
   }
   HeadlessBackend backend;
   Platform platform;
-  Ui ui;
+  WorkUi ui;
 };
 
 int16_t Word(const uint8_t* data, std::size_t size, std::size_t at) {

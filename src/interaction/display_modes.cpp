@@ -88,7 +88,7 @@ void DrawPupilDrawingClipped(Planovia& p) {
   g.SetViewPort(0, 0, g.GetMaxX(), g.GetMaxY(), Clip::Off);
 }
 
-void DrawCorrectionButton(Ui& ui, int k, ButtonState state) {
+void DrawCorrectionButton(WorkUi& ui, int k, ButtonState state) {
   const CorrectionButton& b = kCorrectionButtons[static_cast<std::size_t>(k)];
   MouseShow(ui, false);
   DrawButton(ui, b.x, b.y, b.w, b.h, b.caption, state);
@@ -96,7 +96,7 @@ void DrawCorrectionButton(Ui& ui, int k, ButtonState state) {
 }
 
 // Pressed while the left button is held.
-void AnimateByMouse(Ui& ui, int k) {
+void AnimateByMouse(WorkUi& ui, int k) {
   DrawCorrectionButton(ui, k, ButtonState::Pressed);
   while (MouseLeftDown(ui)) {
   }
@@ -118,7 +118,7 @@ int ChoiceOfKey(int key) {
 }
 
 void SetUpCorrectionScreen(Planovia& p) {
-  Ui& ui = p.ui;
+  WorkUi& ui = p.ui;
   {
     PainterSave keep(ui.g);
     FillPanel(ui.g, kCorrectionPanel, kEdgeColour);
@@ -128,7 +128,7 @@ void SetUpCorrectionScreen(Planovia& p) {
       DrawButton(ui, b.x, b.y, b.w, b.h, b.caption, ButtonState::Raised);
     }
   }
-  RegionTable& t = ui.toolkit.regions;
+  RegionTable& t = ui.work.regions;
   for (int k = kFirstEmptiedRegion; k <= kLastEmptiedRegion; ++k)
     t[static_cast<std::size_t>(k)] = Rect{};
   t[kRegionPreparation] = Rect{};
@@ -137,7 +137,7 @@ void SetUpCorrectionScreen(Planovia& p) {
 }
 
 void RestorePreparationBox(Planovia& p) {
-  Ui& ui = p.ui;
+  WorkUi& ui = p.ui;
   PainterSave keep(ui.g);
   FillPanel(ui.g, kCorrectionPanel, kEdgeColour);
   DrawWell(ui, kPreparationX, kPreparationY, kPreparationSize, kPreparationSize);
@@ -146,7 +146,7 @@ void RestorePreparationBox(Planovia& p) {
 
 // What the pupil does next in the correction display: a button, or -1 for nothing yet.
 int NextCorrectionChoice(Planovia& p) {
-  Ui& ui = p.ui;
+  WorkUi& ui = p.ui;
   if (KeyPressed(ui)) {
     const int key = ReadKeyCode(ui);
     if (key == 'P' || key == 'p') {
@@ -160,7 +160,7 @@ int NextCorrectionChoice(Planovia& p) {
   if (!MouseLeftDown(ui)) return -1;
   int x = 0, y = 0;
   MouseGetPos(ui, x, y);
-  const RegionTable& t = ui.toolkit.regions;
+  const RegionTable& t = ui.work.regions;
   if (t[kRegionPerspective].Contains(x, y)) {
     OpenPerspective(p);
     WaitRelease(ui, StartedFrom::Mouse);
@@ -178,16 +178,16 @@ int NextCorrectionChoice(Planovia& p) {
 }  // namespace
 
 void RedrawViews(Planovia& p, bool showSolution, EndOfAction end, ClearArea clear) {
-  Ui& ui = p.ui;
+  WorkUi& ui = p.ui;
   Graphics& g = ui.g;
   const InteractionState& in = p.interaction;
-  const CrossSet& c = ui.toolkit.sprites.crosses;
+  const CrossSet& c = ui.work.sprites.crosses;
   PainterSave keep(g);
   g.SetLineStyle(LineStyle::Solid);
   g.SetColor(7);
   MouseSetShape(ui, ui.toolkit.shapes.none, CursorMode::Normal);
   MouseShow(ui, false);
-  ui.toolkit.sprites.areaColour = in.viewBackground;
+  ui.work.sprites.areaColour = in.viewBackground;
   if (!(end == EndOfAction::Yes && in.fairCopyOn)) EraseCrosses(ui, c);
   if (p.session.linesOn)
     EraseAllLines(ui, c.frontX, c.frontY, c.profileX, p.exercise.arrangement, WithMitre::Yes);
@@ -208,7 +208,7 @@ void RedrawViews(Planovia& p, bool showSolution, EndOfAction end, ClearArea clea
 }
 
 void ToggleFairCopy(Planovia& p, bool showSolution, StartedFrom from) {
-  Ui& ui = p.ui;
+  WorkUi& ui = p.ui;
   PainterSave keepAll(ui.g);
   InteractionState& in = p.interaction;
   MouseShow(ui, false);
@@ -241,7 +241,7 @@ void LeaveFairCopy(Planovia& p, StartedFrom from) {
 }
 
 void ToggleLines(Planovia& p, StartedFrom from) {
-  Ui& ui = p.ui;
+  WorkUi& ui = p.ui;
   PainterSave keepAll(ui.g);
   MouseShow(ui, false);
   DrawToolButton(ui, ToolButton::ProjectionLines,
@@ -252,7 +252,7 @@ void ToggleLines(Planovia& p, StartedFrom from) {
   MouseShow(ui, false);
   {
     PainterSave keep(ui.g);
-    const CrossSet& c = ui.toolkit.sprites.crosses;
+    const CrossSet& c = ui.work.sprites.crosses;
     EraseCrosses(ui, c);
     p.session.linesOn = !p.session.linesOn;
     if (p.session.linesOn)
@@ -267,7 +267,7 @@ void ToggleLines(Planovia& p, StartedFrom from) {
 
 void ToggleTooltips(Planovia& p) {
   MouseShow(p.ui, false);
-  TooltipState& tooltips = p.ui.toolkit.tooltips;
+  TooltipState& tooltips = p.ui.work.tooltips;
   tooltips.on = !tooltips.on;
   tooltips.saved = tooltips.on;
   MouseShow(p.ui, true);
@@ -278,7 +278,7 @@ void ToggleTooltips(Planovia& p) {
 }
 
 void Pause(Planovia& p) {
-  Ui& ui = p.ui;
+  WorkUi& ui = p.ui;
   Graphics& g = ui.g;
   PainterSave keepAll(ui.g);
   const bool wasVisible = ui.toolkit.mouse.visible;
@@ -320,11 +320,11 @@ void Pause(Planovia& p) {
 }
 
 void ShowDrawing(Planovia& p) {
-  Ui& ui = p.ui;
+  WorkUi& ui = p.ui;
   Graphics& g = ui.g;
   PainterSave keepAll(ui.g);
   InteractionState& in = p.interaction;
-  const CrossSet& c = ui.toolkit.sprites.crosses;
+  const CrossSet& c = ui.work.sprites.crosses;
   MouseShow(ui, false);
   {
     PainterSave keep(g);
@@ -336,7 +336,7 @@ void ShowDrawing(Planovia& p) {
     }
     RemoveTaquets(p);
     in.viewBackground = in.showingSolution ? kSolutionColour : kPaperColour;
-    ui.toolkit.sprites.areaColour = in.viewBackground;
+    ui.work.sprites.areaColour = in.viewBackground;
     FillPanel(g, kAreaPanel, in.viewBackground);
     if (in.showingSolution)
       DrawDrawing(ui, p.render, p.exercise.solution, p.exercise.proposedEntities,
@@ -348,11 +348,11 @@ void ShowDrawing(Planovia& p) {
 }
 
 void CorrectionDisplay(Planovia& p) {
-  Ui& ui = p.ui;
+  WorkUi& ui = p.ui;
   PainterSave keepAll(ui.g);
   InteractionState& in = p.interaction;
-  const bool tooltips = p.ui.toolkit.tooltips.on;
-  p.ui.toolkit.tooltips.on = false;
+  const bool tooltips = p.ui.work.tooltips.on;
+  p.ui.work.tooltips.on = false;
   MouseShow(ui, false);
   in.correctionMode = true;
   FlushKeyboard(ui);
@@ -373,7 +373,7 @@ void CorrectionDisplay(Planovia& p) {
   in.correctionMode = false;
   in.dragging = false;
   MouseShow(ui, true);
-  p.ui.toolkit.tooltips.on = tooltips;
+  p.ui.work.tooltips.on = tooltips;
 }
 
 }  // namespace zr

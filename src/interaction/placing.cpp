@@ -93,7 +93,7 @@ struct CarriedPicture {
   int x = 0, y = 0;            // where it is now
 };
 
-void XorPicture(Ui& ui, const CarriedPicture& pic) {
+void XorPicture(WorkUi& ui, const CarriedPicture& pic) {
   ui.g.PutImage(pic.x, pic.y, pic.image, WriteMode::Xor);
 }
 
@@ -195,7 +195,7 @@ void DragToView(Planovia& p, CarriedPicture& pic) {
   if (quadrant != 0) {
     const int v = ViewInQuadrant(ex, quadrant);
     if (v <= 3) {
-      const ScreenPoint cross = CrossOnScreen(p.ui.toolkit.sprites.crosses, v);
+      const ScreenPoint cross = CrossOnScreen(p.ui.work.sprites.crosses, v);
       if (CardFits(p.render, cross.x, cross.y, quadrant, kDragFitMargin)) target = v;
     }
   }
@@ -207,7 +207,7 @@ void DragToView(Planovia& p, CarriedPicture& pic) {
   LeaveFairCopy(p, StartedFrom::Mouse);
   WaitRelease(p.ui, StartedFrom::Mouse);
   MouseSetShape(p.ui, p.ui.toolkit.shapes.none, CursorMode::Normal);
-  const ScreenPoint cross = CrossOnScreen(p.ui.toolkit.sprites.crosses, target);
+  const ScreenPoint cross = CrossOnScreen(p.ui.work.sprites.crosses, target);
   int u = 0, v = 0;
   const ViewPoint at = ToViewCoordinates(quadrant, cross.x, cross.y);
   u = at.u;
@@ -268,7 +268,7 @@ void SpecialPlacement(Planovia& p, CarriedPicture& pic) {
   const RenderState& rs = p.render;
   int region = 0;
   for (int k = 1; k <= 9 && region == 0; ++k) {
-    const Rect& r = p.ui.toolkit.regions[static_cast<std::size_t>(k)];
+    const Rect& r = p.ui.work.regions[static_cast<std::size_t>(k)];
     if (rs.prepPoint.x - e.left >= r.x1 - kSpecialFitMargin &&
         rs.prepPoint.y - e.up >= r.y1 - kSpecialFitMargin &&
         rs.prepPoint.x + e.right <= r.x2 + kSpecialFitMargin &&
@@ -353,7 +353,7 @@ void PasteByViewNumber(Planovia& p) {
     return;
   }
   const int q = QuadrantOfView(p.exercise.arrangement, view);
-  const ScreenPoint cross = CrossOnScreen(p.ui.toolkit.sprites.crosses, view);
+  const ScreenPoint cross = CrossOnScreen(p.ui.work.sprites.crosses, view);
   if (!CardFits(p.render, cross.x, cross.y, q, kKeyFitMargin)) {
     Beep(p.ui);
     MouseShow(p.ui, true);
@@ -386,7 +386,7 @@ void ToggleFormNames(Planovia& p) {
   bool& on = p.settings.formNamesOn;
   on = !on;
   if (p.score.currentLevel >= 6) on = false;
-  p.ui.toolkit.regions[kRegionFormName] = on ? kFormNameRect : Rect{};
+  p.ui.work.regions[kRegionFormName] = on ? kFormNameRect : Rect{};
   MouseShow(p.ui, false);
   if (p.render.selectedGroup != 0 && p.render.selectedGroup != kNoGroup)
     DrawPreparationBox(p.ui, p.render, p.exercise.proposedEntities, SettingsOf(p),

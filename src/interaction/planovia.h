@@ -14,7 +14,7 @@
 #include "session/session_settings.h"
 #include "session/session_state.h"
 #include "title/fades.h"
-#include "toolkit/ui.h"
+#include "workscreen/work_ui.h"
 
 namespace zr {
 
@@ -24,7 +24,7 @@ struct Planovia {
   Planovia& operator=(const Planovia&) = delete;
 
   Platform& platform;               // graphics, devices, clock, files of the run
-  Ui ui;                            // the screen toolkit over the platform
+  WorkUi ui;                        // the working screen and its kit over the platform
   SessionSettings settings;         // launch option, series, rigour, limits, display switches
   SessionState session;             // who works, the display of the moment, the end of the session
   ScoringState score;               // levels, counters, clock, the results file

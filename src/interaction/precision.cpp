@@ -133,10 +133,10 @@ void MoveCrossesTo(Planovia& p, const CrossSet& to) {
   PointerHidden hidden(p.ui);
   EraseCrossesAndLines(p);
   RemoveTaquets(p);
-  p.ui.toolkit.sprites.crosses = to;
+  p.ui.work.sprites.crosses = to;
   DrawLitTaquets(p);
   DrawLinesAndCrosses(p);
-  SetTaquetRegions(p.ui.toolkit.regions, to);
+  SetTaquetRegions(p.ui.work.regions, to);
 }
 
 void Redraw(Planovia& p) {
@@ -214,7 +214,7 @@ void CorrectPrecision(Planovia& p, int view, int group, int arrangement, Started
     LinesBack(p, linesWereOff, from);
     return;
   }
-  const CrossSet crossesBefore = p.ui.toolkit.sprites.crosses;
+  const CrossSet crossesBefore = p.ui.work.sprites.crosses;
   if (follow == CrossesFollow::Yes) {
     CrossSet moved = crossesBefore;
     const int x = view == kFrontView     ? moved.frontX

@@ -252,7 +252,7 @@ void HandleKey(Planovia& p) {
       Pause(p);
       return;
     case kKeyF1:
-      p.ui.toolkit.pendingCommand = Command::QuickKeys;
+      p.ui.work.pendingCommand = Command::QuickKeys;
       return;
     case kKeyEnter:
       if (p.render.gridCursor == kSuiteCell)
@@ -280,8 +280,8 @@ void HandleKey(Planovia& p) {
 }
 
 void RunPendingCommand(Planovia& p) {
-  const Command command = p.ui.toolkit.pendingCommand;
-  p.ui.toolkit.pendingCommand = Command::None;
+  const Command command = p.ui.work.pendingCommand;
+  p.ui.work.pendingCommand = Command::None;
   switch (command) {
     case Command::Quit:
       AskToQuit(p);

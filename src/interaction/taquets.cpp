@@ -72,7 +72,7 @@ int Arrangement(const Planovia& p) {
 }
 
 CrossSet& Crosses(Planovia& p) {
-  return p.ui.toolkit.sprites.crosses;
+  return p.ui.work.sprites.crosses;
 }
 
 void Unlight(Planovia& p) {
@@ -80,7 +80,7 @@ void Unlight(Planovia& p) {
 }
 
 void UpdateTaquetRegions(Planovia& p) {
-  SetTaquetRegions(p.ui.toolkit.regions, Crosses(p));
+  SetTaquetRegions(p.ui.work.regions, Crosses(p));
 }
 
 // The guide lines shown while a taquet moves: the front cross's column and row, the front
@@ -222,7 +222,7 @@ const CursorShape& ShapeOfMode(Planovia& p) {
 // Confines the pointer to the quadrant of the grabbed cross, pins it for the one-axis modes on the
 // cross's column or row, and shows the mode's shape.
 void ApplyCrossMoveMode(Planovia& p, const Rect& quadrant, int crossX, int crossY) {
-  Ui& ui = p.ui;
+  WorkUi& ui = p.ui;
   MouseSetLimits(ui, quadrant.x1, quadrant.y1, quadrant.x2, quadrant.y2);
   if (p.moves.crossMoveMode == kCrossMoveVertical) MousePinX(ui, crossX);
   if (p.moves.crossMoveMode == kCrossMoveHorizontal) MousePinY(ui, crossY);
@@ -439,7 +439,7 @@ void DragTaquet(Planovia& p, int taquet) {
 
 void GrabCross(Planovia& p) {
   if (p.interaction.fairCopyOn) return;
-  Ui& ui = p.ui;
+  WorkUi& ui = p.ui;
   CrossSet& c = Crosses(p);
   int x = 0, y = 0;
   MouseGetPos(ui, x, y);

@@ -72,7 +72,7 @@ int PickPaste(const Planovia& p, int x, int y, int& pickedView) {
   if (x < kPickLeft || x >= kPickRight || y < kPickTop || y >= kPickBottom) return kOutsideArea;
   int quadrant = 0;
   for (int q = 5; q <= 8; ++q)
-    if (p.ui.toolkit.regions[static_cast<std::size_t>(q)].Contains(x, y)) quadrant = q;
+    if (p.ui.work.regions[static_cast<std::size_t>(q)].Contains(x, y)) quadrant = q;
   const int view = ViewInQuadrant(p.exercise.arrangement, quadrant);
   if (view > 3) return kNothingPicked;
   const ViewPoint at = ToViewCoordinates(quadrant, x, y);
@@ -162,7 +162,7 @@ void UndoEarlier(Planovia& p, StartedFrom from) {
   const bool linesWereOn = p.session.linesOn;
   if (linesWereOn) ToggleLines(p, from);
   MouseShow(p.ui, false);
-  EraseCrosses(p.ui, p.ui.toolkit.sprites.crosses);
+  EraseCrosses(p.ui, p.ui.work.sprites.crosses);
   RemoveTaquets(p);
   p.render.dimmed = true;
   RedrawViews(p, false, EndOfAction::No, ClearArea::Yes);
@@ -201,7 +201,7 @@ void UndoEarlier(Planovia& p, StartedFrom from) {
   }
   DrawPick(p, pickedView, picked, false);
   p.render.dimmed = false;
-  DrawCrosses(p.ui, p.ui.toolkit.sprites.crosses);
+  DrawCrosses(p.ui, p.ui.work.sprites.crosses);
   if (!escape) {
     const int first = FirstRowOfGroup(p.exercise.proposedEntities, picked);
     const int k = p.exercise.proposedEntities.row(first).pasteOrder();

@@ -32,7 +32,7 @@ void DrawSwitchButtons(Planovia& p) {
 }
 
 // The little window box at the left of the title band: a double click on it ends the program.
-void DrawWindowBox(Ui& ui) {
+void DrawWindowBox(WorkUi& ui) {
   Graphics& g = ui.g;
   DrawPlate(ui, -1, -1, 25, 17, " ");
   PainterSave save(g);
@@ -75,7 +75,7 @@ std::string SeriesLabel(char series) {
 }
 
 void DrawWorkScreen(Planovia& p) {
-  Ui& ui = p.ui;
+  WorkUi& ui = p.ui;
   Graphics& g = ui.g;
   MouseShow(ui, false);
   // Cleared screen, frame and title band with the pupil's name.
@@ -109,7 +109,7 @@ void DrawWorkScreen(Planovia& p) {
 }
 
 bool SetUpExercise(Planovia& p) {
-  Ui& ui = p.ui;
+  WorkUi& ui = p.ui;
   Graphics& g = ui.g;
   Exercise& ex = p.exercise;
   MouseShow(ui, false);
@@ -144,7 +144,7 @@ bool SetUpExercise(Planovia& p) {
   DrawDrawing(ui, p.render, ex.pupilDrawing, ex.proposedEntities, ex.arrangement);
   SetRegions(ui, ex.arrangement);
   // No label, no tooltip over it: the label's region is live only while the names are shown.
-  if (!p.settings.formNamesOn) ui.toolkit.regions[kRegionFormName] = Rect{};
+  if (!p.settings.formNamesOn) ui.work.regions[kRegionFormName] = Rect{};
   SetUpTaquets(ui, p.arena, ex.arrangement, p.interaction.taquetLit);
   // The sixteen empty grid cells.
   for (int cell = kFirstCell; cell <= kLastCell; ++cell) {
@@ -159,7 +159,7 @@ bool SetUpExercise(Planovia& p) {
   SelectGridCell(ui, p.render, ex, ws, 0, kFirstGridCell);
   p.render.nothingSelected = false;
   // Lines and crosses.
-  const CrossSet& c = ui.toolkit.sprites.crosses;
+  const CrossSet& c = ui.work.sprites.crosses;
   if (p.session.linesOn) DrawAllLines(ui, c.frontX, c.frontY, c.profileX, ex.arrangement);
   DrawCrosses(ui, c);
   return true;

@@ -95,7 +95,7 @@ int FormLabelWidth(std::string_view name) {
   return static_cast<int>(std::lround(static_cast<double>(name.size()) * 6.2));
 }
 
-void ShowFormName(Ui& ui, const ProposedList& proposed, bool formNamesOn, int group) {
+void ShowFormName(WorkUi& ui, const ProposedList& proposed, bool formNamesOn, int group) {
   int r = kProposedRows;
   for (int i = 1; i <= kProposedRows; ++i)
     if (proposed.row(i).group() == group) {

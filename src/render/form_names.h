@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "exercise/records.h"
-#include "toolkit/ui.h"
+#include "workscreen/work_ui.h"
 
 namespace zr {
 
@@ -20,6 +20,6 @@ int FormLabelWidth(std::string_view name);
 // Draws the label of group g's form, centred on x 533 in the band above the preparation box,
 // when formNamesOn, giving back the painter state. The fill style is left solid in colour 0 when
 // the label is off.
-void ShowFormName(Ui& ui, const ProposedList& proposed, bool formNamesOn, int group);
+void ShowFormName(WorkUi& ui, const ProposedList& proposed, bool formNamesOn, int group);
 
 }  // namespace zr

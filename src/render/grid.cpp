@@ -39,7 +39,7 @@ bool HasSuite(const Exercise& ex) {
 }
 
 // The "Suite" cell when there is a next page, any other cell as a card.
-void DrawAnyCell(Ui& ui, RenderState& rs, const Exercise& ex, const WorkSettings& ws, int page,
+void DrawAnyCell(WorkUi& ui, RenderState& rs, const Exercise& ex, const WorkSettings& ws, int page,
                  int cell) {
   if (cell == kSuiteCell && HasSuite(ex))
     DrawSuiteCell(ui, ex);
@@ -49,7 +49,7 @@ void DrawAnyCell(Ui& ui, RenderState& rs, const Exercise& ex, const WorkSettings
 
 }  // namespace
 
-void DrawGridCell(Ui& ui, RenderState& rs, const Exercise& ex, const WorkSettings& ws, int page,
+void DrawGridCell(WorkUi& ui, RenderState& rs, const Exercise& ex, const WorkSettings& ws, int page,
                   int cell, CellFill fill) {
   Graphics& g = ui.g;
   const ProposedList& proposed = ex.proposedEntities;
@@ -106,7 +106,7 @@ void DrawGridCell(Ui& ui, RenderState& rs, const Exercise& ex, const WorkSetting
   rs.thickContours = thick;
 }
 
-void DrawSuiteCell(Ui& ui, const Exercise& ex) {
+void DrawSuiteCell(WorkUi& ui, const Exercise& ex) {
   Graphics& g = ui.g;
   MouseShow(ui, false);
   PainterSave save(g);
@@ -118,15 +118,15 @@ void DrawSuiteCell(Ui& ui, const Exercise& ex) {
   g.OutTextXY(611, 450, "Suite");
 }
 
-void DrawGrid(Ui& ui, RenderState& rs, const Exercise& ex, const WorkSettings& ws, int page) {
+void DrawGrid(WorkUi& ui, RenderState& rs, const Exercise& ex, const WorkSettings& ws, int page) {
   PainterSave save(ui.g);
   for (int cell = kFirstGridCell; cell < kSuiteCell; ++cell)
     DrawGridCell(ui, rs, ex, ws, page, cell, CellFill::Whole);
   DrawSuiteCell(ui, ex);
 }
 
-void SelectGridCell(Ui& ui, RenderState& rs, const Exercise& ex, const WorkSettings& ws, int page,
-                    int cell) {
+void SelectGridCell(WorkUi& ui, RenderState& rs, const Exercise& ex, const WorkSettings& ws,
+                    int page, int cell) {
   assert(cell >= kFirstGridCell && cell <= kSuiteCell && "not a grid cell");
   Graphics& g = ui.g;
   PainterSave save(g);

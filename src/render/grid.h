@@ -4,8 +4,8 @@
 #pragma once
 #include "exercise/records.h"
 #include "render/render_state.h"
-#include "toolkit/ui.h"
 #include "workscreen/screen_layout.h"
+#include "workscreen/work_ui.h"
 
 namespace zr {
 
@@ -15,17 +15,17 @@ enum class CellFill : uint8_t { Whole, Inside };
 // One card, centred at a quarter of the scale on the cell's background (10 once it is used,
 // `cellColour` otherwise), or an empty cell in colour 10. A drawn card leaves the solid line
 // style; the rest of the painter state is given back, as by every routine below.
-void DrawGridCell(Ui& ui, RenderState& rs, const Exercise& ex, const WorkSettings& ws, int page,
+void DrawGridCell(WorkUi& ui, RenderState& rs, const Exercise& ex, const WorkSettings& ws, int page,
                   int cell, CellFill fill);
 // The "Suite" cell: colour 10, with "Suite" when there are more than 15 cards.
-void DrawSuiteCell(Ui& ui, const Exercise& ex);
+void DrawSuiteCell(WorkUi& ui, const Exercise& ex);
 // Cells 18..32 of a page, then the "Suite" cell.
-void DrawGrid(Ui& ui, RenderState& rs, const Exercise& ex, const WorkSettings& ws, int page);
+void DrawGrid(WorkUi& ui, RenderState& rs, const Exercise& ex, const WorkSettings& ws, int page);
 
 // Moves the highlight to the cell, shows its card in the preparation box (or clears the box for
 // the "Suite" cell), waits for the left button to be up and sets `nothingSelected`.
-void SelectGridCell(Ui& ui, RenderState& rs, const Exercise& ex, const WorkSettings& ws, int page,
-                    int cell);
+void SelectGridCell(WorkUi& ui, RenderState& rs, const Exercise& ex, const WorkSettings& ws,
+                    int page, int cell);
 // Whether the cell holds a card that can still be pasted; if so `selectedGroup` becomes its group.
 bool CardAvailable(RenderState& rs, const ProposedList& proposed, int page, int cell);
 // The group of the card a cell of the page holds while it can still be pasted; 0 otherwise.

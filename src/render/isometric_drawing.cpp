@@ -20,7 +20,7 @@ void DrawArcChords(Graphics& g, const PerspectiveSet& set, int k, int dx, int dy
 
 }  // namespace
 
-void DrawPerspectiveArc(Ui& ui, const PerspectiveSet& set, int k) {
+void DrawPerspectiveArc(WorkUi& ui, const PerspectiveSet& set, int k) {
   Graphics& g = ui.g;
   PainterSave saved(g);
   const ViewSettings view = g.GetViewSettings();
@@ -28,8 +28,8 @@ void DrawPerspectiveArc(Ui& ui, const PerspectiveSet& set, int k) {
   DrawArcChords(g, set, k, view.x1, view.y1);
 }
 
-void DrawPerspective(Ui& ui, PerspectiveSets& sets, uint8_t& perspectiveView, int x0, int y0, int w,
-                     int h) {
+void DrawPerspective(WorkUi& ui, PerspectiveSets& sets, uint8_t& perspectiveView, int x0, int y0,
+                     int w, int h) {
   Graphics& g = ui.g;
   MouseShow(ui, false);
   {

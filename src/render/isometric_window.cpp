@@ -9,6 +9,7 @@
 #include "toolkit/pictures.h"
 #include "toolkit/widgets.h"
 #include "workscreen/regions.h"
+#include "workscreen/work_ui.h"
 
 namespace zr {
 
@@ -120,7 +121,7 @@ bool InsideArea(const PerspectiveWindowGeometry& wg, int x, int y) {
          y < wg.areaY + wg.areaHeight;
 }
 
-void WaitNoButton(Ui& ui) {
+void WaitNoButton(WorkUi& ui) {
   MouseShow(ui, true);
   while (MouseAnyDown(ui)) {
   }
@@ -129,7 +130,7 @@ void WaitNoButton(Ui& ui) {
 // What ended a wait of the window's loop.
 enum class Wake : uint8_t { Key, Button };
 
-Wake WaitKeyOrButton(Ui& ui) {
+Wake WaitKeyOrButton(WorkUi& ui) {
   MouseShow(ui, true);
   for (;;) {
     if (KeyPressed(ui)) return Wake::Key;
@@ -152,7 +153,7 @@ PerspectiveWindowGeometry PerspectiveWindowGeometryOf(int w, int h) {
   return wg;
 }
 
-void PerspectiveWindow(Ui& ui, PerspectiveSets& sets, uint8_t& perspectiveView,
+void PerspectiveWindow(WorkUi& ui, PerspectiveSets& sets, uint8_t& perspectiveView,
                        PerspectiveCounters& counters, std::string_view title, int titleColour,
                        int w, int h) {
   Graphics& g = ui.g;

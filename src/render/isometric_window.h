@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "exercise/help_picture.h"
-#include "toolkit/ui.h"
+#include "workscreen/work_ui.h"
 
 namespace zr {
 
@@ -33,7 +33,7 @@ PerspectiveWindowGeometry PerspectiveWindowGeometryOf(int w, int h);
 // click elsewhere closes the window. Closing waits for the buttons to be released, shows the tool
 // button raised, puts the saved screen back and makes the region tracker set the pointer shape
 // again. The pointer is visible on return and the painter state is the one found on entry.
-void PerspectiveWindow(Ui& ui, PerspectiveSets& sets, uint8_t& perspectiveView,
+void PerspectiveWindow(WorkUi& ui, PerspectiveSets& sets, uint8_t& perspectiveView,
                        PerspectiveCounters& counters, std::string_view title, int titleColour,
                        int w, int h);
 

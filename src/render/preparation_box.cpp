@@ -7,16 +7,17 @@
 #include "toolkit/input.h"
 #include "toolkit/widgets.h"
 #include "workscreen/regions.h"
+#include "workscreen/work_ui.h"
 
 namespace zr {
 namespace {
 
 // The exercise loop dispatches on the region table: the cross's hot zone (region 0) and the box
 // (region 9) go there as soon as the box is drawn.
-void PublishRegions(Ui& ui, const RenderState& rs) {
+void PublishRegions(WorkUi& ui, const RenderState& rs) {
   auto region = [](const Rect& r) { return Rect{r.x1, r.y1, r.x2, r.y2}; };
-  ui.toolkit.regions[kRegionCross] = region(rs.crossZone);
-  ui.toolkit.regions[kRegionPreparation] = region(rs.prepBoxRegion);
+  ui.work.regions[kRegionCross] = region(rs.crossZone);
+  ui.work.regions[kRegionPreparation] = region(rs.prepBoxRegion);
 }
 
 constexpr int kNameBand = 13;  // rows above the box that the name label uses
@@ -31,7 +32,7 @@ int16_t W(int v) {
 // Fills the box and the band of the name label above it. The accents of a name rise two rows
 // above the band, onto the top edge of the box's well: that edge is drawn again too, so that no
 // accent of an earlier name stays there.
-void ClearBoxAndNameBand(Ui& ui, const Rect& box, int colour) {
+void ClearBoxAndNameBand(WorkUi& ui, const Rect& box, int colour) {
   const int top = box.y1 - kNameBand;
   DrawWellTopEdge(ui, box.x1, top, box.x2 - box.x1);
   ui.g.SetFillStyle(FillStyle::Solid, colour);
@@ -45,7 +46,7 @@ int FirstRowOf(const ProposedList& proposed, int group) {
 }
 
 // The dotted cross of a row's reference point; its position becomes prepPoint.
-void DrawCross(Ui& ui, RenderState& rs, const ProposedList& proposed, const WorkSettings& ws,
+void DrawCross(WorkUi& ui, RenderState& rs, const ProposedList& proposed, const WorkSettings& ws,
                const ProposedEntity& row, int group, int dx, int dy, NameLabel label) {
   Graphics& g = ui.g;
   const int cx = ScreenX(rs, row.refX() + dx), cy = ScreenY(rs, row.refY() + dy);
@@ -64,7 +65,7 @@ void DrawCross(Ui& ui, RenderState& rs, const ProposedList& proposed, const Work
 
 }  // namespace
 
-void DrawPreparationBox(Ui& ui, RenderState& rs, const ProposedList& proposed,
+void DrawPreparationBox(WorkUi& ui, RenderState& rs, const ProposedList& proposed,
                         const WorkSettings& ws, int group, NameLabel label) {
   Graphics& g = ui.g;
   MouseShow(ui, false);
@@ -132,7 +133,7 @@ void DrawPreparationBox(Ui& ui, RenderState& rs, const ProposedList& proposed,
   PublishRegions(ui, rs);
 }
 
-void ClearPreparationBox(Ui& ui, const RenderState& rs) {
+void ClearPreparationBox(WorkUi& ui, const RenderState& rs) {
   Graphics& g = ui.g;
   MouseShow(ui, false);
   PainterSave save(g);

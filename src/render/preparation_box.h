@@ -3,7 +3,7 @@
 #pragma once
 #include "exercise/records.h"
 #include "render/render_state.h"
-#include "toolkit/ui.h"
+#include "workscreen/work_ui.h"
 
 namespace zr {
 
@@ -19,10 +19,10 @@ inline constexpr int kPrepCrossHalf = 8;
 // Draws group g of the proposed list in the box. Sets prepRect, prepRectHome and prepPoint, and
 // the regions 0 (the cross) and 9 (the box). A used card, or group 0, leaves the box empty. The
 // painter state is given back.
-void DrawPreparationBox(Ui& ui, RenderState& rs, const ProposedList& proposed,
+void DrawPreparationBox(WorkUi& ui, RenderState& rs, const ProposedList& proposed,
                         const WorkSettings& ws, int group, NameLabel label);
 // Fills the box and the name band above it in colour 10, the edge of the box's well drawn again
 // where the label's accents reach; the painter state is given back.
-void ClearPreparationBox(Ui& ui, const RenderState& rs);
+void ClearPreparationBox(WorkUi& ui, const RenderState& rs);
 
 }  // namespace zr

@@ -40,7 +40,7 @@ int ColourOf(const RenderState& rs, LineClass c) {
 // colour set; the rest of the painter state given back.
 class PrimitiveScope {
  public:
-  PrimitiveScope(Ui& ui, const RenderState& rs, LineClass c, LineStyle style,
+  PrimitiveScope(WorkUi& ui, const RenderState& rs, LineClass c, LineStyle style,
                  uint16_t pattern = kSolidPattern)
       : save_(ui.g), colour_(ColourOf(rs, c)) {
     // NOTE: a primitive leaves its line style in force; the grid cell and the preparation box
@@ -83,7 +83,7 @@ int OriginY(const RenderState& rs) {
   return 0;
 }
 
-void DrawContourLine(Ui& ui, const RenderState& rs, int x1, int y1, int x2, int y2) {
+void DrawContourLine(WorkUi& ui, const RenderState& rs, int x1, int y1, int x2, int y2) {
   PrimitiveScope scope(ui, rs, LineClass::Contour, LineStyle::Solid);
   Graphics& g = ui.g;
   const int X1 = ScreenX(rs, x1), Y1 = ScreenY(rs, y1);
@@ -107,19 +107,19 @@ void DrawContourLine(Ui& ui, const RenderState& rs, int x1, int y1, int x2, int 
   if (right) g.Line(X1 + 1, Y1, X2 + 1, Y2);
 }
 
-void DrawThinLine(Ui& ui, const RenderState& rs, int x1, int y1, int x2, int y2) {
+void DrawThinLine(WorkUi& ui, const RenderState& rs, int x1, int y1, int x2, int y2) {
   PrimitiveScope scope(ui, rs, LineClass::Thin, LineStyle::Solid);
   ui.g.Line(ScreenX(rs, x1), ScreenY(rs, y1), ScreenX(rs, x2), ScreenY(rs, y2));
 }
 
-void DrawAxisLine(Ui& ui, const RenderState& rs, int x1, int y1, int x2, int y2) {
+void DrawAxisLine(WorkUi& ui, const RenderState& rs, int x1, int y1, int x2, int y2) {
   PrimitiveScope scope(ui, rs, LineClass::Axis, LineStyle::User, kAxisPattern);
   auto clamp = [](int v) { return std::clamp(v, -kAxisLimit, kAxisLimit); };
   ui.g.Line(ScreenX(rs, clamp(x1)), ScreenY(rs, clamp(y1)), ScreenX(rs, clamp(x2)),
             ScreenY(rs, clamp(y2)));
 }
 
-void DrawHiddenLine(Ui& ui, const RenderState& rs, int x1, int y1, int x2, int y2) {
+void DrawHiddenLine(WorkUi& ui, const RenderState& rs, int x1, int y1, int x2, int y2) {
   PrimitiveScope scope(ui, rs, LineClass::Hidden, LineStyle::User, kHiddenPattern);
   Graphics& g = ui.g;
   const int col = scope.colour();
@@ -142,20 +142,20 @@ void DrawHiddenLine(Ui& ui, const RenderState& rs, int x1, int y1, int x2, int y
   }
 }
 
-void DrawContourCircle(Ui& ui, const RenderState& rs, int x, int y, int radius) {
+void DrawContourCircle(WorkUi& ui, const RenderState& rs, int x, int y, int radius) {
   PrimitiveScope scope(ui, rs, LineClass::Contour, LineStyle::Solid);
   const int X = ScreenX(rs, x), Y = ScreenY(rs, y);
   ui.g.Circle(X, Y, radius);
   if (rs.thickContours) ui.g.Circle(X, Y, radius - 1);
 }
 
-void DrawThinCircle(Ui& ui, const RenderState& rs, int x, int y, int radius) {
+void DrawThinCircle(WorkUi& ui, const RenderState& rs, int x, int y, int radius) {
   PrimitiveScope scope(ui, rs, LineClass::Thin, LineStyle::Solid);
   ui.g.Circle(ScreenX(rs, x), ScreenY(rs, y), radius);
 }
 
-void DrawArc(Ui& ui, const RenderState& rs, int x, int y, int startAngle, int endAngle, int radius,
-             ArcStyle style) {
+void DrawArc(WorkUi& ui, const RenderState& rs, int x, int y, int startAngle, int endAngle,
+             int radius, ArcStyle style) {
   LineClass c = LineClass::Contour;
   switch (style) {
     case ArcStyle::Contour:
@@ -235,7 +235,7 @@ void DrawArc(Ui& ui, const RenderState& rs, int x, int y, int startAngle, int en
   g.Arcs(X, Y, radius, dashes);
 }
 
-void DrawStroke(Ui& ui, const RenderState& rs, int kind, int x, int y, int w4, int w5, int w6) {
+void DrawStroke(WorkUi& ui, const RenderState& rs, int kind, int x, int y, int w4, int w5, int w6) {
   switch (kind) {
     case kLineContour:
       DrawContourLine(ui, rs, x, y, w4, w5);

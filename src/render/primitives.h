@@ -3,7 +3,7 @@
 #pragma once
 #include "exercise/records.h"
 #include "render/render_state.h"
-#include "toolkit/ui.h"
+#include "workscreen/work_ui.h"
 
 namespace zr {
 
@@ -30,20 +30,20 @@ enum class ArcStyle : uint8_t { Contour = 1, Thin = 2, Hidden = 3, Axis = 4 };
 // Each primitive sets its own line style, hides the pointer, draws in the caller's write mode,
 // leaves the line style and the pointer as they are and gives back the rest of the painter
 // state.
-void DrawContourLine(Ui& ui, const RenderState& rs, int x1, int y1, int x2, int y2);
-void DrawThinLine(Ui& ui, const RenderState& rs, int x1, int y1, int x2, int y2);
-void DrawHiddenLine(Ui& ui, const RenderState& rs, int x1, int y1, int x2, int y2);
-void DrawAxisLine(Ui& ui, const RenderState& rs, int x1, int y1, int x2, int y2);
-void DrawContourCircle(Ui& ui, const RenderState& rs, int x, int y, int radius);
-void DrawThinCircle(Ui& ui, const RenderState& rs, int x, int y, int radius);
-void DrawArc(Ui& ui, const RenderState& rs, int x, int y, int startAngle, int endAngle, int radius,
-             ArcStyle style);
+void DrawContourLine(WorkUi& ui, const RenderState& rs, int x1, int y1, int x2, int y2);
+void DrawThinLine(WorkUi& ui, const RenderState& rs, int x1, int y1, int x2, int y2);
+void DrawHiddenLine(WorkUi& ui, const RenderState& rs, int x1, int y1, int x2, int y2);
+void DrawAxisLine(WorkUi& ui, const RenderState& rs, int x1, int y1, int x2, int y2);
+void DrawContourCircle(WorkUi& ui, const RenderState& rs, int x, int y, int radius);
+void DrawThinCircle(WorkUi& ui, const RenderState& rs, int x, int y, int radius);
+void DrawArc(WorkUi& ui, const RenderState& rs, int x, int y, int startAngle, int endAngle,
+             int radius, ArcStyle style);
 
 // The dispatch of a stroke to its primitive, words 2..6 already mapped by the caller: segments
 // take (x, y)–(w4, w5), circles centre (x, y) and radius w4, arcs centre (x, y), radius w4 and
 // angles w5..w6. Kinds outside 241..252 draw nothing.
-void DrawStroke(Ui& ui, const RenderState& rs, int kind, int x, int y, int w4, int w5, int w6);
-inline void DrawEntity(Ui& ui, const RenderState& rs, const Entity& e) {
+void DrawStroke(WorkUi& ui, const RenderState& rs, int kind, int x, int y, int w4, int w5, int w6);
+inline void DrawEntity(WorkUi& ui, const RenderState& rs, const Entity& e) {
   DrawStroke(ui, rs, e.kind(), e.x(), e.y(), e.x2(), e.y2(), e.endAngle());
 }
 

@@ -49,14 +49,14 @@ int PastedRowsOf(const Entity& e, const ProposedList& proposed, int v) {
 
 }  // namespace
 
-void ClearDrawingArea(Ui& ui, int colour) {
+void ClearDrawingArea(WorkUi& ui, int colour) {
   ui.g.SetFillStyle(FillStyle::Solid, colour);
   ui.g.Bar(10, 55, 421, 474);
   // NOTE: the area is left with an empty fill in colour 0, not the caller's fill.
   ui.g.SetFillStyle(FillStyle::Empty, 0);
 }
 
-void DrawView(Ui& ui, RenderState& rs, const View& view, const ProposedList& proposed,
+void DrawView(WorkUi& ui, RenderState& rs, const View& view, const ProposedList& proposed,
               int arrangement, int v) {
   assert(arrangement >= 1 && arrangement <= 4 && v >= 1 && v <= 3);
   PainterSave save(ui.g);  // the primitives leave their line style
@@ -77,7 +77,7 @@ void DrawView(Ui& ui, RenderState& rs, const View& view, const ProposedList& pro
     }
 }
 
-void DrawDrawing(Ui& ui, RenderState& rs, const Drawing& drawing, const ProposedList& proposed,
+void DrawDrawing(WorkUi& ui, RenderState& rs, const Drawing& drawing, const ProposedList& proposed,
                  int arrangement) {
   for (int v = 1; v <= 3; ++v) DrawView(ui, rs, drawing.view(v), proposed, arrangement, v);
 }

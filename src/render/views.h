@@ -5,7 +5,7 @@
 
 #include "exercise/records.h"
 #include "render/render_state.h"
-#include "toolkit/ui.h"
+#include "workscreen/work_ui.h"
 
 namespace zr {
 
@@ -18,16 +18,16 @@ constexpr int ViewPosition(int arrangement, int v) {
 }
 
 // Solid fill of the drawing area (10, 55)–(421, 474), then fill style empty in colour 0.
-void ClearDrawingArea(Ui& ui, int colour);
+void ClearDrawingArea(WorkUi& ui, int colour);
 
 // Draws view v (1..3) of a drawing at its position for the arrangement: the slots up to the first
 // empty one, contour circles first, contour segments and hidden circles last; then, again, the
 // strokes of the groups the pupil pasted into this view (those that `dimmed` must not grey). The
 // painter state is given back.
-void DrawView(Ui& ui, RenderState& rs, const View& view, const ProposedList& proposed,
+void DrawView(WorkUi& ui, RenderState& rs, const View& view, const ProposedList& proposed,
               int arrangement, int v);
 // Views 1, 2 and 3.
-void DrawDrawing(Ui& ui, RenderState& rs, const Drawing& drawing, const ProposedList& proposed,
+void DrawDrawing(WorkUi& ui, RenderState& rs, const Drawing& drawing, const ProposedList& proposed,
                  int arrangement);
 
 }  // namespace zr

@@ -14,8 +14,8 @@
 #include "toolkit/key_codes.h"
 #include "toolkit/message_box.h"
 #include "toolkit/question_box.h"
-#include "toolkit/ui.h"
 #include "toolkit/widgets.h"
+#include "workscreen/work_ui.h"
 
 namespace zr {
 
@@ -83,7 +83,7 @@ struct GuideWindow {
   std::vector<uint8_t> saved;  // the covered screen
 };
 
-GuideWindow OpenGuideWindow(Ui& ui, const WindowLayout& w, std::string_view title) {
+GuideWindow OpenGuideWindow(WorkUi& ui, const WindowLayout& w, std::string_view title) {
   GuideWindow window;
   BoxGeometry& b = window.box;
   b.width = w.width;
@@ -102,7 +102,7 @@ GuideWindow OpenGuideWindow(Ui& ui, const WindowLayout& w, std::string_view titl
   return window;
 }
 
-void CloseGuideWindow(Ui& ui, GuideWindow& window) {
+void CloseGuideWindow(WorkUi& ui, GuideWindow& window) {
   MouseShow(ui, false);
   CloseBox(ui, window.box, window.saved);
   MouseShow(ui, true);
@@ -127,7 +127,7 @@ void DrawGuideText(Graphics& g, const GuideText& t) {
 }
 
 // The page's background and title; the pointer is hidden meanwhile.
-void BeginPage(Ui& ui, const WindowLayout& w) {
+void BeginPage(WorkUi& ui, const WindowLayout& w) {
   Graphics& g = ui.g;
   MouseShow(ui, false);
   g.SetViewPort(0, 0, g.GetMaxX(), g.GetMaxY(), Clip::On);
@@ -224,9 +224,9 @@ void DrawRedCross(Graphics& g, Point c) {
 
 // Two demonstration taquets drawn with their viewport origins moved; the exercise's taquet
 // backgrounds are left alone.
-void DrawDemoTaquets(Ui& ui, Point top, Point left, Point cross) {
+void DrawDemoTaquets(WorkUi& ui, Point top, Point left, Point cross) {
   Graphics& g = ui.g;
-  SpriteState& sprites = ui.toolkit.sprites;
+  SpriteState& sprites = ui.work.sprites;
   const bool saving = sprites.saveTaquetBackground;
   sprites.saveTaquetBackground = false;
   g.SetViewPort(top.x, top.y, g.GetMaxX(), g.GetMaxY(), Clip::On);
@@ -240,16 +240,16 @@ void DrawDemoTaquets(Ui& ui, Point top, Point left, Point cross) {
 }
 
 // Tool buttons drawn at the guide's places from copies of their records.
-void DrawDemoButtons(Ui& ui, const std::array<ToolButton, 4>& buttons) {
+void DrawDemoButtons(WorkUi& ui, const std::array<ToolButton, 4>& buttons) {
   for (std::size_t i = 0; i < buttons.size(); ++i) {
-    IconButton b = ui.toolkit.toolButtons[static_cast<std::size_t>(buttons[i])];
+    IconButton b = ui.work.toolButtons[static_cast<std::size_t>(buttons[i])];
     b.x = static_cast<uint16_t>(kGuide.buttons[i].x);
     b.y = static_cast<uint16_t>(kGuide.buttons[i].y);
     DrawIconButton(ui, b, ButtonState::Raised);
   }
 }
 
-void DrawMenuBarPicture(Ui& ui) {
+void DrawMenuBarPicture(WorkUi& ui) {
   const Rect& p = kGuide.menuPanel;
   DrawRaisedPanel(ui, p.x1, p.y1, p.x2 - p.x1, p.y2 - p.y1);
   constexpr std::array<std::string_view, 3> kTitles = {"Info", "Config", "Guide"};
@@ -258,7 +258,7 @@ void DrawMenuBarPicture(Ui& ui) {
                   kTitles[i], kGuide.menuBack, kGuide.menuText, kGuide.menuHot, 1);
 }
 
-void DrawPageArt(Ui& ui, PageArt art) {
+void DrawPageArt(WorkUi& ui, PageArt art) {
   switch (art) {
     case PageArt::None:
       break;
@@ -297,7 +297,7 @@ std::span<const GuidePage> FixedPages(Guide guide) {
 }
 
 // Page `page` (from 1) of a guide of the 400 × 300 window.
-void DrawGuidePage(Ui& ui, Guide guide, int page, const GuideSettings& settings) {
+void DrawGuidePage(WorkUi& ui, Guide guide, int page, const GuideSettings& settings) {
   Graphics& g = ui.g;
   const WindowLayout& w = kGuide.large;
   const int count = GuidePageCount(guide, settings.rigour);
@@ -361,7 +361,7 @@ int NextGuidePage(int page, int input, int last) {
   }
 }
 
-int WaitPageInput(Ui& ui, const Rect& inside) {
+int WaitPageInput(WorkUi& ui, const Rect& inside) {
   MouseShow(ui, true);
   while (!KeyPressed(ui) && !MouseAnyDown(ui)) {
   }
@@ -377,7 +377,7 @@ int WaitPageInput(Ui& ui, const Rect& inside) {
   return input;
 }
 
-void ShowGuide(Ui& ui, Guide guide, const GuideSettings& settings) {
+void ShowGuide(WorkUi& ui, Guide guide, const GuideSettings& settings) {
   PainterSave painter(ui.g);
   const bool levels = guide == Guide::Levels;
   const WindowLayout& w = levels ? kGuide.level : kGuide.large;
@@ -400,7 +400,7 @@ void ShowGuide(Ui& ui, Guide guide, const GuideSettings& settings) {
   CloseGuideWindow(ui, window);
 }
 
-int ShowLevelPage(Ui& ui, int level) {
+int ShowLevelPage(WorkUi& ui, int level) {
   PainterSave painter(ui.g);
   Graphics& g = ui.g;
   const WindowLayout& w = kGuide.level;
@@ -411,7 +411,7 @@ int ShowLevelPage(Ui& ui, int level) {
   return WaitPageInput(ui, w.inside);
 }
 
-void ShowLevelWindow(Ui& ui, int level) {
+void ShowLevelWindow(WorkUi& ui, int level) {
   PainterSave painter(ui.g);
   FlushKeyboard(ui);
   GuideWindow window = OpenGuideWindow(ui, kGuide.level, "Niveau");
@@ -421,7 +421,7 @@ void ShowLevelWindow(Ui& ui, int level) {
   CloseGuideWindow(ui, window);
 }
 
-void ShowQuickKeys(Ui& ui) {
+void ShowQuickKeys(WorkUi& ui) {
   PainterSave painter(ui.g);
   Graphics& g = ui.g;
   const WindowLayout& w = kGuide.quick;
@@ -449,13 +449,13 @@ MessageLines AboutLines(uint64_t freeKiB) {
   return lines;
 }
 
-void ShowAbout(Ui& ui) {
+void ShowAbout(WorkUi& ui) {
   PainterSave painter(ui.g);
   MessageBox(ui, kGuide.boxCentre.x, kGuide.boxCentre.y, "A propos", kGuide.aboutColour,
              AboutLines(AvailableMemoryKiB()), MessageAlign::Centred);
 }
 
-bool ConfirmQuit(Ui& ui, int currentLevel, bool endOfSession) {
+bool ConfirmQuit(WorkUi& ui, int currentLevel, bool endOfSession) {
   // The puzzle levels 6 and 7 are not scored: they end without a question.
   if (currentLevel >= 6) return true;
   PainterSave painter(ui.g);

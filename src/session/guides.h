@@ -15,7 +15,7 @@
 
 namespace zr {
 
-struct Ui;
+struct WorkUi;
 
 // The guides of the "Guide" menu.
 enum class Guide : uint8_t {
@@ -40,29 +40,29 @@ int GuidePageCount(Guide guide, int rigour);
 int NextGuidePage(int page, int input, int last);
 
 // The whole guide session, from opening its window to closing it.
-void ShowGuide(Ui& ui, Guide guide, const GuideSettings& settings);
+void ShowGuide(WorkUi& ui, Guide guide, const GuideSettings& settings);
 // The one-page reference of the keys; any key closes it.
-void ShowQuickKeys(Ui& ui);
+void ShowQuickKeys(WorkUi& ui);
 // Draws the page of `level` (1..7) into the open 400 × 150 window and returns the input that
 // follows (see WaitPageInput).
-int ShowLevelPage(Ui& ui, int level);
+int ShowLevelPage(WorkUi& ui, int level);
 // The "Niveau" window with the page of `level`, at the start of an exercise at a new level; the
 // caller then records the level as announced.
-void ShowLevelWindow(Ui& ui, int level);
+void ShowLevelWindow(WorkUi& ui, int level);
 
 // Shows the pointer and waits for a key or a mouse button: returns the key's code (it wins over
 // the mouse), 27 for a button down outside `inside`, 8 for the right button, 0 for the left one;
 // then empties the keyboard and waits until the buttons are released.
-int WaitPageInput(Ui& ui, const Rect& inside);
+int WaitPageInput(WorkUi& ui, const Rect& inside);
 
 // The lines of the "A propos" box for `freeKiB` KiB of free memory.
 MessageLines AboutLines(uint64_t freeKiB);
 // The "A propos" box with the memory still available to the program.
-void ShowAbout(Ui& ui);
+void ShowAbout(WorkUi& ui);
 
 // The quit confirmation: true when the session is to end. At levels 6 and 7 it ends without a
 // question; otherwise "Oui" is preselected when `endOfSession` is already set.
-bool ConfirmQuit(Ui& ui, int currentLevel, bool endOfSession);
+bool ConfirmQuit(WorkUi& ui, int currentLevel, bool endOfSession);
 
 // The coefficient as the notation page writes it: one decimal, ".0" dropped ("1", "0.5", "10.0").
 std::string NotationNumber(double value);

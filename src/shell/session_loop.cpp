@@ -86,14 +86,14 @@ void AnnounceLevel(Planovia& p) {
   FlushKeyboard(p.ui);
   BeginPause(p.platform, p.score);
   // No tooltip may open while the window is shown.
-  p.ui.toolkit.pendingCommand = Command::Nothing;
-  const bool tooltips = p.ui.toolkit.tooltips.on;
-  p.ui.toolkit.tooltips.on = false;
+  p.ui.work.pendingCommand = Command::Nothing;
+  const bool tooltips = p.ui.work.tooltips.on;
+  p.ui.work.tooltips.on = false;
   MouseSetShape(p.ui, p.ui.toolkit.shapes.arrow, CursorMode::Normal);
   ShowLevelWindow(p.ui, p.score.currentLevel);
   MouseShow(p.ui, true);
   ForceRegionRefresh(p.ui);
-  p.ui.toolkit.tooltips.on = tooltips;
+  p.ui.work.tooltips.on = tooltips;
   EndPause(p.platform, p.score);
   p.score.announcedLevel = p.score.currentLevel;
 }
@@ -137,14 +137,14 @@ void StartScreen(Planovia& p) {
   s.linesOn = p.settings.linesDefault = true;
   p.score.announcedLevel = 0;
   p.score.perspectiveCalls = p.score.perspectivePenalties = 0;
-  p.ui.toolkit.pendingCommand = Command::None;
+  p.ui.work.pendingCommand = Command::None;
 }
 
 void ReadLaunchSettings(Planovia& p) {
   SessionSettings& settings = p.settings;
   ReadStartConfiguration(settings, p.folder);
   p.session.linesOn = settings.linesDefault;
-  p.ui.toolkit.tooltips.on = p.ui.toolkit.tooltips.saved = settings.tooltipsOn;
+  p.ui.work.tooltips.on = p.ui.work.tooltips.saved = settings.tooltipsOn;
 }
 
 void StartScoring(Planovia& p, const std::string& pupilName, char series, int level) {

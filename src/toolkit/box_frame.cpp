@@ -6,7 +6,6 @@
 #include "toolkit/paint.h"
 #include "toolkit/ui.h"
 #include "toolkit/widgets.h"
-#include "workscreen/regions.h"
 
 namespace zr {
 

@@ -4,9 +4,6 @@
 #include "platform/platform.h"
 #include "toolkit/cursor_shapes.h"
 #include "toolkit/pictures.h"
-#include "workscreen/command.h"
-#include "workscreen/regions.h"
-#include "workscreen/sprites.h"
 
 namespace zr {
 
@@ -17,31 +14,13 @@ struct MouseState {
   uint16_t buttons = 0;  // buttons the driver reported
 };
 
-// The tooltips and their rest timer.
-struct TooltipState {
-  // Tooltips are active. NOTE: this is the session's tooltip setting (configuration and the
-  // Config menu), kept here because the tracker switches it off while it suspends the tooltips;
-  // the program sets it at start-up, together with `saved`.
-  bool on = true;
-  bool saved = true;  // suspended while they were on; the Config menu shows its mark from this
-  int16_t restX = 0;  // pointer position at its last movement
-  int16_t restY = 0;
-  int16_t restStamp = 0;  // time of that movement within its minute, in hundredths (0..5999)
-};
-
 struct ToolkitState {
-  MouseState mouse;               // see MouseState
-  CursorShapes shapes;            // the thirteen pointer shapes
-  Pictures pictures;              // tool-button icons and balance pictures, built at start-up
-  ToolButtonRecords toolButtons;  // the eight tool buttons of the title band
-  SpriteState sprites;            // taquets, crosses and lines with their saved backgrounds
-  RegionTable regions;            // the numbered screen regions of the working screen
-  uint8_t trackedRegion = 0;      // region whose pointer shape was set last; 0 = set it again
-  int16_t pointerX = 0;           // pointer position read by the region tracker's last call
-  int16_t pointerY = 0;
-  TooltipState tooltips;  // see TooltipState
-  // Left by the menu bar (or F1) for the exercise loop, which carries it out and clears it.
-  Command pendingCommand = Command::None;
+  MouseState mouse;     // see MouseState
+  CursorShapes shapes;  // the thirteen pointer shapes
+  Pictures pictures;    // the balance pictures of the message box, built at start-up
+  // The region whose pointer shape a tracker above the kit set last; 0 = set it again. A closed
+  // box clears it, for the pointer may now stand over something else.
+  uint8_t trackedRegion = 0;
 };
 
 // What every toolkit operation works on.
@@ -51,5 +30,10 @@ struct Ui {
   Graphics& g;           // = platform.graphics
   ToolkitState toolkit;  // see ToolkitState
 };
+
+// Makes the tracker above the kit set the pointer shape again at its next call.
+inline void ForceRegionRefresh(Ui& ui) {
+  ui.toolkit.trackedRegion = 0;
+}
 
 }  // namespace zr

@@ -6,10 +6,10 @@
 #include "toolkit/key_codes.h"
 #include "toolkit/paint.h"
 #include "toolkit/painter_guard.h"
-#include "toolkit/ui.h"
 #include "toolkit/widgets.h"
 #include "workscreen/regions.h"
 #include "workscreen/tooltips.h"
+#include "workscreen/work_ui.h"
 
 namespace zr {
 
@@ -36,7 +36,7 @@ MenuItem& CurrentEntry(MenuLoop& loop) {
 }
 
 // Entry j of a menu, the pointer already hidden and the painter state kept by the caller.
-void DrawEntry(Ui& ui, int menu, int j, const MenuItem& item) {
+void DrawEntry(WorkUi& ui, int menu, int j, const MenuItem& item) {
   const Rect r = MenuEntryRect(menu, j);
   const int w = r.x2 - r.x1;
   if (IsMenuSeparator(menu, j)) {
@@ -50,12 +50,12 @@ void DrawEntry(Ui& ui, int menu, int j, const MenuItem& item) {
 }
 
 // Sets the current entry's flag and draws it.
-void Highlight(Ui& ui, MenuLoop& loop, bool on) {
+void Highlight(WorkUi& ui, MenuLoop& loop, bool on) {
   CurrentEntry(loop).highlighted = on;
   DrawMenuEntry(ui, loop);
 }
 
-void MoveToEntry(Ui& ui, MenuLoop& loop, int j) {
+void MoveToEntry(WorkUi& ui, MenuLoop& loop, int j) {
   Highlight(ui, loop, false);
   loop.entry = j;
   Highlight(ui, loop, true);
@@ -75,7 +75,7 @@ int StepEntry(const MenuLoop& loop, int step) {
 }
 
 // Makes `menu` current on entry 1 with its title selected; its drop-down shows when `open`.
-void SwitchMenu(Ui& ui, MenuLoop& loop, int menu, bool open) {
+void SwitchMenu(WorkUi& ui, MenuLoop& loop, int menu, bool open) {
   CloseDropDown(ui, loop);
   loop.menu = menu;
   loop.entry = 1;
@@ -83,8 +83,8 @@ void SwitchMenu(Ui& ui, MenuLoop& loop, int menu, bool open) {
   if (open) OpenDropDown(ui, loop);
 }
 
-void Choose(MenuLoop& loop, Ui& ui, Command code) {
-  if (code != Command::Nothing) ui.toolkit.pendingCommand = code;
+void Choose(MenuLoop& loop, WorkUi& ui, Command code) {
+  if (code != Command::Nothing) ui.work.pendingCommand = code;
   loop.done = true;
 }
 
@@ -92,7 +92,7 @@ int Capital(int key) {
   return key >= 'a' && key <= 'z' ? key - 32 : key;
 }
 
-void KeyWithMenuClosed(Ui& ui, MenuLoop& loop, int key) {
+void KeyWithMenuClosed(WorkUi& ui, MenuLoop& loop, int key) {
   for (int m = 1; m <= kMenuCount; ++m)
     if (key == kMenuTitles[static_cast<std::size_t>(m)].text[0]) {
       SwitchMenu(ui, loop, m, true);
@@ -121,7 +121,7 @@ void KeyWithMenuClosed(Ui& ui, MenuLoop& loop, int key) {
   }
 }
 
-void KeyWithMenuOpen(Ui& ui, MenuLoop& loop, int key) {
+void KeyWithMenuOpen(WorkUi& ui, MenuLoop& loop, int key) {
   for (const MenuShortcut& s : kMenuShortcuts)
     if (key == s.letter && loop.menu == s.menu) {
       Choose(loop, ui, s.code);
@@ -153,7 +153,7 @@ void KeyWithMenuOpen(Ui& ui, MenuLoop& loop, int key) {
 }
 
 // While the button is held the highlight follows the pointer over titles and entries.
-void FollowPress(Ui& ui, MenuLoop& loop) {
+void FollowPress(WorkUi& ui, MenuLoop& loop) {
   while (MouseAnyDown(ui)) {
     const int h = MenuHitTest(ui, loop);
     if (h != loop.lastHit && h != loop.menu) {
@@ -172,14 +172,14 @@ void FollowPress(Ui& ui, MenuLoop& loop) {
 }
 
 // The button went up: an entry chooses, a title keeps the loop on that menu, elsewhere ends it.
-void EndPress(Ui& ui, MenuLoop& loop) {
+void EndPress(WorkUi& ui, MenuLoop& loop) {
   const int h = MenuHitTest(ui, loop);
   // Info opens on a release over a title; a release that ends the loop draws nothing first.
   if (loop.menu == 1 && h >= 1 && h <= kMenuCount) OpenDropDown(ui, loop);
   if (h > kMenuCount) Choose(loop, ui, MenuEntry(loop.menu, h - kMenuCount).code);
   // NOTE: only the Config menu reports a release outside its entries as 0 rather than 255.
   if (loop.menu == 2 && h <= kMenuCount && h != 2) {
-    ui.toolkit.pendingCommand = Command::None;
+    ui.work.pendingCommand = Command::None;
     loop.done = true;
   }
   if (h == 0) loop.done = true;
@@ -193,14 +193,14 @@ void EndPress(Ui& ui, MenuLoop& loop) {
   MouseShow(ui, true);
 }
 
-void WaitAltReleased(Ui& ui) {
+void WaitAltReleased(WorkUi& ui) {
   while (AltDown(ui)) {
   }
 }
 
 }  // namespace
 
-void DrawMenuTitles(Ui& ui, int selected) {
+void DrawMenuTitles(WorkUi& ui, int selected) {
   MouseShow(ui, false);
   {
     PainterGuard guard(ui.g);
@@ -216,7 +216,7 @@ void DrawMenuTitles(Ui& ui, int selected) {
   MouseShow(ui, true);
 }
 
-void OpenDropDown(Ui& ui, MenuLoop& loop) {
+void OpenDropDown(WorkUi& ui, MenuLoop& loop) {
   if (loop.open || loop.menu < 1 || loop.menu > kMenuCount) return;
   Graphics& g = ui.g;
   const Rect& d = kMenuTitles[static_cast<std::size_t>(loop.menu)].dropDown;
@@ -244,7 +244,7 @@ void OpenDropDown(Ui& ui, MenuLoop& loop) {
   MouseShow(ui, true);
 }
 
-void CloseDropDown(Ui& ui, MenuLoop& loop) {
+void CloseDropDown(WorkUi& ui, MenuLoop& loop) {
   if (loop.open) {
     MouseShow(ui, false);
     {
@@ -260,7 +260,7 @@ void CloseDropDown(Ui& ui, MenuLoop& loop) {
   CurrentEntry(loop).highlighted = true;
 }
 
-void DrawMenuEntry(Ui& ui, const MenuLoop& loop) {
+void DrawMenuEntry(WorkUi& ui, const MenuLoop& loop) {
   if (!loop.open) return;
   MouseShow(ui, false);
   {
@@ -272,17 +272,17 @@ void DrawMenuEntry(Ui& ui, const MenuLoop& loop) {
   MouseShow(ui, true);
 }
 
-int MenuHitTest(Ui& ui, const MenuLoop& loop) {
+int MenuHitTest(WorkUi& ui, const MenuLoop& loop) {
   int x = 0, y = 0;
   MouseGetPos(ui, x, y);
   return MenuHitAt(loop.menu, x, y);
 }
 
-void RunMenuBar(Ui& ui, const TrackerContext& context) {
+void RunMenuBar(WorkUi& ui, const TrackerContext& context) {
   // Arrow, the tracker to set its shape again afterwards, nothing chosen yet, no tooltips.
   MouseSetShape(ui, ui.toolkit.shapes.arrow, CursorMode::Normal);
   ForceRegionRefresh(ui);
-  ui.toolkit.pendingCommand = Command::Nothing;
+  ui.work.pendingCommand = Command::Nothing;
   ToggleTooltipSuspension(ui, context);
 
   // The menu under a pressed pointer, else Info; texts for the settings of now.
@@ -294,7 +294,7 @@ void RunMenuBar(Ui& ui, const TrackerContext& context) {
     loop.menu = MenuTitleAt(x, y);
     if (loop.menu < 1) loop.menu = 1;
   }
-  loop.table = BuildMenuTable(ui.toolkit.tooltips.saved, context.formNamesOn);
+  loop.table = BuildMenuTable(ui.work.tooltips.saved, context.formNamesOn);
   DrawMenuTitles(ui, loop.menu);
   if (pressed) OpenDropDown(ui, loop);
   MouseShow(ui, true);

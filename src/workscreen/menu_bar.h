@@ -10,7 +10,7 @@
 
 namespace zr {
 
-struct Ui;
+struct WorkUi;
 
 // The state of one run of the menu loop.
 struct MenuLoop {
@@ -27,20 +27,20 @@ struct MenuLoop {
 
 // Redraws the three title strips: 0 all normal, k (1..3) title k selected. Hides the pointer
 // while drawing and shows it after.
-void DrawMenuTitles(Ui& ui, int selected);
+void DrawMenuTitles(WorkUi& ui, int selected);
 // Draws the current menu's drop-down over the screen it saves, and marks it open. Nothing when
 // one is open already.
-void OpenDropDown(Ui& ui, MenuLoop& loop);
+void OpenDropDown(WorkUi& ui, MenuLoop& loop);
 // Puts back the screen under an open drop-down; then entry 1 becomes the current menu's current
 // and highlighted entry, for the next opening.
-void CloseDropDown(Ui& ui, MenuLoop& loop);
+void CloseDropDown(WorkUi& ui, MenuLoop& loop);
 // Redraws the current entry of the open drop-down as its flag says; nothing when none is open.
-void DrawMenuEntry(Ui& ui, const MenuLoop& loop);
+void DrawMenuEntry(WorkUi& ui, const MenuLoop& loop);
 // MenuHitAt for the current menu at the pointer's position.
-int MenuHitTest(Ui& ui, const MenuLoop& loop);
+int MenuHitTest(WorkUi& ui, const MenuLoop& loop);
 // The menu loop. Starts with the menu whose title is under a pressed pointer, else with Info;
-// leaves the choice in ui.toolkit.pendingCommand: a command, Nothing (255) when none was chosen,
+// leaves the choice in ui.work.pendingCommand: a command, Nothing (255) when none was chosen,
 // or None (0) when a press in the Config menu ended outside it.
-void RunMenuBar(Ui& ui, const TrackerContext& context);
+void RunMenuBar(WorkUi& ui, const TrackerContext& context);
 
 }  // namespace zr

@@ -2,10 +2,10 @@
 #include "workscreen/region_tracker.h"
 
 #include "toolkit/input.h"
-#include "toolkit/ui.h"
 #include "workscreen/menu_bar.h"
 #include "workscreen/regions.h"
 #include "workscreen/tooltips.h"
+#include "workscreen/work_ui.h"
 
 namespace zr {
 
@@ -20,7 +20,7 @@ Rect Widened(const Rect& r, int by) {
               static_cast<int16_t>(r.x2 + by), static_cast<int16_t>(r.y2 + by)};
 }
 
-void SetShape(Ui& ui, const CursorShape& shape) {
+void SetShape(WorkUi& ui, const CursorShape& shape) {
   MouseSetShape(ui, shape, CursorMode::Normal);
 }
 
@@ -34,13 +34,14 @@ const CursorShape& RegionShape(const CursorShapes& shapes, int region, int level
   return shapes.arrow;
 }
 
-uint8_t TrackRegion(Ui& ui, const TrackerContext& context) {
+uint8_t TrackRegion(WorkUi& ui, const TrackerContext& context) {
   ToolkitState& t = ui.toolkit;
+  WorkScreenState& w = ui.work;
   MouseShow(ui, true);
   int x = 0, y = 0;
   MouseGetPos(ui, x, y);
-  t.pointerX = static_cast<int16_t>(x);
-  t.pointerY = static_cast<int16_t>(y);
+  w.pointerX = static_cast<int16_t>(x);
+  w.pointerY = static_cast<int16_t>(y);
 
   // Alt and keys are looked at once a call, before the scan: every look is a poll of the
   // devices, which may rest a few milliseconds when nothing is new.
@@ -49,7 +50,7 @@ uint8_t TrackRegion(Ui& ui, const TrackerContext& context) {
 
   int found = kRegionNone;
   for (int a = 1; a <= kRegionFormName; ++a) {
-    const Rect& r = t.regions[static_cast<std::size_t>(a)];
+    const Rect& r = w.regions[static_cast<std::size_t>(a)];
     if (r == Rect{}) continue;  // an emptied region holds nothing, not even (0, 0)
     if ((IsQuadrant(a) ? Widened(r, kQuadrantWidening) : r).Contains(x, y)) {
       found = a;
@@ -66,7 +67,7 @@ uint8_t TrackRegion(Ui& ui, const TrackerContext& context) {
   }
   t.trackedRegion = static_cast<uint8_t>(found);
 
-  if (t.tooltips.on) TooltipTimer(ui, context);
+  if (w.tooltips.on) TooltipTimer(ui, context);
   return static_cast<uint8_t>(found);
 }
 

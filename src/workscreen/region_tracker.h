@@ -7,19 +7,19 @@
 
 namespace zr {
 
-struct Ui;
+struct WorkUi;
 struct CursorShape;
 struct CursorShapes;
 
 inline constexpr int kRegionKeyWaiting = 255;  // TrackRegion: a key waits (it is not read)
 inline constexpr int kQuadrantWidening = 6;    // quadrants count this far beyond their borders
 
-// Shows the pointer (and leaves it shown), stores its position in ui.toolkit.pointerX/Y, and
+// Shows the pointer (and leaves it shown), stores its position in ui.work.pointerX/Y, and
 // answers kRegionKeyWaiting when a key waits, else the region 1..38 under the pointer, or
 // kRegionNone. On the way it runs the menu bar while Alt is held (unless the menus are locked),
 // sets the pointer shape when the region changes (unless a drag is under way) and, when tooltips
 // are on, runs their rest timer.
-uint8_t TrackRegion(Ui& ui, const TrackerContext& context);
+uint8_t TrackRegion(WorkUi& ui, const TrackerContext& context);
 // The pointer shape of a region at a level.
 const CursorShape& RegionShape(const CursorShapes& shapes, int region, int level);
 

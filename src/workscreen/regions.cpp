@@ -1,10 +1,10 @@
 // The screen regions of the working screen.
 #include "workscreen/regions.h"
 
-#include "toolkit/ui.h"
 #include "workscreen/menu_table.h"
 #include "workscreen/screen_layout.h"
 #include "workscreen/sprites.h"
+#include "workscreen/work_ui.h"
 
 namespace zr {
 
@@ -15,8 +15,8 @@ void SetTaquetRegions(RegionTable& table, const CrossSet& c) {
   table[4] = TaquetRect(4, c.planY);
 }
 
-void SetRegions(Ui& ui, int arrangement) {
-  RegionTable& t = ui.toolkit.regions;
+void SetRegions(WorkUi& ui, int arrangement) {
+  RegionTable& t = ui.work.regions;
   for (int k = 1; k <= kRegionCount; ++k) t[static_cast<std::size_t>(k)] = Rect{};
   SetTaquetRegions(t, InitialCrossSet(arrangement));
   for (int q = 5; q <= 8; ++q) t[static_cast<std::size_t>(q)] = QuadrantRect(q);
@@ -29,10 +29,6 @@ void SetRegions(Ui& ui, int arrangement) {
     t[static_cast<std::size_t>(kRegionMenuInfo + m - 1)] =
         kMenuTitles[static_cast<std::size_t>(m)].region;
   t[kRegionFormName] = kFormNameRect;
-}
-
-void ForceRegionRefresh(Ui& ui) {
-  ui.toolkit.trackedRegion = 0;
 }
 
 }  // namespace zr

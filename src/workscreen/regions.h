@@ -8,7 +8,7 @@
 
 namespace zr {
 
-struct Ui;
+struct WorkUi;
 struct CrossSet;
 
 inline constexpr int kRegionCount = 40;
@@ -39,10 +39,8 @@ inline constexpr int kRegionNone = 40;  // the pointer is over no region
 using RegionTable = std::array<Rect, kRegionCount + 1>;
 
 // Clears regions 1..40 and fills 1..38 for the arrangement; region 0 is left as it is.
-void SetRegions(Ui& ui, int arrangement);
+void SetRegions(WorkUi& ui, int arrangement);
 // Regions 1..4 from the taquets' positions.
 void SetTaquetRegions(RegionTable& table, const CrossSet& crosses);
-// Makes the region tracker set the pointer shape again at its next call.
-void ForceRegionRefresh(Ui& ui);
 
 }  // namespace zr

@@ -5,7 +5,7 @@
 
 #include "platform/arena.h"
 #include "toolkit/input.h"
-#include "toolkit/ui.h"
+#include "workscreen/work_ui.h"
 
 namespace zr {
 
@@ -52,7 +52,7 @@ void Restore(Graphics& g, std::span<const uint8_t> buffer, int x, int y) {
 // Draws dotted colour 7 lines and gives the caller's painter state back.
 class DottedPen {
  public:
-  explicit DottedPen(Ui& ui) : g_(ui.g), save_(ui.g) {
+  explicit DottedPen(WorkUi& ui) : g_(ui.g), save_(ui.g) {
     MouseShow(ui, false);
     g_.SetLineStyle(LineStyle::Dotted);
     g_.SetColor(7);
@@ -72,8 +72,8 @@ void Polyline(Graphics& g, std::initializer_list<std::array<int, 2>> points) {
   }
 }
 
-SpriteState& Sprites(Ui& ui) {
-  return ui.toolkit.sprites;
+SpriteState& Sprites(WorkUi& ui) {
+  return ui.work.sprites;
 }
 
 // The two branches of the other views' lines: from the profile view to the mitre line and from
@@ -117,7 +117,7 @@ int PlanYOf(int profileX, int arrangement) {
   return arrangement == 2 || arrangement == 3 ? 479 - profileX : profileX + 53;
 }
 
-void SetUpTaquets(Ui& ui, ExerciseArena& arena, int arrangement, const TaquetColours& lit) {
+void SetUpTaquets(WorkUi& ui, ExerciseArena& arena, int arrangement, const TaquetColours& lit) {
   Graphics& g = ui.g;
   SpriteState& s = Sprites(ui);
   s.crosses = InitialCrossSet(arrangement);
@@ -153,7 +153,7 @@ void SetUpTaquets(Ui& ui, ExerciseArena& arena, int arrangement, const TaquetCol
   }
 }
 
-void DrawTopTaquet(Ui& ui, int x, int k, int colour) {
+void DrawTopTaquet(WorkUi& ui, int x, int k, int colour) {
   assert((k == 1 || k == 3) && "the top taquets are 1 and 3");
   Graphics& g = ui.g;
   PainterSave save(g);
@@ -172,7 +172,7 @@ void DrawTopTaquet(Ui& ui, int x, int k, int colour) {
     g.Line(x - 3 + i, 46, x - 3 + i, kBottoms[static_cast<std::size_t>(i)]);
 }
 
-void DrawLeftTaquet(Ui& ui, int y, int k, int colour) {
+void DrawLeftTaquet(WorkUi& ui, int y, int k, int colour) {
   assert((k == 2 || k == 4) && "the left taquets are 2 and 4");
   Graphics& g = ui.g;
   PainterSave save(g);
@@ -190,7 +190,7 @@ void DrawLeftTaquet(Ui& ui, int y, int k, int colour) {
   for (int i = 0; i < 6; ++i) g.Line(1, y - 3 + i, kRights[static_cast<std::size_t>(i)], y - 3 + i);
 }
 
-void DrawTaquets(Ui& ui, int frontX, int frontY, int profileX, int planY,
+void DrawTaquets(WorkUi& ui, int frontX, int frontY, int profileX, int planY,
                  const TaquetColours& lit) {
   DrawTopTaquet(ui, frontX, 1, lit[1]);
   DrawLeftTaquet(ui, frontY, 2, lit[2]);
@@ -198,34 +198,34 @@ void DrawTaquets(Ui& ui, int frontX, int frontY, int profileX, int planY,
   DrawLeftTaquet(ui, planY, 4, lit[4]);
 }
 
-void EraseTopTaquet(Ui& ui, int x, int k) {
+void EraseTopTaquet(WorkUi& ui, int x, int k) {
   Restore(ui.g, Sprites(ui).taquetBackground[static_cast<std::size_t>(k)], x - 4, kTopTrack);
 }
 
-void EraseLeftTaquet(Ui& ui, int y, int k) {
+void EraseLeftTaquet(WorkUi& ui, int y, int k) {
   Restore(ui.g, Sprites(ui).taquetBackground[static_cast<std::size_t>(k)], 0, y - 4);
 }
 
-void EraseTaquets(Ui& ui, int frontX, int frontY, int profileX, int planY) {
+void EraseTaquets(WorkUi& ui, int frontX, int frontY, int profileX, int planY) {
   EraseTopTaquet(ui, frontX, 1);
   EraseLeftTaquet(ui, frontY, 2);
   EraseTopTaquet(ui, profileX, 3);
   EraseLeftTaquet(ui, planY, 4);
 }
 
-void DrawFrontColumnLine(Ui& ui, int x) {
+void DrawFrontColumnLine(WorkUi& ui, int x) {
   DottedPen pen(ui);
   Capture(ui.g, Sprites(ui).frontColumn, x, kAreaTop, x, kAreaBottom);
   pen.Line(x, kAreaTop, x, kAreaBottom);
 }
 
-void DrawFrontRowLine(Ui& ui, int y) {
+void DrawFrontRowLine(WorkUi& ui, int y) {
   DottedPen pen(ui);
   Capture(ui.g, Sprites(ui).frontRow, kAreaLeft, y, kAreaRight, y);
   pen.Line(kAreaLeft, y, kAreaRight, y);
 }
 
-void DrawFrontLines(Ui& ui, int x, int y) {
+void DrawFrontLines(WorkUi& ui, int x, int y) {
   DottedPen pen(ui);
   Capture(ui.g, Sprites(ui).frontColumn, x, kAreaTop, x, kAreaBottom);
   Capture(ui.g, Sprites(ui).frontRow, kAreaLeft, y, kAreaRight, y);
@@ -233,7 +233,7 @@ void DrawFrontLines(Ui& ui, int x, int y) {
   pen.Line(kAreaLeft, y, kAreaRight, y);
 }
 
-void DrawOtherLines(Ui& ui, int p, int arrangement) {
+void DrawOtherLines(WorkUi& ui, int p, int arrangement) {
   SpriteState& s = Sprites(ui);
   DottedPen pen(ui);
   const int planY = PlanYOf(p, arrangement);
@@ -244,14 +244,14 @@ void DrawOtherLines(Ui& ui, int p, int arrangement) {
   DrawBranches(pen, p, planY, arrangement);
 }
 
-void DrawMitreLine(Ui& ui, int arrangement) {
+void DrawMitreLine(WorkUi& ui, int arrangement) {
   if (!KnownArrangement(arrangement)) return;
   DottedPen pen(ui);
   const Segment& m = kMitreLines[static_cast<std::size_t>(arrangement)];
   pen.Line(m.x1, m.y1, m.x2, m.y2);
 }
 
-void DrawAllLines(Ui& ui, int fx, int fy, int p, int arrangement) {
+void DrawAllLines(WorkUi& ui, int fx, int fy, int p, int arrangement) {
   SpriteState& s = Sprites(ui);
   Graphics& g = ui.g;
   {
@@ -269,17 +269,17 @@ void DrawAllLines(Ui& ui, int fx, int fy, int p, int arrangement) {
   DrawMitreLine(ui, arrangement);
 }
 
-void EraseFrontColumnLine(Ui& ui, int x) {
+void EraseFrontColumnLine(WorkUi& ui, int x) {
   MouseShow(ui, false);
   Restore(ui.g, Sprites(ui).frontColumn, x, kAreaTop);
 }
 
-void EraseFrontRowLine(Ui& ui, int y) {
+void EraseFrontRowLine(WorkUi& ui, int y) {
   MouseShow(ui, false);
   Restore(ui.g, Sprites(ui).frontRow, kAreaLeft, y);
 }
 
-void EraseOtherLines(Ui& ui, int p, int arrangement) {
+void EraseOtherLines(WorkUi& ui, int p, int arrangement) {
   SpriteState& s = Sprites(ui);
   MouseShow(ui, false);
   s.crosses.planY = static_cast<int16_t>(PlanYOf(p, arrangement));
@@ -287,7 +287,7 @@ void EraseOtherLines(Ui& ui, int p, int arrangement) {
   Restore(ui.g, s.profileColumn, p, kAreaTop);
 }
 
-void EraseMitreLine(Ui& ui, int arrangement) {
+void EraseMitreLine(WorkUi& ui, int arrangement) {
   if (!KnownArrangement(arrangement)) return;
   Graphics& g = ui.g;
   MouseShow(ui, false);
@@ -298,14 +298,14 @@ void EraseMitreLine(Ui& ui, int arrangement) {
   g.Line(m.x1, m.y1, m.x2, m.y2);
 }
 
-void EraseAllLines(Ui& ui, int fx, int fy, int p, int arrangement, WithMitre mitre) {
+void EraseAllLines(WorkUi& ui, int fx, int fy, int p, int arrangement, WithMitre mitre) {
   EraseFrontColumnLine(ui, fx);
   EraseFrontRowLine(ui, fy);
   EraseOtherLines(ui, p, arrangement);
   if (mitre == WithMitre::Yes) EraseMitreLine(ui, arrangement);
 }
 
-void DrawCrosses(Ui& ui, int x1, int y1, int x2, int y2, int x3, int y3) {
+void DrawCrosses(WorkUi& ui, int x1, int y1, int x2, int y2, int x3, int y3) {
   Graphics& g = ui.g;
   SpriteState& s = Sprites(ui);
   const std::array<std::array<int, 2>, 3> at = {{{x1, y1}, {x2, y2}, {x3, y3}}};
@@ -322,7 +322,7 @@ void DrawCrosses(Ui& ui, int x1, int y1, int x2, int y2, int x3, int y3) {
   }
 }
 
-void EraseCrosses(Ui& ui, int x1, int y1, int x2, int y2, int x3, int y3) {
+void EraseCrosses(WorkUi& ui, int x1, int y1, int x2, int y2, int x3, int y3) {
   Graphics& g = ui.g;
   SpriteState& s = Sprites(ui);
   const std::array<std::array<int, 2>, 3> at = {{{x1, y1}, {x2, y2}, {x3, y3}}};
@@ -335,11 +335,11 @@ void EraseCrosses(Ui& ui, int x1, int y1, int x2, int y2, int x3, int y3) {
   }
 }
 
-void DrawCrosses(Ui& ui, const CrossSet& c) {
+void DrawCrosses(WorkUi& ui, const CrossSet& c) {
   DrawCrosses(ui, c.frontX, c.frontY, c.profileX, c.profileY, c.planX, c.planY);
 }
 
-void EraseCrosses(Ui& ui, const CrossSet& c) {
+void EraseCrosses(WorkUi& ui, const CrossSet& c) {
   EraseCrosses(ui, c.frontX, c.frontY, c.profileX, c.profileY, c.planX, c.planY);
 }
 

@@ -10,7 +10,7 @@
 
 namespace zr {
 
-struct Ui;
+struct WorkUi;
 class ExerciseArena;
 
 // Where the reception point is in each view, in screen pixels. Kept in correspondence: profileY
@@ -51,36 +51,38 @@ struct SpriteState {
 };
 
 // Per exercise: the start positions, the background buffers from `arena`, the four taquets.
-void SetUpTaquets(Ui& ui, ExerciseArena& arena, int arrangement, const TaquetColours& lit);
+void SetUpTaquets(WorkUi& ui, ExerciseArena& arena, int arrangement, const TaquetColours& lit);
 
 // Taquets. The caller hides the pointer. Top taquets are 1 and 3, left ones 2 and 4.
-void DrawTopTaquet(Ui& ui, int x, int k, int colour);
-void DrawLeftTaquet(Ui& ui, int y, int k, int colour);
-void DrawTaquets(Ui& ui, int frontX, int frontY, int profileX, int planY, const TaquetColours& lit);
-void EraseTopTaquet(Ui& ui, int x, int k);
-void EraseLeftTaquet(Ui& ui, int y, int k);
-void EraseTaquets(Ui& ui, int frontX, int frontY, int profileX, int planY);
+void DrawTopTaquet(WorkUi& ui, int x, int k, int colour);
+void DrawLeftTaquet(WorkUi& ui, int y, int k, int colour);
+void DrawTaquets(WorkUi& ui, int frontX, int frontY, int profileX, int planY,
+                 const TaquetColours& lit);
+void EraseTopTaquet(WorkUi& ui, int x, int k);
+void EraseLeftTaquet(WorkUi& ui, int y, int k);
+void EraseTaquets(WorkUi& ui, int frontX, int frontY, int profileX, int planY);
 
 // Correspondence lines: dotted, colour 7. These hide the pointer and leave it hidden. The ones
 // that take profileX store planY from it.
-void DrawFrontColumnLine(Ui& ui, int x);
-void DrawFrontRowLine(Ui& ui, int y);
-void DrawFrontLines(Ui& ui, int x, int y);
-void DrawOtherLines(Ui& ui, int profileX, int arrangement);
-void DrawMitreLine(Ui& ui, int arrangement);
-void DrawAllLines(Ui& ui, int frontX, int frontY, int profileX, int arrangement);
-void EraseFrontColumnLine(Ui& ui, int x);
-void EraseFrontRowLine(Ui& ui, int y);
-void EraseOtherLines(Ui& ui, int profileX, int arrangement);
+void DrawFrontColumnLine(WorkUi& ui, int x);
+void DrawFrontRowLine(WorkUi& ui, int y);
+void DrawFrontLines(WorkUi& ui, int x, int y);
+void DrawOtherLines(WorkUi& ui, int profileX, int arrangement);
+void DrawMitreLine(WorkUi& ui, int arrangement);
+void DrawAllLines(WorkUi& ui, int frontX, int frontY, int profileX, int arrangement);
+void EraseFrontColumnLine(WorkUi& ui, int x);
+void EraseFrontRowLine(WorkUi& ui, int y);
+void EraseOtherLines(WorkUi& ui, int profileX, int arrangement);
 // The mitre line has no saved background: it is drawn over in the area's colour.
-void EraseMitreLine(Ui& ui, int arrangement);
+void EraseMitreLine(WorkUi& ui, int arrangement);
 enum class WithMitre : uint8_t { No, Yes };
-void EraseAllLines(Ui& ui, int frontX, int frontY, int profileX, int arrangement, WithMitre mitre);
+void EraseAllLines(WorkUi& ui, int frontX, int frontY, int profileX, int arrangement,
+                   WithMitre mitre);
 
 // The three crosses in colour 12. The caller hides the pointer.
-void DrawCrosses(Ui& ui, int x1, int y1, int x2, int y2, int x3, int y3);
-void EraseCrosses(Ui& ui, int x1, int y1, int x2, int y2, int x3, int y3);
-void DrawCrosses(Ui& ui, const CrossSet& c);
-void EraseCrosses(Ui& ui, const CrossSet& c);
+void DrawCrosses(WorkUi& ui, int x1, int y1, int x2, int y2, int x3, int y3);
+void EraseCrosses(WorkUi& ui, int x1, int y1, int x2, int y2, int x3, int y3);
+void DrawCrosses(WorkUi& ui, const CrossSet& c);
+void EraseCrosses(WorkUi& ui, const CrossSet& c);
 
 }  // namespace zr

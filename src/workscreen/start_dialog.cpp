@@ -9,8 +9,8 @@
 #include "toolkit/input.h"
 #include "toolkit/key_codes.h"
 #include "toolkit/rect.h"
-#include "toolkit/ui.h"
 #include "toolkit/widgets.h"
+#include "workscreen/work_ui.h"
 
 namespace zr {
 
@@ -108,14 +108,14 @@ bool Choose(Dialog& d, int option) {
   return true;
 }
 
-void MarkOptionBoxes(Ui& ui, const Dialog& d) {
+void MarkOptionBoxes(WorkUi& ui, const Dialog& d) {
   for (int k = 1; k <= kOptionCount; ++k) {
     const Place b = OptionBox(k);
     SetInsetMark(ui, b.x, b.y, b.w, b.h, d.o[static_cast<std::size_t>(k)].selected);
   }
 }
 
-void DrawElements(Ui& ui, const Dialog& d) {
+void DrawElements(WorkUi& ui, const Dialog& d) {
   const auto& L = kLayout;
   auto strip = [&](Place p, std::string_view text, int fore, int hot, int hotIndex) {
     DrawTextStrip(ui, p.x, p.y, p.w, p.h, text, L.back, fore, hot, hotIndex);
@@ -144,14 +144,14 @@ void DrawElements(Ui& ui, const Dialog& d) {
   DrawButton(ui, L.ok.x, L.ok.y, L.ok.w, L.ok.h, "OK", ButtonState::Raised);
 }
 
-void EnterName(Ui& ui, Dialog& d) {
+void EnterName(WorkUi& ui, Dialog& d) {
   const auto& L = kLayout;
   d.name = ReadPupilName(ui, L.nameTextColour, L.nameBackColour, L.nameStartCell, L.nameRow,
                          kPupilNameLength);
 }
 
 // Clears the name field and reads the name again.
-void EnterNameAgain(Ui& ui, Dialog& d) {
+void EnterNameAgain(WorkUi& ui, Dialog& d) {
   const Place& f = kLayout.nameField;
   MouseShow(ui, false);
   ui.g.SetFillStyle(FillStyle::Solid, kLayout.nameBackColour);
@@ -162,7 +162,7 @@ void EnterNameAgain(Ui& ui, Dialog& d) {
 }
 
 // One press of a mouse button; true when the pupil asked to close.
-bool TakePress(Ui& ui, Dialog& d) {
+bool TakePress(WorkUi& ui, Dialog& d) {
   int x = 0, y = 0;
   MouseGetPos(ui, x, y);
   for (int h = 1; h <= kHitCount; ++h) {
@@ -181,7 +181,7 @@ bool TakePress(Ui& ui, Dialog& d) {
 }
 
 // One key; true when the pupil asked to close. Keys without a character are ignored.
-bool TakeKey(Ui& ui, Dialog& d) {
+bool TakeKey(WorkUi& ui, Dialog& d) {
   int key = ReadKeyCode(ui);
   if (key >= kKeyExtended) return false;
   if (key >= 'a' && key <= 'z') key -= 'a' - 'A';
@@ -200,7 +200,7 @@ bool TakeKey(Ui& ui, Dialog& d) {
 
 }  // namespace
 
-std::string ReadPupilName(Ui& ui, int textColour, int backColour, int startCell, int row,
+std::string ReadPupilName(WorkUi& ui, int textColour, int backColour, int startCell, int row,
                           int maxLetters) {
   PainterSave painter(ui.g);
   std::string name;
@@ -225,7 +225,7 @@ std::string ReadPupilName(Ui& ui, int textColour, int backColour, int startCell,
   }
 }
 
-StartAnswers StartDialog(Ui& ui, int width, int height, std::string_view title, int colour,
+StartAnswers StartDialog(WorkUi& ui, int width, int height, std::string_view title, int colour,
                          char series) {
   Graphics& g = ui.g;
   PainterSave painter(g);
@@ -243,7 +243,7 @@ StartAnswers StartDialog(Ui& ui, int width, int height, std::string_view title, 
         Shifted(kLayout.firstLevelHit, d.left, d.top, n);
   d.hit[kHitOk] = Shifted(kLayout.okHit, d.left, d.top, 0);
   for (int h = 1; h <= kHitCount; ++h)
-    ui.toolkit.regions[static_cast<std::size_t>(h)] = d.hit[static_cast<std::size_t>(h)];
+    ui.work.regions[static_cast<std::size_t>(h)] = d.hit[static_cast<std::size_t>(h)];
   Select(d, kFirstLevelOption);
   int fixed = 0;
   for (int k = 1; k <= kSeriesCount; ++k)

@@ -6,7 +6,7 @@
 
 namespace zr {
 
-struct Ui;
+struct WorkUi;
 
 inline constexpr int kPupilNameLength = 16;  // letters a pupil's name keeps
 
@@ -21,7 +21,7 @@ struct StartAnswers {
 // `row` is drawn at (8k - 8, 8·row), the first letter in `startCell`. Small letters become
 // capitals, every other key but Backspace and Enter is ignored, at most `maxLetters` are kept.
 // Returns when Enter is pressed on a name of at least one letter. The caller hides the pointer.
-std::string ReadPupilName(Ui& ui, int textColour, int backColour, int startCell, int row,
+std::string ReadPupilName(WorkUi& ui, int textColour, int backColour, int startCell, int row,
                           int maxLetters);
 
 // Runs the dialog in a box of width × height centred on the screen. `series` is the series fixed
@@ -29,7 +29,7 @@ std::string ReadPupilName(Ui& ui, int textColour, int backColour, int startCell,
 // one that can be chosen. Any other value leaves the three free, "Facile" first. Writes the hit
 // rectangles into regions 1..10 of the region table; the working screen sets them again. The
 // covered screen is put back; the pointer is visible on return.
-StartAnswers StartDialog(Ui& ui, int width, int height, std::string_view title, int colour,
+StartAnswers StartDialog(WorkUi& ui, int width, int height, std::string_view title, int colour,
                          char series);
 
 }  // namespace zr

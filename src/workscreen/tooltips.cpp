@@ -11,7 +11,7 @@
 #include "toolkit/input.h"
 #include "toolkit/paint.h"
 #include "toolkit/painter_guard.h"
-#include "toolkit/ui.h"
+#include "workscreen/work_ui.h"
 
 namespace zr {
 
@@ -82,19 +82,19 @@ constexpr int kLabelHeight = 11;
 
 // A reason for a tooltip not to wait, other than the mouse moving. A quit request (the close
 // button, a signal) is left set: the caller answers it once the label is gone.
-bool TooltipEnds(Ui& ui) {
+bool TooltipEnds(WorkUi& ui) {
   return MouseAnyDown(ui) || KeyPressed(ui) || AltDown(ui) ||
-         ui.toolkit.pendingCommand != Command::None || ui.platform.quitRequested;
+         ui.work.pendingCommand != Command::None || ui.platform.quitRequested;
 }
 
 // The timer needs the clock again only when the rest can end, so an idle window may sleep until
 // then; a stamp that the minute cannot reach (see the NOTE below) ends no rest.
-void WantClockWhenRestEnds(Ui& ui, const TooltipState& t, int now) {
+void WantClockWhenRestEnds(WorkUi& ui, const TooltipState& t, int now) {
   const int due = t.restStamp + kTooltipRestHundredths + 1;
   ui.platform.ClockWantedIn(due > 5999 ? Backend::kNoClockWanted : std::max(1, due - now));
 }
 
-int NowInMinute(Ui& ui) {
+int NowInMinute(WorkUi& ui) {
   const TimeOfDay t = ui.platform.GetTime();
   return t.second * 100 + t.hundredths;
 }
@@ -120,10 +120,10 @@ int TooltipRegionAt(const RegionTable& table, int x, int y) {
   return 0;
 }
 
-int TooltipRegion(Ui& ui) {
+int TooltipRegion(WorkUi& ui) {
   int x = 0, y = 0;
   MouseGetPos(ui, x, y);
-  return TooltipRegionAt(ui.toolkit.regions, x, y);
+  return TooltipRegionAt(ui.work.regions, x, y);
 }
 
 Rect TooltipLabel(int x, int y, std::string_view text) {
@@ -137,11 +137,11 @@ Rect TooltipLabel(int x, int y, std::string_view text) {
               static_cast<int16_t>(left + width), static_cast<int16_t>(top + kLabelHeight)};
 }
 
-void ShowTooltip(Ui& ui, const TrackerContext& context) {
+void ShowTooltip(WorkUi& ui, const TrackerContext& context) {
   int x = 0, y = 0;
   MouseGetPos(ui, x, y);
   const std::string_view text =
-      TooltipText(TooltipRegionAt(ui.toolkit.regions, x, y), context.arrangement, context.level);
+      TooltipText(TooltipRegionAt(ui.work.regions, x, y), context.arrangement, context.level);
   if (text.empty()) return;
   // A label that would go again at once is not drawn: it would only flicker.
   if (TooltipEnds(ui)) return;
@@ -178,8 +178,8 @@ void ShowTooltip(Ui& ui, const TrackerContext& context) {
   MouseShow(ui, true);
 }
 
-void TooltipTimer(Ui& ui, const TrackerContext& context) {
-  TooltipState& t = ui.toolkit.tooltips;
+void TooltipTimer(WorkUi& ui, const TrackerContext& context) {
+  TooltipState& t = ui.work.tooltips;
   int x = 0, y = 0;
   MouseGetPos(ui, x, y);
   const int now = NowInMinute(ui);
@@ -199,8 +199,8 @@ void TooltipTimer(Ui& ui, const TrackerContext& context) {
   WantClockWhenRestEnds(ui, t, now);
 }
 
-void ToggleTooltipSuspension(Ui& ui, const TrackerContext& context) {
-  TooltipState& t = ui.toolkit.tooltips;
+void ToggleTooltipSuspension(WorkUi& ui, const TrackerContext& context) {
+  TooltipState& t = ui.work.tooltips;
   if (t.on) {
     t.saved = true;
     t.on = false;

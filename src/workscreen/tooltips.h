@@ -9,7 +9,7 @@
 
 namespace zr {
 
-struct Ui;
+struct WorkUi;
 
 inline constexpr int kTooltipRestHundredths = 50;    // rest before a tooltip, exclusive
 inline constexpr int kTooltipAgainHundredths = 300;  // a still pointer's next tooltip comes later
@@ -21,7 +21,7 @@ std::string_view TooltipText(int region, int arrangement, int level);
 // widened; 0 for none. An all-zero rectangle is an emptied region and holds nothing.
 int TooltipRegionAt(const RegionTable& table, int x, int y);
 // The same at the pointer's position.
-int TooltipRegion(Ui& ui);
+int TooltipRegion(WorkUi& ui);
 // The label of a text shown for a pointer at (x, y): left, top, right (left + width) and
 // bottom (top + 11), kept inside the screen's margins.
 Rect TooltipLabel(int x, int y, std::string_view text);
@@ -29,12 +29,12 @@ Rect TooltipLabel(int x, int y, std::string_view text);
 // button goes down, a key waits, Alt is held, a command is pending or the program is asked to
 // quit (the request stays set); then puts the screen back.
 // When one of those already holds, nothing is shown.
-void ShowTooltip(Ui& ui, const TrackerContext& context);
+void ShowTooltip(WorkUi& ui, const TrackerContext& context);
 // The rest timer: a tooltip after more than half a second of rest, the next one 3 s later.
-void TooltipTimer(Ui& ui, const TrackerContext& context);
+void TooltipTimer(WorkUi& ui, const TrackerContext& context);
 // Suspends active tooltips, or resumes suspended ones; nothing when they are off. Either way the
 // tooltip under the pointer is offered (callers set a pending command first when it must not
 // wait).
-void ToggleTooltipSuspension(Ui& ui, const TrackerContext& context);
+void ToggleTooltipSuspension(WorkUi& ui, const TrackerContext& context);
 
 }  // namespace zr

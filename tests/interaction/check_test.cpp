@@ -27,7 +27,7 @@ bool LinesShown(const test::Pixels& s) {
 // The exercise loop, run until the script closes the window and confirms; without tooltips,
 // which would take keys of the script while the pointer stands still.
 void RunUntilClosed(Work& w) {
-  w.p->ui.toolkit.tooltips.on = false;
+  w.p->ui.work.tooltips.on = false;
   RunExercise(*w.p);
   ASSERT_TRUE(w.p->session.endOfSession);
 }

@@ -94,16 +94,16 @@ TEST(Tooltips, SwitchedOnTheTooltipUnderThePointerShowsAtOnce) {
   Work w("wait 100\nshot tip\nmove 310 210\n");
   ASSERT_NO_FATAL_FAILURE(w.SetUp(1));
   MouseSetPos(w.p->ui, 300, 200);
-  w.p->ui.toolkit.tooltips.on = w.p->ui.toolkit.tooltips.saved = false;
+  w.p->ui.work.tooltips.on = w.p->ui.work.tooltips.saved = false;
   ToggleTooltips(*w.p);
-  EXPECT_TRUE(w.p->ui.toolkit.tooltips.on);
+  EXPECT_TRUE(w.p->ui.work.tooltips.on);
   const Rect label = TooltipLabel(300, 200, TooltipText(6, 1, 1));
   EXPECT_EQ(w.backend.Snapshot(
                 "tip")[static_cast<std::size_t>((label.y1 + 3) * kScreenWidth + label.x1 + 2)],
             14)
       << "the yellow label of the quadrant";
   ToggleTooltips(*w.p);
-  EXPECT_FALSE(w.p->ui.toolkit.tooltips.on);
+  EXPECT_FALSE(w.p->ui.work.tooltips.on);
 }
 
 TEST(RedrawViews, ThePupilsStrokesAreClippedToTheAreaTheSolutionsAreNot) {
@@ -169,7 +169,7 @@ TEST(CorrectionDisplay, SolutionOnCyanOwnDrawingOnWhiteUntilNouvelExercice) {
       "wait 100\nshot correction\nkey s\nshot correction-solution\nkey V\n"
       "shot correction-own\nkey N\n");
   ASSERT_NO_FATAL_FAILURE(w.SetUp(1));
-  const bool tooltips = w.p->ui.toolkit.tooltips.on;
+  const bool tooltips = w.p->ui.work.tooltips.on;
   // The pupil's drawing differs from the solution: the solution's first stroke is missing.
   View& pupil = w.p->exercise.pupilDrawing.view(1);
   pupil = View{};
@@ -195,8 +195,8 @@ TEST(CorrectionDisplay, SolutionOnCyanOwnDrawingOnWhiteUntilNouvelExercice) {
   EXPECT_FALSE(w.p->interaction.correctionMode);
   EXPECT_FALSE(w.p->interaction.dragging);
   EXPECT_FALSE(w.p->interaction.showingSolution);
-  EXPECT_EQ(w.p->ui.toolkit.tooltips.on, tooltips);
-  EXPECT_EQ(w.p->ui.toolkit.regions[kRegionPreparation], Rect{});
+  EXPECT_EQ(w.p->ui.work.tooltips.on, tooltips);
+  EXPECT_EQ(w.p->ui.work.regions[kRegionPreparation], Rect{});
 }
 
 TEST(CorrectionDisplay, TheButtonsAnswerTheMouse) {

@@ -183,7 +183,7 @@ View Canonical(View v) {
 // Pastes the first card at the front view's cross, the way the C key does.
 int PasteFirstCard(Planovia& p) {
   const int group = FirstCard(p);
-  const ViewPoint cross = CrossInView(p.ui.toolkit.sprites.crosses, 1, p.exercise.arrangement);
+  const ViewPoint cross = CrossInView(p.ui.work.sprites.crosses, 1, p.exercise.arrangement);
   EXPECT_TRUE(PasteGroup(p, group, 1, cross.u, cross.v));
   return group;
 }

@@ -33,7 +33,7 @@ TEST(FormNameRegion, LiveOnlyWhileTheNamesAreShown) {
     ASSERT_NO_FATAL_FAILURE(w.SetUp(1, c.level));
     w.p->settings.formNamesOn = c.formNamesOn;
     ASSERT_NO_FATAL_FAILURE(w.NextExercise());
-    const RegionTable& t = w.p->ui.toolkit.regions;
+    const RegionTable& t = w.p->ui.work.regions;
     EXPECT_EQ(t[kRegionFormName] == kFormNameRect, c.live) << c.what;
     EXPECT_EQ(TooltipRegionAt(t, 533, 56) == kRegionFormName, c.live) << c.what;
   }
@@ -67,7 +67,7 @@ TEST(CloseButton, AsksTheQuitQuestionDuringAnExercise) {
       // Were the button ignored, Q ends the run so that the checks below report it.
       "key q\nwait 1000\nkey o\nwait 100\n");
   ASSERT_NO_FATAL_FAILURE(w.SetUp(1));
-  w.p->ui.toolkit.tooltips.on = false;  // a tooltip would take the script's keys
+  w.p->ui.work.tooltips.on = false;  // a tooltip would take the script's keys
   RunExercise(*w.p);
   EXPECT_TRUE(w.p->session.endOfSession);
   EXPECT_FALSE(w.platform.quitRequested);

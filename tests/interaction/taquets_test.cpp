@@ -154,7 +154,7 @@ TEST_P(KeyboardMode, MovesTheGroupWithTheDedicatedArrowsOnly) {
   // Unlit again, and the taquet regions follow the taquets.
   for (int t = 1; t <= 4; ++t) {
     EXPECT_EQ(w.p->interaction.taquetLit[static_cast<std::size_t>(t)], 7);
-    EXPECT_EQ(w.p->ui.toolkit.regions[static_cast<std::size_t>(t)],
+    EXPECT_EQ(w.p->ui.work.regions[static_cast<std::size_t>(t)],
               TaquetRect(t, TaquetPosition(c, t)));
   }
   EXPECT_EQ(w.At(c.frontX, 48), 7);
@@ -251,8 +251,8 @@ TEST(DragTaquet, Taquet3CarriesTaquet4AndShowsItsGuideLineMeanwhile) {
   EXPECT_EQ(c.profileX, 300);
   EXPECT_EQ(c.planY, 353);
   ExpectCorrespondence(c, 1);
-  EXPECT_EQ(w.p->ui.toolkit.regions[3], TaquetRect(3, 300));
-  EXPECT_EQ(w.p->ui.toolkit.regions[4], TaquetRect(4, 353));
+  EXPECT_EQ(w.p->ui.work.regions[3], TaquetRect(3, 300));
+  EXPECT_EQ(w.p->ui.work.regions[4], TaquetRect(4, 353));
   // Meanwhile: the taquets at 300 and 353, the guide's vertical branch down to 353 only and its
   // horizontal branch from the left edge, the front lines gone.
   const test::Pixels& mid = w.backend.Snapshot("taquet-drag");
@@ -310,8 +310,8 @@ TEST(GrabCross, TheFrontCrossFollowsThePointerAndTheOthersFollowIt) {
   EXPECT_EQ(c.frontX, 130);
   EXPECT_EQ(c.frontY, 140);
   ExpectCorrespondence(c, 1);
-  EXPECT_EQ(w.p->ui.toolkit.regions[1], TaquetRect(1, 130));
-  EXPECT_EQ(w.p->ui.toolkit.regions[2], TaquetRect(2, 140));
+  EXPECT_EQ(w.p->ui.work.regions[1], TaquetRect(1, 130));
+  EXPECT_EQ(w.p->ui.work.regions[2], TaquetRect(2, 140));
   const test::Pixels& mid = w.backend.Snapshot("cross-grab");
   EXPECT_EQ(test::PixelOf(mid, 136, 140), 12);  // front cross
   EXPECT_EQ(test::PixelOf(mid, 130, 48), 7);    // taquet 1 moved with it

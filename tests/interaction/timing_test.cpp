@@ -225,7 +225,7 @@ TEST(CloseButton, WhileATooltipIsUpTheQuitQuestionComesAtOnce) {
       "move 573 30\nwait 700\nshot tip\nat 1500\nclose\nwait 100\nshot question\nkey O\n"
       "wait 500\nkey O\n");
   ASSERT_NO_FATAL_FAILURE(w.SetUp(1));
-  w.p->ui.toolkit.tooltips.on = true;
+  w.p->ui.work.tooltips.on = true;
   const std::size_t tones = w.backend.Tones().size();
   RunExercise(*w.p);
   EXPECT_TRUE(w.p->session.endOfSession);

@@ -52,7 +52,7 @@ struct Work {
     if (const char* folder = std::getenv("ZR_TEST_SHOTS"))
       platform.WriteScreenshot(std::string(folder) + "/" + name + ".png");
   }
-  CrossSet& Crosses() { return p->ui.toolkit.sprites.crosses; }
+  CrossSet& Crosses() { return p->ui.work.sprites.crosses; }
   // The tones sounded, without the silences.
   std::vector<int> Pitches() const {
     std::vector<int> hz;

@@ -34,7 +34,7 @@ TEST(FormNames, TheSwitchCannotTurnThemOnAtLevelsSixAndSeven) {
     Planovia& p = *w.p;
     // Names off, and the preparation box drawn so.
     p.settings.formNamesOn = false;
-    p.ui.toolkit.regions[kRegionFormName] = Rect{};
+    p.ui.work.regions[kRegionFormName] = Rect{};
     ClearPreparationBox(p.ui, p.render);
     ASSERT_NE(p.render.selectedGroup, 0) << "a card is selected";
     DrawPreparationBox(p.ui, p.render, p.exercise.proposedEntities, SettingsOf(p),
@@ -43,7 +43,7 @@ TEST(FormNames, TheSwitchCannotTurnThemOnAtLevelsSixAndSeven) {
     ToggleFormNames(p);
     const bool on = level <= 5;
     EXPECT_EQ(p.settings.formNamesOn, on);
-    EXPECT_EQ(p.ui.toolkit.regions[kRegionFormName], on ? kFormNameRect : Rect{});
+    EXPECT_EQ(p.ui.work.regions[kRegionFormName], on ? kFormNameRect : Rect{});
     EXPECT_EQ(LabelBlue(w) > 20, on) << "the label";
   }
 }

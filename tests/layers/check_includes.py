@@ -8,7 +8,7 @@ import sys
 HEIGHT = {
     "platform": 0,
     "exercise": 1,
-    "toolkit": 2,
+    "toolkit": 1,
     "workscreen": 2,
     "render": 3,
     "session": 4,

@@ -94,7 +94,7 @@ TEST(PainterState, EveryDrawingEntryPointGivesItBack) {
        "",
        [&](Stage& t) {
          IconButton b = icon;
-         b.image = t.s.ui.toolkit.pictures.icons[0];
+         b.image = t.s.ui.work.icons[0];
          DrawIconButton(t.s.ui, b, ButtonState::Raised);
        },
        {}},
@@ -227,8 +227,8 @@ TEST(PainterState, EveryDrawingEntryPointGivesItBack) {
        [](Stage& t) {
          DrawCrosses(t.s.ui, 106, 159, 320, 159, 106, 373);
          EraseCrosses(t.s.ui, 106, 159, 320, 159, 106, 373);
-         DrawCrosses(t.s.ui, t.s.ui.toolkit.sprites.crosses);
-         EraseCrosses(t.s.ui, t.s.ui.toolkit.sprites.crosses);
+         DrawCrosses(t.s.ui, t.s.ui.work.sprites.crosses);
+         EraseCrosses(t.s.ui, t.s.ui.work.sprites.crosses);
        },
        {}},
       // Render: the primitives leave their own line style.

@@ -51,8 +51,8 @@ TEST(PreparationBox, GroupCentredOnTheBoxCentre) {
   EXPECT_EQ(s.rs.crossZone, (Rect{501, 154, 525, 178}));
   EXPECT_EQ(s.rs.prepBoxRegion, kPreparationBoxRect);
   // The exercise loop finds both in the region table.
-  EXPECT_EQ(s.ui.toolkit.regions[kRegionCross], (Rect{501, 154, 525, 178}));
-  EXPECT_EQ(s.ui.toolkit.regions[kRegionPreparation], (Rect{432, 64, 634, 253}));
+  EXPECT_EQ(s.ui.work.regions[kRegionCross], (Rect{501, 154, 525, 178}));
+  EXPECT_EQ(s.ui.work.regions[kRegionPreparation], (Rect{432, 64, 634, 253}));
   EXPECT_EQ(s.rs.drawTarget, kTargetPreparationBox);
   // Dotted, 8 pixels each way: the arms end at 505, 521 and 158, 174.
   EXPECT_EQ(s.Row(166, 504, 522, 12), ".XX..XX..XX..XX..X.");
@@ -109,7 +109,7 @@ TEST(PreparationBox, UsedCardLeavesTheBoxEmpty) {
   // With the top edge of the box's well over the same width, rows 49 and 50.
   EXPECT_EQ(s.Inked().size(), 203u * 205u);
   EXPECT_EQ(s.rs.crossZone, kOffScreen);
-  EXPECT_EQ(s.ui.toolkit.regions[kRegionCross], (Rect{700, 700, 700, 700}));
+  EXPECT_EQ(s.ui.work.regions[kRegionCross], (Rect{700, 700, 700, 700}));
   EXPECT_EQ(s.rs.prepPoint, (ScreenPoint{533, 139}));
   EXPECT_EQ(s.rs.prepRect, (Rect{513, 146, 553, 166}));
 }

@@ -16,7 +16,7 @@
 #include "platform/platform.h"
 #include "render/render_state.h"
 #include "toolkit/input.h"
-#include "toolkit/ui.h"
+#include "workscreen/work_ui.h"
 
 namespace zr::test {
 
@@ -77,7 +77,7 @@ struct RenderScreen {
 
   std::unique_ptr<HeadlessBackend> backend;
   Platform platform;
-  Ui ui;
+  WorkUi ui;
   RenderState rs;
 };
 

@@ -361,7 +361,7 @@ TEST(Guide, KeyPicturesAreAShadowAndAWhiteTopOnePixelUpLeft) {
 TEST(Guide, KeyboardPageFourDrawsItsTaquetsWithoutTouchingTheExercisesBuffers) {
   GuideRun run("key End\nkey PgUp\nkey PgUp\nkey PgUp\nkey PgUp\nshot taquets\nkey Esc\n");
   std::vector<uint8_t> background(Graphics::ImageSize(0, 0, 8, 9), 0xAB);
-  SpriteState& sprites = run.s.ui.toolkit.sprites;
+  SpriteState& sprites = run.s.ui.work.sprites;
   sprites.taquetBackground[1] = background;
   sprites.taquetBackground[2] = background;
   ShowGuide(run.s.ui, Guide::Keyboard, Settings(1, 5));
@@ -387,7 +387,7 @@ TEST(Guide, MousePagesWithButtonsAndTheMenuBar) {
   GuideRun run(
       "key Right\nshot buttons\nkey Right\nshot others\nkey Right\nshot menu\n"
       "key Right\nshot taquets\nkey Esc\n");
-  const ToolButtonRecords records = run.s.ui.toolkit.toolButtons;
+  const ToolButtonRecords records = run.s.ui.work.toolButtons;
   ShowGuide(run.s.ui, Guide::Mouse, Settings(1, 5));
   const Pixels& buttons = run.Shot("buttons");
   for (int y : {166, 216, 266, 316}) {
@@ -402,7 +402,7 @@ TEST(Guide, MousePagesWithButtonsAndTheMenuBar) {
                                  std::tuple{ToolButton::CleanDraft, 316, "buttons"},
                                  std::tuple{ToolButton::ProjectionLines, 166, "others"},
                                  std::tuple{ToolButton::Check, 316, "others"}}) {
-    IconButton b = ref.ui.toolkit.toolButtons[static_cast<std::size_t>(button)];
+    IconButton b = ref.ui.work.toolButtons[static_cast<std::size_t>(button)];
     b.x = 150;
     b.y = static_cast<uint16_t>(y);
     DrawIconButton(ref.ui, b, ButtonState::Raised);
@@ -412,8 +412,8 @@ TEST(Guide, MousePagesWithButtonsAndTheMenuBar) {
             << shot << " " << px << ", " << py;
   }
   for (std::size_t i = 0; i < records.size(); ++i) {
-    EXPECT_EQ(run.s.ui.toolkit.toolButtons[i].x, records[i].x) << "records keep their places";
-    EXPECT_EQ(run.s.ui.toolkit.toolButtons[i].y, records[i].y);
+    EXPECT_EQ(run.s.ui.work.toolButtons[i].x, records[i].x) << "records keep their places";
+    EXPECT_EQ(run.s.ui.work.toolButtons[i].y, records[i].y);
   }
   const Pixels& menu = run.Shot("menu");
   EXPECT_EQ(PixelOf(menu, 150, 170), 15) << "the panel's dark left edge";

@@ -179,7 +179,7 @@ class PupilRobot {
 
   // Puts the crosses so that view d's cross stands at (x, y).
   bool PlaceCross(std::ostringstream& s, int d, int x, int y) {
-    const CrossSet& c = p_.ui.toolkit.sprites.crosses;
+    const CrossSet& c = p_.ui.work.sprites.crosses;
     const bool keyboard = route_ == Route::Keyboard;
     if (d == 1 && (c.frontX != x || c.frontY != y)) {
       if (keyboard) return KeyboardMove(s, "F", x - c.frontX, y - c.frontY), true;

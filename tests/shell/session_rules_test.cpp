@@ -102,7 +102,7 @@ int ScreenAt(const Planovia& p, int x, int y) {
 
 // The level window is up: its title band, in the guides' colour, spans the box at (120, 165).
 bool LevelWindowUp(const Planovia& p) {
-  return p.ui.toolkit.pendingCommand == Command::Nothing && ScreenAt(p, 145, 177) == 9 &&
+  return p.ui.work.pendingCommand == Command::Nothing && ScreenAt(p, 145, 177) == 9 &&
          ScreenAt(p, 505, 177) == 9;
 }
 
@@ -127,7 +127,7 @@ class SessionDriver {
     }
     windowUp_ = false;
     // The level window is on its way (the keyboard is emptied before it is drawn).
-    if (p_.ui.toolkit.pendingCommand == Command::Nothing) return ParseScript("wait 10\n").steps;
+    if (p_.ui.work.pendingCommand == Command::Nothing) return ParseScript("wait 10\n").steps;
     settled_ = !settled_;
     if (!settled_) return ParseScript("wait 50\nwait 1\n").steps;
     return robot_.Next();
@@ -287,8 +287,8 @@ TEST(LaunchSettings, TheTooltipsAndTheirSavedCopyComeFromTheConfiguration) {
     auto p = std::make_unique<Planovia>(platform);
     test::ResultsFolder results;
     ASSERT_TRUE(test::StartTestSession(*p, folder.str(), {}, 1, results));
-    EXPECT_EQ(p->ui.toolkit.tooltips.on, on);
-    EXPECT_EQ(p->ui.toolkit.tooltips.saved, on);
+    EXPECT_EQ(p->ui.work.tooltips.on, on);
+    EXPECT_EQ(p->ui.work.tooltips.saved, on);
   }
 }
 

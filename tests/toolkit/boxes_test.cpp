@@ -123,7 +123,7 @@ TEST(BoxGeometry, FrameOfAOneLineBox) {
 // A box shown over a patterned screen, answered by `script`.
 struct BoxRun {
   explicit BoxRun(const std::string& script) : s(script) {
-    BuildPictures(s.ui);
+    BuildBalancePictures(s.ui);
     test::PaintPattern(s.ui.g);
     before = s.Now();
   }

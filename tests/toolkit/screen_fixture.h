@@ -16,9 +16,10 @@
 #include "platform/platform.h"
 #include "toolkit/input.h"
 #include "toolkit/pictures.h"
-#include "toolkit/ui.h"
 #include "toolkit/widgets.h"
 #include "workscreen/menu_bar.h"
+#include "workscreen/tool_buttons.h"
+#include "workscreen/work_ui.h"
 
 namespace zr::test {
 
@@ -122,7 +123,7 @@ struct Screen {
 
   SnapshotBackend backend;
   Platform platform;
-  Ui ui;
+  WorkUi ui;
 };
 
 inline int PixelOf(const Pixels& pixels, int x, int y) {
@@ -146,7 +147,7 @@ inline std::string FirstDifference(const Pixels& a, const Pixels& b) {
 
 // The title band, menu bar, drawing area and tool buttons as the working screen draws them, to
 // look at what is drawn over them. The pointer is left hidden.
-inline void DrawWorkScreenLook(Ui& ui) {
+inline void DrawWorkScreenLook(WorkUi& ui) {
   BuildPictures(ui);
   SetToolButtonRecords(ui);
   DrawScreenFrame(ui, Cp("ZERUROZOD   (Zoé)"), 1);

@@ -86,7 +86,7 @@ TEST(MenuTable, TheScreenRegionsAreTheTitles) {
   Screen s;
   SetRegions(s.ui, 1);
   for (int m = 1; m <= 3; ++m)
-    EXPECT_EQ(s.ui.toolkit.regions[static_cast<std::size_t>(34 + m)], kMenuTitles[m].region);
+    EXPECT_EQ(s.ui.work.regions[static_cast<std::size_t>(34 + m)], kMenuTitles[m].region);
 }
 
 enum class Backdrop { Pattern, WorkScreen };
@@ -116,7 +116,7 @@ struct MenuRun {
   }
   Command Run() {
     RunMenuBar(s.ui, context);
-    return s.ui.toolkit.pendingCommand;
+    return s.ui.work.pendingCommand;
   }
   const Pixels& Shot(const std::string& name) const { return s.backend.Snapshot(name); }
 
@@ -383,15 +383,15 @@ TEST(MenuBar, TheConfigMenuShowsTheSettings) {
   const Pixels& p = run.Shot("config");
   EXPECT_GT(CellColours(p, 72, 42)[0], 3) << "Info-bulles marked";
   EXPECT_EQ(CellColours(p, 72, 55)[8], 0) << "Nom formes not marked";
-  EXPECT_TRUE(run.s.ui.toolkit.tooltips.on) << "resumed";
-  EXPECT_FALSE(run.s.ui.toolkit.tooltips.saved);
+  EXPECT_TRUE(run.s.ui.work.tooltips.on) << "resumed";
+  EXPECT_FALSE(run.s.ui.work.tooltips.saved);
 
   MenuRun off("down Alt\nup Alt\nkey C\nshot config\nkey Esc\n");
-  off.s.ui.toolkit.tooltips = TooltipState{false, false};
+  off.s.ui.work.tooltips = TooltipState{false, false};
   EXPECT_EQ(off.AfterAlt(), Command::Nothing);
   EXPECT_EQ(CellColours(off.Shot("config"), 72, 42)[0], 0) << "Info-bulles not marked";
   EXPECT_GT(CellColours(off.Shot("config"), 72, 55)[8], 3) << "Nom formes marked";
-  EXPECT_FALSE(off.s.ui.toolkit.tooltips.on);
+  EXPECT_FALSE(off.s.ui.work.tooltips.on);
 }
 
 TEST(MenuBar, ShotsOfEachMenuWhileTheLoopRuns) {

@@ -24,7 +24,7 @@ TEST(Regions, TaquetsFollowTheArrangement) {
                         {4, 320, 373, 106, 159}, {0, 0, 0, 0, 0},         {7, 0, 0, 0, 0}};
   for (const Case& c : cases) {
     Screen s;
-    RegionTable& t = s.ui.toolkit.regions;
+    RegionTable& t = s.ui.work.regions;
     t[0] = Rect{700, 700, 700, 700};
     t[39] = Rect{1, 2, 3, 4};
     SetRegions(s.ui, c.arrangement);
@@ -46,7 +46,7 @@ TEST(Regions, TaquetsFollowTheArrangement) {
 TEST(Regions, FixedRegions) {
   Screen s;
   SetRegions(s.ui, 1);
-  const RegionTable& t = s.ui.toolkit.regions;
+  const RegionTable& t = s.ui.work.regions;
   struct Case {
     int k;
     Rect r;

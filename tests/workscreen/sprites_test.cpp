@@ -113,7 +113,7 @@ TEST(Sprites, TaquetsOfArrangementTwo) {
   EXPECT_FALSE(s.ui.toolkit.mouse.visible) << "line routines leave the pointer hidden";
 
   // Taquets come off onto what they covered.
-  const CrossSet& c = s.ui.toolkit.sprites.crosses;
+  const CrossSet& c = s.ui.work.sprites.crosses;
   EraseTaquets(s.ui, c.frontX, c.frontY, c.profileX, c.planY);
   EXPECT_EQ(FirstDifference(area, s.Now()), "");
 }
@@ -123,13 +123,13 @@ TEST(Sprites, OtherLinesOfArrangementThree) {
   ExerciseArena arena;
   DrawArea(s.ui, 3);
   SetUpTaquets(s.ui, arena, 3, kUnlit);
-  s.ui.toolkit.sprites.crosses.planY = 0;
+  s.ui.work.sprites.crosses.planY = 0;
   s.ui.g.SetFillStyle(FillStyle::Solid, 0);
   s.ui.g.Bar(5, 140, 421, 180);   // a clean band round the plan row
   s.ui.g.Bar(300, 51, 340, 474);  // and round the profile column
   const test::Pixels before = s.Now();
   DrawOtherLines(s.ui, 320, 3);
-  EXPECT_EQ(s.ui.toolkit.sprites.crosses.planY, 159);
+  EXPECT_EQ(s.ui.work.sprites.crosses.planY, 159);
   EXPECT_EQ(s.Pixel(320, 159), 7);
   EXPECT_EQ(s.Pixel(320, 160), 7);
   EXPECT_EQ(s.Pixel(320, 161), 0) << "dotted";
@@ -139,9 +139,9 @@ TEST(Sprites, OtherLinesOfArrangementThree) {
   EXPECT_EQ(s.Pixel(11, 159), 7);
   EXPECT_EQ(s.Pixel(12, 159), 0);
   EXPECT_EQ(s.Pixel(321, 159), 0) << "the horizontal branch ends at the profile column";
-  s.ui.toolkit.sprites.crosses.planY = 0;
+  s.ui.work.sprites.crosses.planY = 0;
   EraseOtherLines(s.ui, 320, 3);
-  EXPECT_EQ(s.ui.toolkit.sprites.crosses.planY, 159);
+  EXPECT_EQ(s.ui.work.sprites.crosses.planY, 159);
   EXPECT_EQ(FirstDifference(before, s.Now()), "");
 }
 
@@ -156,7 +156,7 @@ TEST(Sprites, CrossesAndLinesComeOffInReverseOrder) {
       arena.Empty();
       DrawArea(s.ui, arrangement);
       SetUpTaquets(s.ui, arena, arrangement, kUnlit);
-      CrossSet c = s.ui.toolkit.sprites.crosses;
+      CrossSet c = s.ui.work.sprites.crosses;
       c.frontX = static_cast<int16_t>(c.frontX + 7);  // off the strokes' centres
       c.planX = c.frontX;
       const test::Pixels before = s.Now();
@@ -212,7 +212,7 @@ TEST(Sprites, TaquetWithoutSavingPutsBackTheLastSavedBackground) {
   DrawTopTaquet(s.ui, 106, 1, 1);  // saves the clean track
   EraseTopTaquet(s.ui, 106, 1);
   EXPECT_EQ(FirstDifference(clean, s.Now()), "");
-  s.ui.toolkit.sprites.saveTaquetBackground = false;
+  s.ui.work.sprites.saveTaquetBackground = false;
   s.ui.g.SetFillStyle(FillStyle::Solid, 14);
   s.ui.g.Bar(100, 45, 112, 54);  // something else under the taquet meanwhile
   DrawTopTaquet(s.ui, 106, 1, 1);

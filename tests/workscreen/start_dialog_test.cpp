@@ -248,7 +248,7 @@ TEST(StartDialog, OkClosesOnlyOnceTheButtonIsReleased) {
 
 TEST(StartDialog, WritesItsHitRectanglesIntoTheRegionTable) {
   DialogRun run("type x\nkey Enter\nshot named\nkey Enter\n");
-  const RegionTable& r = run.s.ui.toolkit.regions;
+  const RegionTable& r = run.s.ui.work.regions;
   EXPECT_EQ(r[1], (Rect{178, 198, 309, 220}));
   for (int k = 1; k <= 3; ++k)
     EXPECT_EQ(r[static_cast<std::size_t>(1 + k)],

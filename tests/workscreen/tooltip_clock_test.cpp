@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/platform.h"
-#include "toolkit/ui.h"
 #include "workscreen/tooltips.h"
+#include "workscreen/work_ui.h"
 
 namespace zr {
 namespace {
@@ -35,11 +35,11 @@ class HintBackend final : public Backend, public ConsoleDevice {
 TEST(TooltipClock, TheTimerAsksForTheClockWhenTheRestCanEnd) {
   HintBackend b;
   Platform platform(b);
-  Ui ui(platform);
+  WorkUi ui(platform);
   platform.graphics.InitGraph();
   platform.mouse.Reset();
   const TrackerContext context;
-  ui.toolkit.tooltips.on = true;
+  ui.work.tooltips.on = true;
   b.now.second = 10;
   b.now.hundredths = 20;  // 1020 in the minute
   // The pointer arrived: a tooltip is due once 1071 is reached.
@@ -54,7 +54,7 @@ TEST(TooltipClock, TheTimerAsksForTheClockWhenTheRestCanEnd) {
   TooltipTimer(ui, context);
   EXPECT_EQ(b.hints.back(), 300);
   // A rest stamp that the minute cannot pass asks for no clock at all.
-  ui.toolkit.tooltips.restStamp = 5980;
+  ui.work.tooltips.restStamp = 5980;
   b.now.second = 59;
   b.now.hundredths = 90;
   TooltipTimer(ui, context);

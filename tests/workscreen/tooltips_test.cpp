@@ -83,12 +83,12 @@ TEST(RegionTracker, RegionsAndPointerShapes) {
     TrackRun run("move " + std::to_string(c.x) + " " + std::to_string(c.y) + "\n");
     run.WaitPointer(c.x, c.y);
     run.context.level = c.level;
-    run.s.ui.toolkit.tooltips.on = false;
+    run.s.ui.work.tooltips.on = false;
     MouseSetShape(run.s.ui, run.s.ui.toolkit.shapes.square, CursorMode::OutlineOnly);
     EXPECT_EQ(TrackRegion(run.s.ui, run.context), c.region) << c.what;
     EXPECT_EQ(run.s.ui.toolkit.trackedRegion, c.region) << c.what;
-    EXPECT_EQ(run.s.ui.toolkit.pointerX, c.x) << c.what;
-    EXPECT_EQ(run.s.ui.toolkit.pointerY, c.y) << c.what;
+    EXPECT_EQ(run.s.ui.work.pointerX, c.x) << c.what;
+    EXPECT_EQ(run.s.ui.work.pointerY, c.y) << c.what;
     EXPECT_TRUE(run.s.platform.mouse.Visible()) << c.what;
     const CursorShapes& k = run.s.ui.toolkit.shapes;
     const CursorShape* shapes[] = {&k.arrow, &k.taquetH, &k.taquetV, &k.rotate, &k.pick};
@@ -101,7 +101,7 @@ TEST(RegionTracker, RegionsAndPointerShapes) {
 TEST(RegionTracker, TheShapeIsSetOnlyWhenTheRegionChanges) {
   TrackRun run("move 450 280\n");
   run.WaitPointer(450, 280);
-  run.s.ui.toolkit.tooltips.on = false;
+  run.s.ui.work.tooltips.on = false;
   const CursorShapes& k = run.s.ui.toolkit.shapes;
   auto shows = [&](const CursorShape& shape) {
     return SameMasks(run.s.platform.mouse.Masks(), MasksOf(shape, CursorMode::Normal));
@@ -130,8 +130,8 @@ TEST(RegionTracker, TheShapeIsSetOnlyWhenTheRegionChanges) {
 TEST(RegionTracker, EmptiedRegionsHoldNothing) {
   TrackRun run("move 0 0\n");
   run.WaitPointer(0, 0);
-  run.s.ui.toolkit.tooltips.on = false;
-  RegionTable& t = run.s.ui.toolkit.regions;
+  run.s.ui.work.tooltips.on = false;
+  RegionTable& t = run.s.ui.work.regions;
   t[kRegionFormName] = Rect{};  // the label collapsed: form names off
   EXPECT_EQ(TrackRegion(run.s.ui, run.context), 40);
   EXPECT_EQ(TooltipRegionAt(t, 0, 0), 0);
@@ -154,7 +154,7 @@ TEST(RegionTracker, AltOpensTheMenusUnlessLocked) {
   while (!AltDown(run.s.ui)) {
   }
   EXPECT_EQ(TrackRegion(run.s.ui, run.context), 12);
-  EXPECT_EQ(run.s.ui.toolkit.pendingCommand, Command::LevelsGuide);
+  EXPECT_EQ(run.s.ui.work.pendingCommand, Command::LevelsGuide);
   EXPECT_EQ(FirstDifference(run.before, run.s.Now()), "");
 
   TrackRun locked("move 573 30\ndown Alt\nshot held\nkey x\n");
@@ -162,7 +162,7 @@ TEST(RegionTracker, AltOpensTheMenusUnlessLocked) {
   while (!AltDown(locked.s.ui)) {
   }
   EXPECT_EQ(TrackRegion(locked.s.ui, locked.context), 12);
-  EXPECT_EQ(locked.s.ui.toolkit.pendingCommand, Command::None) << "the menu loop did not run";
+  EXPECT_EQ(locked.s.ui.work.pendingCommand, Command::None) << "the menu loop did not run";
   while (!KeyPressed(locked.s.ui)) {
   }
   EXPECT_EQ(TrackRegion(locked.s.ui, locked.context), kRegionKeyWaiting);
@@ -328,7 +328,7 @@ TEST(Tooltips, AQuitRequestEndsTheLabelAndIsLeftForTheCaller) {
 
 TEST(Tooltips, OffTheyNeverShow) {
   TrackRun run("move 573 30\nwait 800\nshot none\nkey q\n");
-  run.s.ui.toolkit.tooltips = TooltipState{false, false};
+  run.s.ui.work.tooltips = TooltipState{false, false};
   run.TrackUntilKey();
   EXPECT_EQ(FirstDifference(run.before, run.Shot("none")), "");
 }
@@ -358,23 +358,23 @@ TEST(Tooltips, SuspensionAndResumption) {
   // Off: twice nothing, and nothing is shown (no wait either).
   TrackRun off("move 573 30\n");
   off.WaitPointer(573, 30);
-  off.s.ui.toolkit.tooltips = TooltipState{false, false};
+  off.s.ui.work.tooltips = TooltipState{false, false};
   ToggleTooltipSuspension(off.s.ui, off.context);
   ToggleTooltipSuspension(off.s.ui, off.context);
-  EXPECT_FALSE(off.s.ui.toolkit.tooltips.on);
-  EXPECT_FALSE(off.s.ui.toolkit.tooltips.saved);
+  EXPECT_FALSE(off.s.ui.work.tooltips.on);
+  EXPECT_FALSE(off.s.ui.work.tooltips.saved);
   EXPECT_EQ(FirstDifference(off.before, off.s.Now()), "");
 
   // On, with a command pending: suspended and resumed without a label.
   TrackRun on("move 573 30\n");
   on.WaitPointer(573, 30);
-  on.s.ui.toolkit.pendingCommand = Command::Nothing;
+  on.s.ui.work.pendingCommand = Command::Nothing;
   ToggleTooltipSuspension(on.s.ui, on.context);
-  EXPECT_FALSE(on.s.ui.toolkit.tooltips.on);
-  EXPECT_TRUE(on.s.ui.toolkit.tooltips.saved);
+  EXPECT_FALSE(on.s.ui.work.tooltips.on);
+  EXPECT_TRUE(on.s.ui.work.tooltips.saved);
   ToggleTooltipSuspension(on.s.ui, on.context);
-  EXPECT_TRUE(on.s.ui.toolkit.tooltips.on);
-  EXPECT_FALSE(on.s.ui.toolkit.tooltips.saved);
+  EXPECT_TRUE(on.s.ui.work.tooltips.on);
+  EXPECT_FALSE(on.s.ui.work.tooltips.saved);
   EXPECT_EQ(FirstDifference(on.before, on.s.Now()), "");
 }
 
@@ -385,7 +385,7 @@ TEST(Tooltips, AfterAReleaseOutsideTheConfigMenuTheTooltipWaitsForTheMouse) {
   while (!MouseAnyDown(run.s.ui)) {
   }
   RunMenuBar(run.s.ui, run.context);
-  EXPECT_EQ(run.s.ui.toolkit.pendingCommand, Command::None);
+  EXPECT_EQ(run.s.ui.work.pendingCommand, Command::None);
   ExpectLabel(run.Shot("tip"), Rect{553, 44, 621, 55}, "perspective");
   EXPECT_EQ(FirstDifference(run.before, run.s.Now()), "");
   run.s.Look("tooltip_perspective_after_menu");

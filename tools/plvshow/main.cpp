@@ -21,7 +21,7 @@
 #include "platform/png_file.h"
 #include "platform/random.h"
 #include "render/primitives.h"
-#include "toolkit/ui.h"
+#include "workscreen/work_ui.h"
 
 namespace {
 
@@ -45,12 +45,12 @@ struct Screen {
   Screen() : backend(std::vector<zr::ScriptStep>{}, ""), platform(backend), ui(platform) {}
   zr::HeadlessBackend backend;
   zr::Platform platform;
-  zr::Ui ui;
+  zr::WorkUi ui;
 };
 
 // The view's strokes through the program's primitives, so that what is shown is what the pupil
 // sees, and a bad radius or kind is handled as the program handles it.
-void DrawViewStrokes(zr::Ui& ui, int position, const zr::View& view) {
+void DrawViewStrokes(zr::WorkUi& ui, int position, const zr::View& view) {
   zr::RenderState rs;
   rs.drawTarget = static_cast<uint8_t>(position);
   for (const zr::Entity& e : view.slots) {

@@ -3,7 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "screen_fixture.h"
+#include "../toolkit/screen_fixture.h"
+#include "workscreen/tool_buttons.h"
 
 namespace zr {
 namespace {
@@ -30,7 +31,7 @@ TEST(Pictures, TheEightIconsAndTheBalance) {
   Screen s;
   BuildPictures(s.ui);
   const Pictures& p = s.ui.toolkit.pictures;
-  auto icon = [&](ToolButton b) { return p.icons[static_cast<std::size_t>(b)]; };
+  auto icon = [&](ToolButton b) { return s.ui.work.icons[static_cast<std::size_t>(b)]; };
   ExpectPicture(s, icon(ToolButton::UndoLast), 20, 20,
                 {{0, 0, 7},
                  {9, 5, 1},
@@ -177,14 +178,14 @@ TEST(Pictures, ToolButtonRecordsAndTheirDrawing) {
   SetToolButtonRecords(s.ui);
   const std::array<int, kToolButtonCount> left = {430, 455, 480, 505, 530, 561, 586, 611};
   for (int i = 0; i < kToolButtonCount; ++i) {
-    const IconButton& b = s.ui.toolkit.toolButtons[static_cast<std::size_t>(i)];
+    const IconButton& b = s.ui.work.toolButtons[static_cast<std::size_t>(i)];
     EXPECT_EQ(b.x, left[static_cast<std::size_t>(i)]);
     EXPECT_EQ(b.y, 18);
     EXPECT_EQ(b.w, 25);
     EXPECT_EQ(b.h, 25);
     EXPECT_EQ(b.dx, 2);
     EXPECT_EQ(b.dy, 2);
-    EXPECT_EQ(b.image, s.ui.toolkit.pictures.icons[static_cast<std::size_t>(i)]);
+    EXPECT_EQ(b.image, s.ui.work.icons[static_cast<std::size_t>(i)]);
   }
   s.ui.g.ClearViewPort();
   for (int i = 0; i < kToolButtonCount; ++i)
