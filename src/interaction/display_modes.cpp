@@ -5,7 +5,6 @@
 #include <array>
 #include <string_view>
 
-#include "interaction/drawing_guards.h"
 #include "interaction/run_exercise.h"
 #include "interaction/session_steps.h"
 #include "interaction/taquets.h"
@@ -15,6 +14,7 @@
 #include "session/session_clock.h"
 #include "toolkit/key_codes.h"
 #include "toolkit/pictures.h"
+#include "toolkit/pointer_hidden.h"
 #include "toolkit/widgets.h"
 #include "workscreen/regions.h"
 #include "workscreen/sprites.h"
@@ -90,16 +90,14 @@ void DrawPupilDrawingClipped(Planovia& p) {
 
 void DrawCorrectionButton(WorkUi& ui, int k, ButtonState state) {
   const CorrectionButton& b = kCorrectionButtons[static_cast<std::size_t>(k)];
-  MouseShow(ui, false);
+  PointerHidden hidden(ui);
   DrawButton(ui, b.x, b.y, b.w, b.h, b.caption, state);
-  MouseShow(ui, true);
 }
 
 // Pressed while the left button is held.
 void AnimateByMouse(WorkUi& ui, int k) {
   DrawCorrectionButton(ui, k, ButtonState::Pressed);
-  while (MouseLeftDown(ui)) {
-  }
+  WaitUntil(ui.platform, [&] { return !MouseLeftDown(ui); });
   DrawCorrectionButton(ui, k, ButtonState::Raised);
 }
 
@@ -273,8 +271,7 @@ void ToggleTooltips(Planovia& p) {
   MouseShow(p.ui, true);
   // Switched on, the tooltip of the region under the pointer shows at once.
   if (tooltips.on) ShowTooltip(p.ui, TrackerContextOf(p));
-  while (MouseLeftDown(p.ui)) {
-  }
+  WaitUntil(p.ui.platform, [&] { return !MouseLeftDown(p.ui); });
 }
 
 void Pause(Planovia& p) {
@@ -298,8 +295,7 @@ void Pause(Planovia& p) {
   BeginPause(p.platform, p.score);
   FlushKeyboard(ui);
   while (MouseAnyDown(ui) || KeyPressed(ui)) FlushKeyboard(ui);
-  while (!MouseAnyDown(ui) && !KeyPressed(ui)) {
-  }
+  WaitUntil(ui.platform, [&] { return MouseAnyDown(ui) || KeyPressed(ui); });
   MouseShow(ui, false);
   {
     PainterSave keep(g);
@@ -325,7 +321,7 @@ void ShowDrawing(Planovia& p) {
   PainterSave keepAll(ui.g);
   InteractionState& in = p.interaction;
   const CrossSet& c = ui.work.sprites.crosses;
-  MouseShow(ui, false);
+  PointerHidden hidden(ui);
   {
     PainterSave keep(g);
     EraseCrosses(ui, c);
@@ -344,7 +340,6 @@ void ShowDrawing(Planovia& p) {
     else
       DrawPupilDrawingClipped(p);
   }
-  MouseShow(ui, true);
 }
 
 void CorrectionDisplay(Planovia& p) {

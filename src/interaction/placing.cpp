@@ -13,6 +13,7 @@
 #include "render/preparation_box.h"
 #include "render/views.h"
 #include "toolkit/key_codes.h"
+#include "toolkit/pointer_hidden.h"
 #include "workscreen/regions.h"
 #include "workscreen/sprites.h"
 
@@ -323,15 +324,16 @@ bool PasteGroup(Planovia& p, int group, int view, int u, int v) {
 
 void RotateGroup(Planovia& p, int group) {
   if (p.score.currentLevel <= 3) return;
-  MouseShow(p.ui, false);
-  RotateGroupRows(p.exercise.proposedEntities, group);
-  const WorkSettings ws = SettingsOf(p);
-  DrawPreparationBox(p.ui, p.render, p.exercise.proposedEntities, ws, group, NameLabel::Omit);
-  p.render.cellColour = 0;
-  DrawGridCell(p.ui, p.render, p.exercise, ws, p.render.gridPage, p.render.gridCursor,
-               CellFill::Inside);
-  p.render.cellColour = 13;
-  MouseShow(p.ui, true);
+  {
+    PointerHidden hidden(p.ui);
+    RotateGroupRows(p.exercise.proposedEntities, group);
+    const WorkSettings ws = SettingsOf(p);
+    DrawPreparationBox(p.ui, p.render, p.exercise.proposedEntities, ws, group, NameLabel::Omit);
+    p.render.cellColour = 0;
+    DrawGridCell(p.ui, p.render, p.exercise, ws, p.render.gridPage, p.render.gridCursor,
+                 CellFill::Inside);
+    p.render.cellColour = 13;
+  }
   while (MouseRightDown(p.ui)) p.platform.Service(PollKind::Input);
 }
 

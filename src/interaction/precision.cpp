@@ -9,11 +9,11 @@
 
 #include "exercise/canonical_order.h"
 #include "interaction/display_modes.h"
-#include "interaction/drawing_guards.h"
 #include "interaction/taquets.h"
 #include "platform/cp850.h"
 #include "platform/graphics.h"
 #include "toolkit/message_box.h"
+#include "toolkit/pointer_hidden.h"
 #include "toolkit/question_box.h"
 #include "workscreen/regions.h"
 

@@ -8,10 +8,10 @@
 #include <cstdlib>
 
 #include "interaction/display_modes.h"
-#include "interaction/drawing_guards.h"
 #include "platform/graphics.h"
 #include "render/views.h"
 #include "toolkit/key_codes.h"
+#include "toolkit/pointer_hidden.h"
 #include "workscreen/regions.h"
 #include "workscreen/screen_layout.h"
 #include "workscreen/sprites.h"

@@ -12,6 +12,7 @@
 #include "toolkit/box_frame.h"
 #include "toolkit/key_codes.h"
 #include "toolkit/pictures.h"
+#include "toolkit/pointer_hidden.h"
 #include "toolkit/question_box.h"
 #include "workscreen/sprites.h"
 

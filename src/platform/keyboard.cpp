@@ -19,8 +19,7 @@ KeyStroke KeyboardDriver::Take() {
 }
 
 KeyStroke KeyboardDriver::ReadEnhanced() {
-  while (!KeyAvailable()) {
-  }
+  WaitUntil(platform_, [this] { return KeyAvailable(); });
   return Take();
 }
 

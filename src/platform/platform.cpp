@@ -28,6 +28,7 @@ Platform::Platform(Backend& b) : backend(b) {
 }
 
 void Platform::Service(PollKind kind) {
+  ++polls_;
   // While the program ends on a signal its last update may read the clock: nothing else comes.
   if (stopping_) return;
   events_.clear();

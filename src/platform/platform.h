@@ -39,6 +39,8 @@ class Platform {
   // One poll: takes the backend's events into the mouse and keyboard, presents the screen when it
   // changed (at most every 16 ms), and lets an idle program rest.
   void Service(PollKind kind);
+  // How many polls Service has taken: a wait tells by it whether its condition polled.
+  uint64_t PollCount() const { return polls_; }
 
   // Clock.
   TimeOfDay GetTime();
@@ -83,6 +85,7 @@ class Platform {
   void TakeStopSignal();
 
   bool stopping_ = false;  // StopForSignal runs: polls take nothing in any more
+  uint64_t polls_ = 0;     // calls of Service
 
   std::vector<BackendEvent> events_;    // reused by every Service
   std::vector<BackendEvent> deferred_;  // events held back until `deferredDueMs_`
@@ -95,6 +98,20 @@ class Platform {
   uint64_t lastPresentMs_ = 0;          // when the last frame went out
   bool anyPresent_ = false;             // a first frame went out
 };
+
+// Waits until `done()` holds: the one wait of the programs. The condition's own looks at the
+// mouse or the keyboard are the wait's polls, each through Service (which lets an idle program
+// rest, and where a backend that must hand control back does so), so a wait polls exactly as its
+// condition does. A turn of the condition that polled nothing is followed by an input poll: no
+// wait spins without taking in events.
+template <typename Done>
+void WaitUntil(Platform& platform, Done&& done) {
+  for (;;) {
+    const uint64_t polls = platform.PollCount();
+    if (done()) return;
+    if (platform.PollCount() == polls) platform.Service(PollKind::Input);
+  }
+}
 
 // Ends the program because a required file cannot be read: leaves graphics mode, prints the file
 // and the reason on stderr, exits with the DOS error number.

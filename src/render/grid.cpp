@@ -152,8 +152,7 @@ void SelectGridCell(WorkUi& ui, RenderState& rs, const Exercise& ex, const WorkS
   DrawAnyCell(ui, rs, ex, ws, page, cell);
   rs.cellColour = 13;
 
-  while (MouseLeftDown(ui)) {
-  }
+  WaitUntil(ui.platform, [&] { return !MouseLeftDown(ui); });
 
   rs.gridCursor = static_cast<uint8_t>(cell);
   const ProposedEntity& r = proposed.row(walk.row);

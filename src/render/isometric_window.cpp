@@ -7,6 +7,7 @@
 #include "render/isometric_drawing.h"
 #include "toolkit/input.h"
 #include "toolkit/pictures.h"
+#include "toolkit/pointer_hidden.h"
 #include "toolkit/widgets.h"
 #include "workscreen/regions.h"
 #include "workscreen/work_ui.h"
@@ -123,8 +124,7 @@ bool InsideArea(const PerspectiveWindowGeometry& wg, int x, int y) {
 
 void WaitNoButton(WorkUi& ui) {
   MouseShow(ui, true);
-  while (MouseAnyDown(ui)) {
-  }
+  WaitUntil(ui.platform, [&] { return !MouseAnyDown(ui); });
 }
 
 // What ended a wait of the window's loop.
@@ -177,8 +177,7 @@ void PerspectiveWindow(WorkUi& ui, PerspectiveSets& sets, uint8_t& perspectiveVi
   for (;;) {
     FlushKeyboard(ui);
     MouseShow(ui, true);
-    while (MouseLeftDown(ui)) {
-    }
+    WaitUntil(ui.platform, [&] { return !MouseLeftDown(ui); });
     if (WaitKeyOrButton(ui) == Wake::Key) {
       const int key = ReadKeyCode(ui);
       if (key != 'P' && key != 'p') break;
@@ -193,13 +192,12 @@ void PerspectiveWindow(WorkUi& ui, PerspectiveSets& sets, uint8_t& perspectiveVi
   }
 
   WaitNoButton(ui);
-  MouseShow(ui, false);
+  PointerHidden hidden(ui);
   DrawToolButton(ui, ToolButton::Perspective, ButtonState::Raised);
   g.SetViewPort(0, 0, g.GetMaxX(), g.GetMaxY(), Clip::On);
   g.PutImage(wg.left, wg.top, saved, WriteMode::Copy);
   saved = std::vector<uint8_t>();
   ForceRegionRefresh(ui);
-  MouseShow(ui, true);
 }
 
 }  // namespace zr

@@ -363,8 +363,7 @@ int NextGuidePage(int page, int input, int last) {
 
 int WaitPageInput(WorkUi& ui, const Rect& inside) {
   MouseShow(ui, true);
-  while (!KeyPressed(ui) && !MouseAnyDown(ui)) {
-  }
+  WaitUntil(ui.platform, [&] { return KeyPressed(ui) || MouseAnyDown(ui); });
   int input = 0;
   if (MouseRightDown(ui)) input = kKeyBackspace;
   int x = 0, y = 0;
@@ -372,8 +371,7 @@ int WaitPageInput(WorkUi& ui, const Rect& inside) {
   if (MouseAnyDown(ui) && !inside.Contains(x, y)) input = kKeyEsc;
   if (KeyPressed(ui)) input = ReadKeyCode(ui);
   FlushKeyboard(ui);
-  while (MouseAnyDown(ui)) {
-  }
+  WaitUntil(ui.platform, [&] { return !MouseAnyDown(ui); });
   return input;
 }
 
@@ -431,8 +429,7 @@ void ShowQuickKeys(WorkUi& ui) {
   for (const Point& p : kGuide.undoArrow)
     Text(g, p.x, p.y, kGuide.textColour, std::string(1, static_cast<char>(196)));
   MouseShow(ui, true);
-  while (!KeyPressed(ui)) {
-  }
+  WaitUntil(ui.platform, [&] { return KeyPressed(ui); });
   FlushKeyboard(ui);
   CloseGuideWindow(ui, window);
 }

@@ -145,8 +145,7 @@ void WaitRelease(Ui& ui, StartedFrom from) {
     return;
   }
   MouseShow(ui, true);
-  while (MouseAnyDown(ui)) {
-  }
+  WaitUntil(ui.platform, [&] { return !MouseAnyDown(ui); });
   MouseShow(ui, false);
 }
 

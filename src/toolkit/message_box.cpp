@@ -71,13 +71,7 @@ void MessageBox(Ui& ui, int cx, int cy, std::string_view title, int colour,
     // The window's close button: the box gives way, the flag stays for the caller's quit path.
     if (ui.platform.quitRequested) break;
   }
-  MouseShow(ui, false);
-  DrawButton(ui, okX, okY, kOkWidth, kOkHeight, "OK", ButtonState::Pressed);
-  MouseShow(ui, true);
-  while (MouseAnyDown(ui)) {
-  }
-  MouseShow(ui, false);
-  DrawButton(ui, okX, okY, kOkWidth, kOkHeight, "OK", ButtonState::Raised);
+  HoldButtonPressed(ui, okX, okY, kOkWidth, kOkHeight, "OK", PointerWhileHeld::Shown);
 
   CloseBox(ui, box, saved);
 }

@@ -3,6 +3,7 @@
 
 #include "toolkit/input.h"
 #include "toolkit/key_codes.h"
+#include "toolkit/pointer_hidden.h"
 #include "toolkit/ui.h"
 #include "toolkit/widgets.h"
 
@@ -72,11 +73,12 @@ bool TakeKey(Ui& ui, const QuestionButtons& b, int& selection) {
   const bool moves =
       key == kKeyTab || (key == kKeyRight && selection == 1) || (key == kKeyLeft && selection == 2);
   if (!moves) return false;
-  MouseShow(ui, false);
-  selection = 3 - selection;
-  EraseFocus(ui, b);
-  DrawFocus(ui, b, selection);
-  MouseShow(ui, true);
+  {
+    PointerHidden hidden(ui);
+    selection = 3 - selection;
+    EraseFocus(ui, b);
+    DrawFocus(ui, b, selection);
+  }
   return false;
 }
 
@@ -89,12 +91,8 @@ bool TakePress(Ui& ui, const QuestionButtons& b, int& selection) {
     const int bx = b.x[static_cast<std::size_t>(k)], by = b.y[static_cast<std::size_t>(k)];
     if (!(bx < x && x < bx + kButtonWidth && by < y && y < by + kButtonHeight)) continue;
     selection = k;
-    MouseShow(ui, false);
-    const std::string_view caption = b.caption[static_cast<std::size_t>(k)];
-    DrawButton(ui, bx, by, kButtonWidth, kButtonHeight, caption, ButtonState::Pressed);
-    while (MouseAnyDown(ui)) {
-    }
-    DrawButton(ui, bx, by, kButtonWidth, kButtonHeight, caption, ButtonState::Raised);
+    HoldButtonPressed(ui, bx, by, kButtonWidth, kButtonHeight,
+                      b.caption[static_cast<std::size_t>(k)], PointerWhileHeld::Hidden);
     return true;
   }
   return false;

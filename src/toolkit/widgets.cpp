@@ -171,6 +171,16 @@ void SetInsetMark(Ui& ui, int x, int y, int w, int h, bool on) {
   MouseShow(ui, true);
 }
 
+void HoldButtonPressed(Ui& ui, int x, int y, int w, int h, std::string_view caption,
+                       PointerWhileHeld pointer) {
+  MouseShow(ui, false);
+  DrawButton(ui, x, y, w, h, caption, ButtonState::Pressed);
+  if (pointer == PointerWhileHeld::Shown) MouseShow(ui, true);
+  WaitUntil(ui.platform, [&] { return !MouseAnyDown(ui); });
+  MouseShow(ui, false);
+  DrawButton(ui, x, y, w, h, caption, ButtonState::Raised);
+}
+
 void DrawScreenFrame(Ui& ui, std::string_view title, int colour) {
   Graphics& g = ui.g;
   WidgetScope scope(g);

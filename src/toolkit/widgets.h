@@ -24,10 +24,16 @@ enum class ButtonState : uint8_t { Raised, Pressed };
 
 // Every routine below draws solid one-pixel lines and the 8×8 font at size 1, gives back the
 // painter state it found (except DrawScreenFrame), and leaves the pointer alone (except
-// SetInsetMark).
+// SetInsetMark and HoldButtonPressed).
 
 // A text button; large when w > 50 or h > 30 (a wider bevel, the caption one pixel lower).
 void DrawButton(Ui& ui, int x, int y, int w, int h, std::string_view caption, ButtonState state);
+// Whether the pointer shows while a pressed button waits for the mouse buttons' release.
+enum class PointerWhileHeld : uint8_t { Shown, Hidden };
+// The press of a text button: drawn pressed until every mouse button is up, then raised again.
+// The pointer is hidden while the button is drawn, and on return.
+void HoldButtonPressed(Ui& ui, int x, int y, int w, int h, std::string_view caption,
+                       PointerWhileHeld pointer);
 // The frame of DrawButton without bevel or fill: drawn again by the question box's focus frame.
 void DrawButtonFrame(Ui& ui, int x, int y, int w, int h);
 // The button's frame and bevel with its picture instead of a caption.

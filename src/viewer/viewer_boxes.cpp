@@ -160,11 +160,7 @@ void ShowPaintedOverBox(Ui& ui, int cx, int cy, std::string_view title, int colo
     if (MouseAnyDown(ui) && StrictlyInside(x, y, okX, okY, kOkWidth, kOkHeight)) break;
     if (KeyPressed(ui) || ui.platform.quitRequested) break;  // the key is left for the caller
   }
-  MouseShow(ui, false);
-  DrawButton(ui, okX, okY, kOkWidth, kOkHeight, "OK", ButtonState::Pressed);
-  while (MouseAnyDown(ui)) {
-  }
-  DrawButton(ui, okX, okY, kOkWidth, kOkHeight, "OK", ButtonState::Raised);
+  HoldButtonPressed(ui, okX, okY, kOkWidth, kOkHeight, "OK", PointerWhileHeld::Hidden);
 
   g.SetViewPort(0, 0, g.GetMaxX(), g.GetMaxY(), Clip::On);
   ColourBar(g, 0, box.left, box.top, box.left + box.width, box.top + box.height);

@@ -194,8 +194,7 @@ void EndPress(WorkUi& ui, MenuLoop& loop) {
 }
 
 void WaitAltReleased(WorkUi& ui) {
-  while (AltDown(ui)) {
-  }
+  WaitUntil(ui.platform, [&] { return !AltDown(ui); });
 }
 
 }  // namespace

@@ -278,13 +278,7 @@ StartAnswers StartDialog(WorkUi& ui, int width, int height, std::string_view tit
 
   // "OK" is shown pressed until the buttons are released.
   const Place& ok = kLayout.ok;
-  MouseShow(ui, false);
-  DrawButton(ui, ok.x, ok.y, ok.w, ok.h, "OK", ButtonState::Pressed);
-  MouseShow(ui, true);
-  while (MouseAnyDown(ui)) {
-  }
-  MouseShow(ui, false);
-  DrawButton(ui, ok.x, ok.y, ok.w, ok.h, "OK", ButtonState::Raised);
+  HoldButtonPressed(ui, ok.x, ok.y, ok.w, ok.h, "OK", PointerWhileHeld::Shown);
   CloseBox(ui, box, saved);
   MouseShow(ui, true);
 

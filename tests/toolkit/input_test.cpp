@@ -7,6 +7,7 @@
 
 #include "platform/cp850.h"
 #include "platform/headless/headless_backend.h"
+#include "toolkit/pointer_hidden.h"
 
 namespace zr {
 namespace {
@@ -40,6 +41,24 @@ TEST(Pointer, ShowAndHideNeverNest) {
   MouseShow(s.ui, true);
   MouseShow(s.ui, false);
   EXPECT_FALSE(s.platform.mouse.Visible());
+}
+
+// The guard of a drawing hides the pointer and gives back what it found, nested or not: a pointer
+// that was hidden stays hidden.
+TEST(Pointer, HiddenGuardGivesBackTheVisibilityItFound) {
+  Screen s;
+  MouseShow(s.ui, true);
+  {
+    PointerHidden outer(s.ui);
+    EXPECT_FALSE(s.platform.mouse.Visible());
+    {
+      PointerHidden inner(s.ui);
+      EXPECT_FALSE(s.platform.mouse.Visible());
+    }
+    EXPECT_FALSE(s.platform.mouse.Visible()) << "the inner guard found it hidden";
+  }
+  EXPECT_TRUE(s.platform.mouse.Visible());
+  EXPECT_TRUE(s.ui.toolkit.mouse.visible);
 }
 
 // The screen shows the pointer over the picture; the framebuffer itself never holds it.

@@ -36,6 +36,13 @@ Box PixelsOf(const Screen& s, int colour, int x1, int y1, int x2, int y2) {
   return b;
 }
 
+// Polls until the script's press came in.
+bool WaitUntilButtonDown(Screen& s) {
+  for (int i = 0; i < 1000; ++i)
+    if (MouseAnyDown(s.ui)) return true;
+  return false;
+}
+
 TEST(Widgets, ButtonBevelsAndCaptionShift) {
   Screen s;
   Graphics& g = s.ui.g;
@@ -169,6 +176,32 @@ TEST(Widgets, TextStripRewritesTheShortcutLetterInItsColour) {
   EXPECT_EQ(s.Pixel(85, 37), 1);
   DrawTextStrip(s.ui, 5, 24, 80, 13, "Info", 1, 14, 4, 0);  // no shortcut letter
   EXPECT_EQ(PixelsOf(s, 4, 5, 24, 85, 37).right, -1);
+}
+
+// A press of a button: drawn pressed for as long as a mouse button is held, raised once it is up,
+// with the pointer shown meanwhile or not as asked, and hidden on return.
+TEST(Widgets, HeldButtonShowsPressedUntilTheRelease) {
+  for (PointerWhileHeld pointer : {PointerWhileHeld::Shown, PointerWhileHeld::Hidden}) {
+    const bool shown = pointer == PointerWhileHeld::Shown;
+    SCOPED_TRACE(shown ? "shown" : "hidden");
+    Screen s("press left\nwait 40\nshot held\nwait 40\nrelease left\n");
+    Graphics& g = s.ui.g;
+    g.SetFillStyle(FillStyle::Solid, 5);
+    g.Bar(0, 0, 639, 479);
+    MouseShow(s.ui, true);
+    ASSERT_TRUE(WaitUntilButtonDown(s));
+    bool visibleWhileHeld = !shown;
+    s.backend.OnShot("held", [&] { visibleWhileHeld = s.ui.toolkit.mouse.visible; });
+    const uint64_t start = s.backend.TicksMs();
+    HoldButtonPressed(s.ui, 100, 100, 60, 18, "OK", pointer);
+    EXPECT_GE(s.backend.TicksMs() - start, 80u) << "it waited for the release";
+    EXPECT_EQ(visibleWhileHeld, shown);
+    EXPECT_FALSE(s.ui.toolkit.mouse.visible);
+    const test::Pixels& held = s.backend.Snapshot("held");
+    EXPECT_EQ(test::PixelOf(held, 101, 101), 8) << "pressed: dark top edge";
+    EXPECT_EQ(test::PixelOf(held, 102, 102), 7) << "pressed: no inner shade";
+    ExpectPixels(s, {{101, 101, 0}, {102, 102, 0}, {159, 101, 8}}, "raised after the release");
+  }
 }
 
 TEST(Widgets, SettingsThatWidgetsGiveBack) {

@@ -1,8 +1,8 @@
-// The pointer's visibility given back as it was found, around a drawing of the exercise
-// interaction (the painter state has Graphics' PainterSave).
+// The pointer's visibility given back as it was found, around a drawing that the pointer must not
+// cover (the painter state has PainterGuard and Graphics' PainterSave).
 #pragma once
-#include "platform/graphics.h"
 #include "toolkit/input.h"
+#include "toolkit/ui.h"
 
 namespace zr {
 
