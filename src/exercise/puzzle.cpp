@@ -8,6 +8,7 @@
 
 #include "exercise/canonical_order.h"
 #include "exercise/proposed_list.h"
+#include "session/scoring/level_rules.h"
 
 namespace zr {
 
@@ -27,18 +28,9 @@ std::pair<int, int> CountPickedGroups(const Exercise& ex) {
   return {static_cast<int>(distinct), largest};
 }
 
-int GroupsWanted(int level, int s, Random& rnd) {
-  switch (level) {
-    case 1:
-    case 3:
-      return s / 4 + rnd.Next(s / 2) + 1;
-    case 4:
-      return s / 2 + rnd.Next(s / 2) + 1;
-    case 7:
-      return s / 4 + rnd.Next(3 * (s / 4)) + 1;
-    default:
-      return s;  // levels 2, 5 and 6
-  }
+int GroupsWanted(const GroupShare& share, int s, Random& rnd) {
+  if (share.all) return s;
+  return s / share.baseDivisor + rnd.Next(share.rangeTimes * (s / share.rangeDivisor)) + 1;
 }
 
 // Strokes of each group number 1..largest in each picked view (none in the others).
@@ -118,46 +110,13 @@ std::array<bool, kLastFeatureForm + 1> FormsWithShapes(const DecoyTable& table, 
 }  // namespace
 
 int ViewPickDraws(int level) {
-  switch (level) {
-    case 2:
-    case 6:
-      return 3;
-    case 3:
-      return 12;
-    case 4:
-      return 16;
-    case 5:
-      return 20;
-    default:
-      return 1;  // levels 1 and 7 have one pattern each
-  }
+  return RulesOfLevel(level).viewPicks.count;
 }
 
 int ViewPickPatternOfDraw(int level, int r) {
-  switch (level) {
-    case 1:
-      return 1;
-    case 2:
-    case 6:
-      return r == 3 ? 4 : r;  // front, view 2 or view 3, equally likely
-    case 3: {
-      if (r <= 7) return r;
-      static constexpr int kMore[] = {6, 5, 3, 7, 7};  // r = 8..12
-      return kMore[r - 8];
-    }
-    case 4: {
-      if (r <= 7) return r;
-      static constexpr int kMore[] = {6, 6, 5, 5, 3, 3, 7, 7, 7};  // r = 8..16
-      return kMore[r - 8];
-    }
-    case 5: {
-      if (r <= 7) return r;
-      static constexpr int kMore[] = {6, 6, 6, 5, 5, 5, 3, 3, 3, 7, 7, 7, 7};  // r = 8..20
-      return kMore[r - 8];
-    }
-    default:
-      return 7;
-  }
+  const ViewPickChoices& draws = RulesOfLevel(level).viewPicks;
+  assert(r >= 1 && r <= draws.count && "draw out of range");
+  return draws.patterns[static_cast<std::size_t>(std::clamp(r, 1, draws.count) - 1)];
 }
 
 int DrawPickedView(const ViewPick& pick, Random& rnd) {
@@ -181,34 +140,32 @@ ViewPick ViewPickPattern(int pattern) {
 }
 
 PuzzleReport PreparePuzzle(Exercise& ex, int level, Random& rnd) {
-  assert(level >= 1 && level <= 7 && "level out of range");
-  level = std::clamp(level, 1, 7);
+  const LevelRules& rules = RulesOfLevel(level);
   PuzzleReport report;
   ex.nextDecoyGroup = kFirstDecoyGroup;
-  if (level >= 6) SimplifyStrokes(ex);
+  if (rules.simplified) SimplifyStrokes(ex);
 
   // Levels with a single pattern draw nothing.
-  const int draws = ViewPickDraws(level);
+  const int draws = rules.viewPicks.count;
   report.viewPickPattern = ViewPickPatternOfDraw(level, draws > 1 ? rnd.Next(draws) + 1 : 1);
   ex.viewPick = ViewPickPattern(report.viewPickPattern);
 
   auto [s, largest] = CountPickedGroups(ex);
   report.groupsCounted = s;
-  report.groupsWanted = GroupsWanted(level, s, rnd);
+  report.groupsWanted = GroupsWanted(rules.groupsTaken, s, rnd);
 
   int line = 1;
   TakeGroupsAway(ex, report.groupsWanted, largest, line, report, rnd);
   for (View& view : ex.pupilDrawing.views) SortView(view);
 
-  if (level == 3 || level == 5) {
+  if (rules.decoys) {
     report.decoysWanted = rnd.Next(10) + 2;
     for (int k = 0; k < report.decoysWanted; ++k) {
       if (MakeDecoy(ex, line, ex.nextDecoyGroup, rnd)) ++report.decoysMade;
       ++ex.nextDecoyGroup;
     }
   }
-  if (level == 4 || level == 5 || level == 7)
-    report.quarterTurns = TurnGroupsAtRandom(ex.proposedEntities, rnd);
+  if (rules.groupsTurned) report.quarterTurns = TurnGroupsAtRandom(ex.proposedEntities, rnd);
 
   NormaliseProposedEntities(ex.proposedEntities);
   ShuffleProposals(ex.proposedEntities, rnd);

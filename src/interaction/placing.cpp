@@ -12,6 +12,7 @@
 #include "render/grid.h"
 #include "render/preparation_box.h"
 #include "render/views.h"
+#include "session/scoring/level_rules.h"
 #include "toolkit/key_codes.h"
 #include "toolkit/pointer_hidden.h"
 #include "workscreen/regions.h"
@@ -323,7 +324,7 @@ bool PasteGroup(Planovia& p, int group, int view, int u, int v) {
 }
 
 void RotateGroup(Planovia& p, int group) {
-  if (p.score.currentLevel <= 3) return;
+  if (!RulesOfLevel(p.score.currentLevel).cardsTurn) return;
   {
     PointerHidden hidden(p.ui);
     RotateGroupRows(p.exercise.proposedEntities, group);
@@ -387,7 +388,7 @@ void PickUpAndDrag(Planovia& p, bool special) {
 void ToggleFormNames(Planovia& p) {
   bool& on = p.settings.formNamesOn;
   on = !on;
-  if (p.score.currentLevel >= 6) on = false;
+  if (!RulesOfLevel(p.score.currentLevel).formNamesAllowed) on = false;
   p.ui.work.regions[kRegionFormName] = on ? kFormNameRect : Rect{};
   MouseShow(p.ui, false);
   if (p.render.selectedGroup != 0 && p.render.selectedGroup != kNoGroup)

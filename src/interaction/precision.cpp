@@ -12,6 +12,7 @@
 #include "interaction/taquets.h"
 #include "platform/cp850.h"
 #include "platform/graphics.h"
+#include "session/scoring/level_rules.h"
 #include "toolkit/message_box.h"
 #include "toolkit/pointer_hidden.h"
 #include "toolkit/question_box.h"
@@ -153,7 +154,7 @@ void LinesBack(Planovia& p, bool linesWereOff, StartedFrom from) {
 }  // namespace
 
 int PrecisionTolerance(int level) {
-  return level <= 2 ? 2 : 1;
+  return RulesOfLevel(level).precisionTolerance;
 }
 
 std::optional<PrecisionOffset> FindPrecisionOffset(const View& solution, const Entity& reference,

@@ -11,6 +11,7 @@
 #include "interaction/work_steps.h"
 #include "render/grid.h"
 #include "render/preparation_box.h"
+#include "session/scoring/level_rules.h"
 #include "toolkit/input.h"
 #include "toolkit/key_codes.h"
 #include "workscreen/menu_bar.h"
@@ -135,7 +136,7 @@ void PreparationBox(Planovia& p, bool leftDown) {
     in.ctrlJump = true;
   } else if (!ctrl && in.ctrlJump) {
     const CursorShapes& shapes = p.ui.toolkit.shapes;
-    MouseSetShape(p.ui, p.score.currentLevel > 3 ? shapes.rotate : shapes.arrow,
+    MouseSetShape(p.ui, RulesOfLevel(p.score.currentLevel).cardsTurn ? shapes.rotate : shapes.arrow,
                   CursorMode::Normal);
     MouseSetPos(p.ui, in.jumpX, in.jumpY);
     in.ctrlJump = false;

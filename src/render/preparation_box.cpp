@@ -4,6 +4,7 @@
 #include "render/cards.h"
 #include "render/form_names.h"
 #include "render/primitives.h"
+#include "session/scoring/level_rules.h"
 #include "toolkit/input.h"
 #include "toolkit/widgets.h"
 #include "workscreen/regions.h"
@@ -111,7 +112,7 @@ void DrawPreparationBox(WorkUi& ui, RenderState& rs, const ProposedList& propose
 
   // At levels 6 and 7 every stroke is its own card: the cross goes first so the stroke stays
   // visible over it; lower down it is drawn over the card.
-  const bool crossFirst = ws.currentLevel >= 6;
+  const bool crossFirst = RulesOfLevel(ws.currentLevel).simplified;
   for (const ProposedEntity& row : proposed.rows) {
     if (row.group() != group) continue;
     rs.thickContours = false;

@@ -3,6 +3,8 @@
 
 #include <cassert>
 
+#include "session/scoring/level_rules.h"
+
 namespace zr {
 
 namespace {
@@ -504,8 +506,8 @@ std::span<const GuidePage> MethodGuidePages() {
 }
 
 std::span<const GuideText> LevelPageTexts(int level) {
-  assert(level >= 1 && level <= 7 && "levels are 1..7");
-  if (level < 1 || level > 7) return {};
+  assert(level >= 1 && level <= kLevelCount && "levels are 1..7");
+  if (level < 1 || level > kLevelCount) return {};
   return kLevelTexts[static_cast<std::size_t>(level - 1)];
 }
 

@@ -10,6 +10,7 @@
 #include "platform/graphics.h"
 #include "platform/system_memory.h"
 #include "session/guide_texts.h"
+#include "session/scoring/level_rules.h"
 #include "toolkit/input.h"
 #include "toolkit/key_codes.h"
 #include "toolkit/message_box.h"
@@ -72,7 +73,6 @@ constexpr std::array<ToolButton, 4> kUndoButtons = {ToolButton::UndoLast, ToolBu
                                                     ToolButton::UndoAll, ToolButton::CleanDraft};
 constexpr std::array<ToolButton, 4> kOtherButtons = {
     ToolButton::ProjectionLines, ToolButton::Perspective, ToolButton::Pause, ToolButton::Check};
-constexpr int kLevelCount = 7;
 constexpr char kCorner = static_cast<char>(217);
 constexpr std::array<char, 4> kArrowGlyphs = {'<', '-', '-',
                                               kCorner};  // Enter; Backspace without the corner
@@ -454,7 +454,7 @@ void ShowAbout(WorkUi& ui) {
 
 bool ConfirmQuit(WorkUi& ui, int currentLevel, bool endOfSession) {
   // The puzzle levels 6 and 7 are not scored: they end without a question.
-  if (currentLevel >= 6) return true;
+  if (!RulesOfLevel(currentLevel).scored) return true;
   PainterSave painter(ui.g);
   Beep(ui);
   MessageLines lines;

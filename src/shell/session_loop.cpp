@@ -14,6 +14,7 @@
 #include "session/results_report.h"
 #include "session/scoring/grade.h"
 #include "session/scoring/level_progression.h"
+#include "session/scoring/level_rules.h"
 #include "session/session_clock.h"
 #include "session/session_results.h"
 #include "shell/command_line.h"
@@ -216,7 +217,7 @@ void ResetExerciseState(Planovia& p) {
   p.render.thickContours = false;
   p.render.dimmed = false;
   p.session.linesOn = p.settings.linesDefault;
-  if (p.score.currentLevel >= 6) p.settings.formNamesOn = false;
+  if (!RulesOfLevel(p.score.currentLevel).formNamesAllowed) p.settings.formNamesOn = false;
   ClearExerciseDrawings(p.exercise);
 }
 

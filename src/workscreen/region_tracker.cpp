@@ -1,6 +1,7 @@
 // The region hit test with its pointer shapes, Alt and the tooltip timer.
 #include "workscreen/region_tracker.h"
 
+#include "session/scoring/level_rules.h"
 #include "toolkit/input.h"
 #include "workscreen/menu_bar.h"
 #include "workscreen/regions.h"
@@ -27,7 +28,8 @@ void SetShape(WorkUi& ui, const CursorShape& shape) {
 }  // namespace
 
 const CursorShape& RegionShape(const CursorShapes& shapes, int region, int level) {
-  if (region == kRegionPreparation) return level > 3 ? shapes.rotate : shapes.arrow;
+  if (region == kRegionPreparation)
+    return RulesOfLevel(level).cardsTurn ? shapes.rotate : shapes.arrow;
   if (region == 1 || region == 3) return shapes.taquetH;
   if (region == 2 || region == 4) return shapes.taquetV;
   if (region >= kRegionFirstCell && region <= kRegionLastCell) return shapes.pick;

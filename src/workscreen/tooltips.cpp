@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/cp850.h"
+#include "session/scoring/level_rules.h"
 #include "toolkit/input.h"
 #include "toolkit/paint.h"
 #include "toolkit/painter_guard.h"
@@ -107,7 +108,8 @@ std::string_view TooltipText(int region, int arrangement, int level) {
     return kQuadrantTexts[static_cast<std::size_t>(arrangement)]
                          [static_cast<std::size_t>(region - kRegionQuadrant1 + 1)];
   }
-  if (region == kRegionPreparation) return level >= 4 ? "souris G:placer D:rotation" : " placer ";
+  if (region == kRegionPreparation)
+    return RulesOfLevel(level).cardsTurn ? "souris G:placer D:rotation" : " placer ";
   if (region < 1 || region > kRegionFormName) return "";
   return kRegionTexts[static_cast<std::size_t>(region)];
 }

@@ -7,6 +7,8 @@ import sys
 
 HEIGHT = {
     "platform": 0,
+    # The pure scoring half of session/ holds the level rules the model's puzzle reads.
+    "session/scoring": 0.5,
     "exercise": 1,
     "toolkit": 1,
     "workscreen": 2,
@@ -17,11 +19,16 @@ HEIGHT = {
     "shell": 6,
     "viewer": 6,
 }
-INCLUDE = re.compile(r'^\s*#\s*include\s+"([a-z_]+)/')
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([a-z_]+(?:/[a-z_]+)?)/')
+
+
+def layer_named(folders: str) -> str:
+    """A folder that is a layer of its own (session/scoring) or else its top folder."""
+    return folders if folders in HEIGHT else folders.split("/")[0]
 
 
 def layer_of(path: pathlib.Path, src: pathlib.Path) -> str:
-    return path.relative_to(src).parts[0]
+    return layer_named("/".join(path.relative_to(src).parts[:2]))
 
 
 def violations(src: pathlib.Path):
@@ -34,9 +41,9 @@ def violations(src: pathlib.Path):
             continue
         for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
             m = INCLUDE.match(line)
-            if not m or m.group(1) == own:
+            if not m or layer_named(m.group(1)) == own:
                 continue
-            other = m.group(1)
+            other = layer_named(m.group(1))
             if other not in HEIGHT:
                 yield f"{path.relative_to(src)}:{number}: includes unknown layer '{other}'"
             elif HEIGHT[other] >= HEIGHT[own]:

@@ -3,6 +3,7 @@
 
 #include "platform/files.h"
 #include "session/scoring/grade.h"
+#include "session/scoring/level_rules.h"
 #include "session/scoring/results_file.h"
 #include "session/scoring/worked_time.h"
 
@@ -94,8 +95,9 @@ GradeUpdateOutcome UpdateGrade(ScoringState& s, const GradeRules& rules, Random&
   const AppreciationTable none;
   r.appreciation =
       ChooseAppreciation(rules.texts ? *rules.texts : none, ScoredExercises(r), r.note, random);
-  if (endOfSession && s.currentLevel >= 6) ReadBack(s, rules.coefficients, out);
-  if (s.currentLevel >= 6 && !s.file.finalWritePending) return out;
+  const bool scored = RulesOfLevel(s.currentLevel).scored;
+  if (endOfSession && !scored) ReadBack(s, rules.coefficients, out);
+  if (!scored && !s.file.finalWritePending) return out;
   SetAllowedTime(r, rules.coefficients);
   WriteRecord(s, out);
   s.file.finalWritePending = false;

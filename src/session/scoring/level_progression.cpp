@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "session/scoring/level_rules.h"
+
 namespace zr {
 
 namespace {
@@ -38,7 +40,7 @@ void Failed(ScoringState& s, LevelMessages& m) {
 }
 
 void CountPerspective(ScoringState& s, bool perspectiveOpened) {
-  if (perspectiveOpened && s.currentLevel >= 3 && s.currentLevel <= 5)
+  if (perspectiveOpened && RulesOfLevel(s.currentLevel).perspectivePenalised)
     CountOne(s.perspectivePenalties);
 }
 
@@ -111,7 +113,7 @@ ExerciseResult ExerciseResultOf(int attempts) {
 }
 
 void StartLevels(ScoringState& s, int level) {
-  s.currentLevel = static_cast<int8_t>(std::clamp(level, 1, 7));
+  s.currentLevel = static_cast<int8_t>(std::clamp(level, 1, kLevelCount));
   const auto start = static_cast<uint8_t>(s.currentLevel);
   s.record.startLevel = s.record.arrivalLevel = s.record.maxLevel = start;
   s.record.firstTrySuccesses = s.record.secondTrySuccesses = s.record.failures = 0;
