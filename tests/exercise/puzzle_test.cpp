@@ -390,6 +390,26 @@ TEST(PreparePuzzle, DecoyFileWithoutTheFormsOfThePartGivesNoDecoy) {
   EXPECT_GE(ex->groupCount, 1);
 }
 
+// Which levels hand the groups out turned and which make every stroke single, level by level.
+TEST(PreparePuzzle, TurnsAndSingleStrokesOfEachLevel) {
+  struct Case {
+    int level;
+    bool turned, single;
+  } cases[] = {
+      {1, false, false}, {2, false, false}, {3, false, false}, {4, true, false},
+      {5, true, false},  {6, false, true},  {7, true, true},
+  };
+  for (const Case& c : cases) {
+    auto ex = SevenGroupExercise();
+    Random rnd(5);
+    const PuzzleReport report = PreparePuzzle(*ex, c.level, rnd);
+    const bool turned = std::any_of(report.quarterTurns.begin(), report.quarterTurns.end(),
+                                    [](uint8_t q) { return q != 0; });
+    EXPECT_EQ(turned, c.turned) << "level " << c.level;
+    EXPECT_EQ(ex->solution.view(1).slot(1).form() == kBlankForm, c.single) << "level " << c.level;
+  }
+}
+
 TEST(TurnGroupsAtRandom, OneDrawPerGroupNumberFrom255Down) {
   ProposedList list;
   list.row(1) = test::Row({252, 10, 0, 20, 0, 0, 10, 0, 7});
