@@ -3,6 +3,7 @@
 
 #include "toolkit/input.h"
 #include "toolkit/key_codes.h"
+#include "toolkit/rect.h"
 #include "toolkit/ui.h"
 #include "toolkit/widgets.h"
 
@@ -31,10 +32,6 @@ void RockBalance(Ui& ui) {
     ui.platform.Delay(kBalanceStepMs);
     if (EscapeWaiting(ui)) return;
   }
-}
-
-bool StrictlyInside(int x, int y, int left, int top, int w, int h) {
-  return left < x && x < left + w && top < y && y < top + h;
 }
 
 }  // namespace
@@ -66,7 +63,8 @@ void MessageBox(Ui& ui, int cx, int cy, std::string_view title, int colour,
     MouseShow(ui, true);
     int x = 0, y = 0;
     MouseGetPos(ui, x, y);
-    if (MouseAnyDown(ui) && StrictlyInside(x, y, okX, okY, kOkWidth, kOkHeight)) break;
+    if (MouseAnyDown(ui) && Rect::Sized(okX, okY, kOkWidth, kOkHeight).StrictlyContains(x, y))
+      break;
     if (KeyPressed(ui)) break;  // left waiting for the caller
     // The window's close button: the box gives way, the flag stays for the caller's quit path.
     if (ui.platform.quitRequested) break;

@@ -7,6 +7,7 @@
 #include "platform/files.h"
 #include "toolkit/input.h"
 #include "toolkit/paint.h"
+#include "toolkit/rect.h"
 #include "toolkit/ui.h"
 #include "toolkit/widgets.h"
 
@@ -41,10 +42,6 @@ std::string Reason(int dosError) {
     default:
       return Cp("erreur de lecture ou d'écriture du disque.");
   }
-}
-
-bool StrictlyInside(int x, int y, int left, int top, int w, int h) {
-  return left < x && x < left + w && top < y && y < top + h;
 }
 
 }  // namespace
@@ -157,7 +154,8 @@ void ShowPaintedOverBox(Ui& ui, int cx, int cy, std::string_view title, int colo
     MouseShow(ui, true);
     int x = 0, y = 0;
     MouseGetPos(ui, x, y);
-    if (MouseAnyDown(ui) && StrictlyInside(x, y, okX, okY, kOkWidth, kOkHeight)) break;
+    if (MouseAnyDown(ui) && Rect::Sized(okX, okY, kOkWidth, kOkHeight).StrictlyContains(x, y))
+      break;
     if (KeyPressed(ui) || ui.platform.quitRequested) break;  // the key is left for the caller
   }
   HoldButtonPressed(ui, okX, okY, kOkWidth, kOkHeight, "OK", PointerWhileHeld::Hidden);

@@ -83,10 +83,6 @@ Rect Shifted(Rect r, int dx, int dy, int downSteps) {
               static_cast<int16_t>(r.x2 + dx), static_cast<int16_t>(r.y2 + down)};
 }
 
-bool StrictlyInside(const Rect& r, int x, int y) {
-  return r.x1 < x && x < r.x2 && r.y1 < y && y < r.y2;
-}
-
 // Option boxes: series k = 1..3 as options 1..3, levels n = 1..5 as options 4..8.
 Place OptionBox(int option) {
   return option <= kSeriesCount ? Nth(kLayout.firstSeriesBox, option)
@@ -166,7 +162,7 @@ bool TakePress(WorkUi& ui, Dialog& d) {
   int x = 0, y = 0;
   MouseGetPos(ui, x, y);
   for (int h = 1; h <= kHitCount; ++h) {
-    if (!StrictlyInside(d.hit[static_cast<std::size_t>(h)], x, y)) continue;
+    if (!d.hit[static_cast<std::size_t>(h)].StrictlyContains(x, y)) continue;
     if (h == kHitName) {
       EnterNameAgain(ui, d);
     } else if (h == kHitOk) {

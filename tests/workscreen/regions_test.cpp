@@ -15,6 +15,24 @@ std::string Text(const Rect& r) {
          ", " + std::to_string(r.y2) + ")";
 }
 
+// A press counts on a button only off its outline; a region takes its edges too.
+TEST(Rect, EdgesBelongToContainsButNotToStrictlyContains) {
+  const Rect ok = Rect::Sized(100, 50, 60, 18);
+  EXPECT_EQ(ok, (Rect{100, 50, 160, 68}));
+  struct Case {
+    int x, y;
+    bool inside, strictly;
+  } cases[] = {
+      {101, 51, true, true},  {159, 67, true, true},   {100, 60, true, false},
+      {160, 60, true, false}, {130, 50, true, false},  {130, 68, true, false},
+      {99, 60, false, false}, {161, 60, false, false}, {130, 69, false, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ok.Contains(c.x, c.y), c.inside) << c.x << "," << c.y;
+    EXPECT_EQ(ok.StrictlyContains(c.x, c.y), c.strictly) << c.x << "," << c.y;
+  }
+}
+
 TEST(Regions, TaquetsFollowTheArrangement) {
   struct Case {
     int arrangement;
