@@ -8,6 +8,7 @@
 #include "interaction/run_exercise.h"
 #include "interaction/session_steps.h"
 #include "interaction/taquets.h"
+#include "platform/ascii.h"
 #include "platform/cp850.h"
 #include "platform/graphics.h"
 #include "render/views.h"
@@ -109,7 +110,7 @@ void AnimateByKey(Planovia& p, int k) {
 
 // The correction's answer to a key: a button, or -1.
 int ChoiceOfKey(int key) {
-  if (key >= 'a' && key <= 'z') key -= 'a' - 'A';
+  key = AsciiUpper(key);
   for (std::size_t k = 0; k < kCorrectionButtons.size(); ++k)
     if (kCorrectionButtons[k].key == key) return static_cast<int>(k);
   return -1;

@@ -8,6 +8,7 @@
 #include "interaction/precision.h"
 #include "interaction/taquets.h"
 #include "interaction/work_steps.h"
+#include "platform/ascii.h"
 #include "platform/cp850.h"
 #include "render/grid.h"
 #include "render/preparation_box.h"
@@ -238,7 +239,7 @@ void SpecialPlacement(Planovia& p, CarriedPicture& pic) {
     while (MouseLeftDown(p.ui) && CtrlDown(p.ui)) FollowPointer(p, pic);
     if (KeyPressed(p.ui)) {
       const int key = ReadKeyCode(p.ui);
-      const int upper = key < 128 ? (key >= 'a' && key <= 'z' ? key - 32 : key) : key;
+      const int upper = AsciiUpper(key);
       if (key == kKeyTab)
         mode = mode == MoveMode::Free       ? MoveMode::Vertical
                : mode == MoveMode::Vertical ? MoveMode::Horizontal

@@ -9,6 +9,7 @@
 #include "interaction/taquets.h"
 #include "interaction/undo.h"
 #include "interaction/work_steps.h"
+#include "platform/ascii.h"
 #include "render/grid.h"
 #include "render/preparation_box.h"
 #include "session/scoring/level_rules.h"
@@ -25,10 +26,6 @@ namespace {
 
 constexpr int kDoubleClickHundredths = 50;  // the second press must come within half a second
 constexpr int kSpaceHoldMs = 1000;          // the cross stays hidden this long after a space
-
-int Upper(int key) {
-  return key >= 'a' && key <= 'z' ? key - 32 : key;
-}
 
 // Whether a cell of the page shown holds a card still available.
 bool CellQualifies(const Planovia& p, int cell) {
@@ -211,7 +208,7 @@ TrackerContext TrackerContextOf(const Planovia& p) {
 void HandleKey(Planovia& p) {
   const int key = ReadKeyCode(p.ui);
   const bool selected = !p.render.nothingSelected;
-  switch (Upper(key)) {
+  switch (AsciiUpper(key)) {
     case 'F':
       LightGroup(p, 1);
       return;

@@ -13,6 +13,11 @@ constexpr char AsciiUpper(char c) {
   return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
 }
 
+// A key code: only a..z change, so extended codes (past 255) pass as they are.
+constexpr int AsciiUpper(int key) {
+  return (key >= 'a' && key <= 'z') ? key - 32 : key;
+}
+
 constexpr bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i)

@@ -1,22 +1,16 @@
 // The launch parameter.
 #include "shell/command_line.h"
 
+#include "platform/ascii.h"
+
 namespace zr {
-
-namespace {
-
-char Upper(char c) {
-  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
-}
-
-}  // namespace
 
 void ParseCommandLine(SessionSettings& s, const std::vector<std::string>& parameters) {
   if (parameters.empty() || parameters.front().empty()) return;
   std::string_view p = parameters.front();
   if (p.front() == '/' || p.front() == '-') p.remove_prefix(1);
   if (p.empty()) return;
-  s.launchOption = Upper(p.front());
+  s.launchOption = AsciiUpper(p.front());
   if (s.launchOption == 'F' || s.launchOption == 'M' || s.launchOption == 'D') {
     s.seriesForced = true;
     s.series = s.launchOption;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/ascii.h"
 #include "platform/console.h"
 
 namespace zr {
@@ -29,7 +30,7 @@ int AskKey(ConsoleDevice& console, std::string_view allowed) {
       if (ConsoleReadKey(console) < 0) return kConsoleEnded;
       key = 0;
     }
-    if (key >= 'a' && key <= 'z') key -= 'a' - 'A';
+    key = AsciiUpper(key);
     if (key >= 0x20 && key != 0x7F) ConsoleWrite(console, std::string(1, static_cast<char>(key)));
     ConsoleWriteLine(console, "");
     if (key != 0 && allowed.find(static_cast<char>(key)) != std::string_view::npos) return key;

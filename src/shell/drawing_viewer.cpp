@@ -1,6 +1,7 @@
 // The drawing viewer's questions: the name cleaned to a file name, orientation and arrangement.
 #include "shell/drawing_viewer.h"
 
+#include "platform/ascii.h"
 #include "platform/console.h"
 #include "platform/cp850.h"
 #include "platform/files.h"
@@ -11,7 +12,7 @@ namespace zr {
 std::string DrawingFileName(std::string_view answer) {
   std::string name;
   for (char ch : answer) {
-    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - ('a' - 'A'));
+    ch = AsciiUpper(ch);
     const bool kept = (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9');
     if (kept && name.size() < 8) name += ch;
   }

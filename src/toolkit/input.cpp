@@ -1,6 +1,7 @@
 // Mouse, keyboard and small utilities over the platform's drivers.
 #include "toolkit/input.h"
 
+#include "platform/ascii.h"
 #include "platform/files.h"
 
 namespace zr {
@@ -156,8 +157,7 @@ void Beep(Ui& ui) {
 }
 
 void UpperCase(std::string& s) {
-  for (char& c : s)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+  for (char& c : s) c = AsciiUpper(c);
 }
 
 void InitGraphics(Ui& ui) {

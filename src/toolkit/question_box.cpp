@@ -1,6 +1,7 @@
 // The question box: its two buttons, the focus frame and the key and mouse choices.
 #include "toolkit/question_box.h"
 
+#include "platform/ascii.h"
 #include "toolkit/input.h"
 #include "toolkit/key_codes.h"
 #include "toolkit/pointer_hidden.h"
@@ -56,7 +57,7 @@ int Shortcut(std::string_view caption) {
 // One key of the pupil; true when the choice is made.
 bool TakeKey(Ui& ui, const QuestionButtons& b, int& selection) {
   int key = ReadKeyCode(ui);
-  if (key >= 'a' && key <= 'z') key -= 32;
+  key = AsciiUpper(key);
   if (key == Shortcut(b.caption[1])) {
     selection = 1;
     return true;

@@ -2,6 +2,7 @@
 // through them.
 #include "workscreen/menu_bar.h"
 
+#include "platform/ascii.h"
 #include "toolkit/input.h"
 #include "toolkit/key_codes.h"
 #include "toolkit/paint.h"
@@ -86,10 +87,6 @@ void SwitchMenu(WorkUi& ui, MenuLoop& loop, int menu, bool open) {
 void Choose(MenuLoop& loop, WorkUi& ui, Command code) {
   if (code != Command::Nothing) ui.work.pendingCommand = code;
   loop.done = true;
-}
-
-int Capital(int key) {
-  return key >= 'a' && key <= 'z' ? key - 32 : key;
 }
 
 void KeyWithMenuClosed(WorkUi& ui, MenuLoop& loop, int key) {
@@ -310,7 +307,7 @@ void RunMenuBar(WorkUi& ui, const TrackerContext& context) {
     if (loop.following) EndPress(ui, loop);
     if (loop.done) break;
     if (KeyPressed(ui)) {
-      lastKey = Capital(ReadKeyCode(ui));
+      lastKey = AsciiUpper(ReadKeyCode(ui));
       if (loop.open)
         KeyWithMenuOpen(ui, loop, lastKey);
       else

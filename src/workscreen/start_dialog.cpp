@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "platform/ascii.h"
 #include "platform/cp850.h"
 #include "platform/graphics.h"
 #include "toolkit/box_frame.h"
@@ -180,7 +181,7 @@ bool TakePress(WorkUi& ui, Dialog& d) {
 bool TakeKey(WorkUi& ui, Dialog& d) {
   int key = ReadKeyCode(ui);
   if (key >= kKeyExtended) return false;
-  if (key >= 'a' && key <= 'z') key -= 'a' - 'A';
+  key = AsciiUpper(key);
   if (key == kKeyEnter || key == 'O') return true;
   if (key == 'N') {
     EnterNameAgain(ui, d);
@@ -206,7 +207,7 @@ std::string ReadPupilName(WorkUi& ui, int textColour, int backColour, int startC
       BlinkCursor(ui, textColour, backColour, cell, row);
     uint8_t scan = 0, ch = 0;
     BiosReadKey(ui, scan, ch);
-    if (ch >= 'a' && ch <= 'z') ch = static_cast<uint8_t>(ch - ('a' - 'A'));
+    ch = static_cast<uint8_t>(AsciiUpper(ch));
     if (ch >= 'A' && ch <= 'Z' && static_cast<int>(name.size()) < maxLetters) {
       ui.g.SetColor(textColour);
       OutCharAt(ui, cell, row, static_cast<char>(ch));
