@@ -280,6 +280,7 @@ void HandleKey(Planovia& p) {
 void RunPendingCommand(Planovia& p) {
   const Command command = p.ui.work.pendingCommand;
   p.ui.work.pendingCommand = Command::None;
+  p.ui.work.tooltipsHeld = false;
   switch (command) {
     case Command::Quit:
       AskToQuit(p);

@@ -87,7 +87,8 @@ void AnnounceLevel(Planovia& p) {
   FlushKeyboard(p.ui);
   BeginPause(p.platform, p.score);
   // No tooltip may open while the window is shown.
-  p.ui.work.pendingCommand = Command::Nothing;
+  p.ui.work.pendingCommand = Command::None;
+  p.ui.work.tooltipsHeld = true;
   const bool tooltips = p.ui.work.tooltips.on;
   p.ui.work.tooltips.on = false;
   MouseSetShape(p.ui, p.ui.toolkit.shapes.arrow, CursorMode::Normal);
@@ -139,6 +140,7 @@ void StartScreen(Planovia& p) {
   p.score.announcedLevel = 0;
   p.score.perspectiveCalls = p.score.perspectivePenalties = 0;
   p.ui.work.pendingCommand = Command::None;
+  p.ui.work.tooltipsHeld = false;
 }
 
 void ReadLaunchSettings(Planovia& p) {

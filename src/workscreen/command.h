@@ -6,7 +6,7 @@
 namespace zr {
 
 enum class Command : uint8_t {
-  None = 0,             // nothing chosen (also: released outside the Config menu)
+  None = 0,             // nothing to do: no choice made, or a separator
   SessionTime = 1,      // "Temps"
   Difficulty = 2,       // "Difficulté": no action of its own
   About = 3,            // "A propos"
@@ -18,7 +18,6 @@ enum class Command : uint8_t {
   MethodGuide = 12,     // "Mode d'emploi"
   LevelsGuide = 13,     // "Niveaux"
   QuickKeys = 14,       // F1
-  Nothing = 255,        // the menu loop ran and nothing is to be done
 };
 
 }  // namespace zr

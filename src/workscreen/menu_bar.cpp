@@ -85,7 +85,7 @@ void SwitchMenu(WorkUi& ui, MenuLoop& loop, int menu, bool open) {
 }
 
 void Choose(MenuLoop& loop, WorkUi& ui, Command code) {
-  if (code != Command::Nothing) ui.work.pendingCommand = code;
+  if (code != Command::None) ui.work.pendingCommand = code;
   loop.done = true;
 }
 
@@ -174,9 +174,10 @@ void EndPress(WorkUi& ui, MenuLoop& loop) {
   // Info opens on a release over a title; a release that ends the loop draws nothing first.
   if (loop.menu == 1 && h >= 1 && h <= kMenuCount) OpenDropDown(ui, loop);
   if (h > kMenuCount) Choose(loop, ui, MenuEntry(loop.menu, h - kMenuCount).code);
-  // NOTE: only the Config menu reports a release outside its entries as 0 rather than 255.
+  // NOTE: only the Config menu lets the tooltips wait again after a release outside its entries.
   if (loop.menu == 2 && h <= kMenuCount && h != 2) {
     ui.work.pendingCommand = Command::None;
+    ui.work.tooltipsHeld = false;
     loop.done = true;
   }
   if (h == 0) loop.done = true;
@@ -278,7 +279,8 @@ void RunMenuBar(WorkUi& ui, const TrackerContext& context) {
   // Arrow, the tracker to set its shape again afterwards, nothing chosen yet, no tooltips.
   MouseSetShape(ui, ui.toolkit.shapes.arrow, CursorMode::Normal);
   ForceRegionRefresh(ui);
-  ui.work.pendingCommand = Command::Nothing;
+  ui.work.pendingCommand = Command::None;
+  ui.work.tooltipsHeld = true;
   ToggleTooltipSuspension(ui, context);
 
   // The menu under a pressed pointer, else Info; texts for the settings of now.

@@ -39,8 +39,8 @@ void DrawMenuEntry(WorkUi& ui, const MenuLoop& loop);
 // MenuHitAt for the current menu at the pointer's position.
 int MenuHitTest(WorkUi& ui, const MenuLoop& loop);
 // The menu loop. Starts with the menu whose title is under a pressed pointer, else with Info;
-// leaves the choice in ui.work.pendingCommand: a command, Nothing (255) when none was chosen,
-// or None (0) when a press in the Config menu ended outside it.
+// leaves the choice in ui.work.pendingCommand (a command, or None) and the tooltips held,
+// but after a press in the Config menu that ended outside it.
 void RunMenuBar(WorkUi& ui, const TrackerContext& context);
 
 }  // namespace zr

@@ -9,8 +9,8 @@ namespace {
 
 constexpr auto kDifficulty = Cp("Difficulté");
 
-constexpr MenuEntryDef kSeparator{"~", Command::Nothing};
-constexpr MenuEntryDef kNoEntry{"", Command::Nothing};
+constexpr MenuEntryDef kSeparator{"~", Command::None};
+constexpr MenuEntryDef kNoEntry{"", Command::None};
 
 // Menus 1..3, entries 1..6; [x][0] and [0] unused.
 constexpr std::array<std::array<MenuEntryDef, kMenuEntryMax + 1>, kMenuCount + 1> kEntries = {{

@@ -85,7 +85,8 @@ constexpr int kLabelHeight = 11;
 // button, a signal) is left set: the caller answers it once the label is gone.
 bool TooltipEnds(WorkUi& ui) {
   return MouseAnyDown(ui) || KeyPressed(ui) || AltDown(ui) ||
-         ui.work.pendingCommand != Command::None || ui.platform.quitRequested;
+         ui.work.pendingCommand != Command::None || ui.work.tooltipsHeld ||
+         ui.platform.quitRequested;
 }
 
 // The timer needs the clock again only when the rest can end, so an idle window may sleep until

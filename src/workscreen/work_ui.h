@@ -33,6 +33,9 @@ struct WorkScreenState {
   TooltipState tooltips;  // see TooltipState
   // Left by the menu bar (or F1) for the exercise loop, which carries it out and clears it.
   Command pendingCommand = Command::None;
+  // The menu loop or the level window ran: no tooltip waits until the exercise loop has taken up
+  // the pending command (a release outside the Config menu lets them wait again at once).
+  bool tooltipsHeld = false;
 };
 
 // What every operation of the working screen works on; the kit's operations take it as a Ui.

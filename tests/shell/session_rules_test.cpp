@@ -102,8 +102,7 @@ int ScreenAt(const Planovia& p, int x, int y) {
 
 // The level window is up: its title band, in the guides' colour, spans the box at (120, 165).
 bool LevelWindowUp(const Planovia& p) {
-  return p.ui.work.pendingCommand == Command::Nothing && ScreenAt(p, 145, 177) == 9 &&
-         ScreenAt(p, 505, 177) == 9;
+  return p.ui.work.tooltipsHeld && ScreenAt(p, 145, 177) == 9 && ScreenAt(p, 505, 177) == 9;
 }
 
 // Drives a session with the robot: the level window is read for `readMs` and closed, and the
@@ -127,7 +126,7 @@ class SessionDriver {
     }
     windowUp_ = false;
     // The level window is on its way (the keyboard is emptied before it is drawn).
-    if (p_.ui.work.pendingCommand == Command::Nothing) return ParseScript("wait 10\n").steps;
+    if (p_.ui.work.tooltipsHeld) return ParseScript("wait 10\n").steps;
     settled_ = !settled_;
     if (!settled_) return ParseScript("wait 50\nwait 1\n").steps;
     return robot_.Next();

@@ -172,14 +172,15 @@ TEST(MenuBar, KeysChooseEntries) {
        "key Down\nkey Down\nkey Right\nkey Left\nkey Enter\n", Command::SessionTime},
       {"Down in Config wraps after two", "key C\nkey Down\nkey Down\nkey Enter\n",
        Command::ToggleTooltips},
-      {"Esc with the bar closed", "key Esc\n", Command::Nothing},
-      {"Esc with a menu open", "key Down\nkey Esc\n", Command::Nothing},
-      {"other keys are ignored", "key x\nkey Home\nkey 5\nkey Esc\n", Command::Nothing},
-      {"Alt held again ends the loop", "key Down\ndown Alt\nup Alt\n", Command::Nothing},
+      {"Esc with the bar closed", "key Esc\n", Command::None},
+      {"Esc with a menu open", "key Down\nkey Esc\n", Command::None},
+      {"other keys are ignored", "key x\nkey Home\nkey 5\nkey Esc\n", Command::None},
+      {"Alt held again ends the loop", "key Down\ndown Alt\nup Alt\n", Command::None},
   };
   for (const Case& c : cases) {
     MenuRun run(std::string("down Alt\nup Alt\n") + c.keys);
     EXPECT_EQ(static_cast<int>(run.AfterAlt()), static_cast<int>(c.code)) << c.what;
+    EXPECT_TRUE(run.s.ui.work.tooltipsHeld) << c.what;
     ExpectPutBack(run, c.what);
   }
 }
@@ -198,19 +199,20 @@ TEST(MenuBar, TheMouseFollowsTheHeldButton) {
     const char* what;
     const char* script;  // the loop starts when the first press is seen
     Command code;
+    bool held = true;  // the tooltips stay held for the exercise loop
   };
   const Case cases[] = {
       {"press on Config, drag to Nom formes, release",
        "move 100 30\npress left\nmove 110 45\nmove 120 58\nrelease left\n",
        Command::ToggleFormNames},
       {"released outside in Info", "move 30 30\npress left\nmove 300 300\nrelease left\n",
-       Command::Nothing},
-      {"released outside in Guide", "move 160 30\npress left\nmove 300 300\nrelease left\n",
-       Command::Nothing},
-      {"released outside in Config", "move 100 30\npress left\nmove 300 300\nrelease left\n",
        Command::None},
+      {"released outside in Guide", "move 160 30\npress left\nmove 300 300\nrelease left\n",
+       Command::None},
+      {"released outside in Config", "move 100 30\npress left\nmove 300 300\nrelease left\n",
+       Command::None, false},
       {"released on a separator", "move 30 30\npress left\nmove 30 58\nrelease left\n",
-       Command::Nothing},
+       Command::None},
       {"dragged over Guide and released there: Guide stays open on Clavier",
        "move 30 30\npress left\nmove 100 30\nmove 170 30\nrelease left\nkey Enter\n",
        Command::KeyboardGuide},
@@ -226,6 +228,7 @@ TEST(MenuBar, TheMouseFollowsTheHeldButton) {
   for (const Case& c : cases) {
     MenuRun run(c.script);
     EXPECT_EQ(static_cast<int>(run.AfterPress()), static_cast<int>(c.code)) << c.what;
+    EXPECT_EQ(run.s.ui.work.tooltipsHeld, c.held) << c.what;
     ExpectPutBack(run, c.what);
   }
 }
@@ -379,7 +382,7 @@ TEST(MenuBar, TheConfigMenuShowsTheSettings) {
   // Tooltips on (suspended while the menu runs) and form names off.
   MenuRun run("down Alt\nup Alt\nkey C\nshot config\nkey Esc\n");
   run.context.formNamesOn = false;
-  EXPECT_EQ(run.AfterAlt(), Command::Nothing);
+  EXPECT_EQ(run.AfterAlt(), Command::None);
   const Pixels& p = run.Shot("config");
   EXPECT_GT(CellColours(p, 72, 42)[0], 3) << "Info-bulles marked";
   EXPECT_EQ(CellColours(p, 72, 55)[8], 0) << "Nom formes not marked";
@@ -388,7 +391,7 @@ TEST(MenuBar, TheConfigMenuShowsTheSettings) {
 
   MenuRun off("down Alt\nup Alt\nkey C\nshot config\nkey Esc\n");
   off.s.ui.work.tooltips = TooltipState{false, false};
-  EXPECT_EQ(off.AfterAlt(), Command::Nothing);
+  EXPECT_EQ(off.AfterAlt(), Command::None);
   EXPECT_EQ(CellColours(off.Shot("config"), 72, 42)[0], 0) << "Info-bulles not marked";
   EXPECT_GT(CellColours(off.Shot("config"), 72, 55)[8], 3) << "Nom formes marked";
   EXPECT_FALSE(off.s.ui.work.tooltips.on);
@@ -399,7 +402,7 @@ TEST(MenuBar, ShotsOfEachMenuWhileTheLoopRuns) {
       "down Alt\nup Alt\nshot bar\nkey Down\nshot info\nkey Down\nshot info_second\nkey Right\n"
       "shot config\nkey Right\nkey Down\nshot guide\nkey Esc\n",
       Backdrop::WorkScreen);
-  EXPECT_EQ(run.AfterAlt(), Command::Nothing);
+  EXPECT_EQ(run.AfterAlt(), Command::None);
   const Pixels& bar = run.Shot("bar");
   EXPECT_EQ(PixelOf(bar, 5, 24), 1) << "Info selected";
   EXPECT_EQ(PixelOf(bar, 50, 45), PixelOf(run.before, 50, 45)) << "no drop-down yet";

@@ -162,7 +162,8 @@ TEST(RegionTracker, AltOpensTheMenusUnlessLocked) {
   while (!AltDown(locked.s.ui)) {
   }
   EXPECT_EQ(TrackRegion(locked.s.ui, locked.context), 12);
-  EXPECT_EQ(locked.s.ui.work.pendingCommand, Command::None) << "the menu loop did not run";
+  EXPECT_EQ(locked.s.ui.work.pendingCommand, Command::None);
+  EXPECT_FALSE(locked.s.ui.work.tooltipsHeld) << "the menu loop did not run";
   while (!KeyPressed(locked.s.ui)) {
   }
   EXPECT_EQ(TrackRegion(locked.s.ui, locked.context), kRegionKeyWaiting);
@@ -365,10 +366,10 @@ TEST(Tooltips, SuspensionAndResumption) {
   EXPECT_FALSE(off.s.ui.work.tooltips.saved);
   EXPECT_EQ(FirstDifference(off.before, off.s.Now()), "");
 
-  // On, with a command pending: suspended and resumed without a label.
+  // On, with the tooltips held: suspended and resumed without a label.
   TrackRun on("move 573 30\n");
   on.WaitPointer(573, 30);
-  on.s.ui.work.pendingCommand = Command::Nothing;
+  on.s.ui.work.tooltipsHeld = true;
   ToggleTooltipSuspension(on.s.ui, on.context);
   EXPECT_FALSE(on.s.ui.work.tooltips.on);
   EXPECT_TRUE(on.s.ui.work.tooltips.saved);
@@ -386,6 +387,7 @@ TEST(Tooltips, AfterAReleaseOutsideTheConfigMenuTheTooltipWaitsForTheMouse) {
   }
   RunMenuBar(run.s.ui, run.context);
   EXPECT_EQ(run.s.ui.work.pendingCommand, Command::None);
+  EXPECT_FALSE(run.s.ui.work.tooltipsHeld);
   ExpectLabel(run.Shot("tip"), Rect{553, 44, 621, 55}, "perspective");
   EXPECT_EQ(FirstDifference(run.before, run.s.Now()), "");
   run.s.Look("tooltip_perspective_after_menu");
