@@ -1,6 +1,6 @@
 // Benchmarks of drawing: the full redraw of the working screen for each shipped exercise, a
-// dashed circle by radius, PutImage, one drag step of a card, the drawing check, a fade step,
-// reading the title picture.
+// dashed circle by radius, a set of clipped lines, PutImage, one drag step of a card, the drawing
+// check, a fade step, reading the title picture.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -107,6 +107,41 @@ void BM_Circle(benchmark::State& state, ArcStyle style) {
 }
 BENCHMARK_CAPTURE(BM_Circle, hidden, ArcStyle::Hidden)->Arg(10)->Arg(100)->Arg(200);
 BENCHMARK_CAPTURE(BM_Circle, solid, ArcStyle::Contour)->Arg(10)->Arg(100)->Arg(200);
+
+// Lines as the views draw them: in the drawing area's viewport with its clip on, a fixed set of
+// 256 (a quarter of them rows, a quarter columns, some crossing the viewport's edge), solid, in
+// the hidden-line dashes, and in XOR as the drag outlines are.
+void BM_Lines(benchmark::State& state, LineStyle style, WriteMode mode) {
+  Graphics g;
+  g.InitGraph();
+  const Rect& a = kDrawingArea;
+  g.SetViewPort(a.x1, a.y1, a.x2, a.y2, Clip::On);
+  g.SetLineStyle(style, 0x1F1F);
+  g.SetWriteMode(mode);
+  struct Segment {
+    int x1, y1, x2, y2;
+  };
+  std::vector<Segment> lines;
+  uint32_t seed = 12345;
+  auto next = [&seed](int range) {
+    seed = seed * 1664525U + 1013904223U;
+    return static_cast<int>((seed >> 8) % static_cast<uint32_t>(range)) - 20;
+  };
+  const int w = a.x2 - a.x1 + 40, h = a.y2 - a.y1 + 40;
+  for (int i = 0; i < 256; ++i) {
+    Segment s{next(w), next(h), next(w), next(h)};
+    if (i % 4 == 1) s.y2 = s.y1;
+    if (i % 4 == 2) s.x2 = s.x1;
+    lines.push_back(s);
+  }
+  for (auto _ : state) {
+    for (const Segment& s : lines) g.Line(s.x1, s.y1, s.x2, s.y2);
+    benchmark::DoNotOptimize(g.Pixels()[0]);
+  }
+}
+BENCHMARK_CAPTURE(BM_Lines, solid, LineStyle::Solid, WriteMode::Copy);
+BENCHMARK_CAPTURE(BM_Lines, dashed, LineStyle::User, WriteMode::Copy);
+BENCHMARK_CAPTURE(BM_Lines, xor, LineStyle::Solid, WriteMode::Xor);
 
 // PutImage of the whole drawing area, as the pause and the tooltips give the screen back.
 void BM_PutImage(benchmark::State& state, WriteMode mode) {

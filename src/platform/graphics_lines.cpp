@@ -1,6 +1,7 @@
 // Lines of the graphics library: line style, Bresenham lines with their 16-bit pattern, the
 // current position and rectangles.
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <limits>
 
@@ -36,9 +37,10 @@ void Graphics::SetLineStyle(LineStyle style, uint16_t pattern) {
 
 // The line is walked along its major axis: pixel k lies at major coordinate a1 + k·sa and minor
 // coordinate b1 + sb·floor((2·k·m + n) / 2n), n and m the major and minor lengths, which is the
-// classic integer Bresenham walk. Clipping only narrows the range of k along the major axis (and
-// each pixel is tested against the clip rectangle), so at most one screen-width of steps is
-// taken whatever the coordinates, and pixel k keeps its pattern bit.
+// classic integer Bresenham walk. The minor coordinate never decreases with k, so the clip
+// rectangle narrows the range of k on both axes once, and the pixels of that range are written
+// without a test: at most one screen-width of steps is taken whatever the coordinates, and pixel k
+// keeps its pattern bit (the pattern counts the pixels clipped away too).
 void Graphics::DrawLine(int64_t x1, int64_t y1, int64_t x2, int64_t y2, uint16_t pattern,
                         int64_t firstK, int64_t lastK) {
   ClipRect clip = CurrentClip();
@@ -53,12 +55,33 @@ void Graphics::DrawLine(int64_t x1, int64_t y1, int64_t x2, int64_t y2, uint16_t
   int64_t sb = (xMajor ? dy : dx) < 0 ? -1 : 1;
   int64_t aLow = xMajor ? clip.left : clip.top;
   int64_t aHigh = xMajor ? clip.right : clip.bottom;
+  int64_t bLow = xMajor ? clip.top : clip.left;
+  int64_t bHigh = xMajor ? clip.bottom : clip.right;
 
   int64_t kLow = sa > 0 ? aLow - a : a - aHigh;
   int64_t kHigh = sa > 0 ? aHigh - a : a - aLow;
   int64_t kStart = std::max({firstK, kLow, int64_t{0}});
   int64_t kEnd = std::min({lastK, kHigh, n});
   if (kStart > kEnd) return;
+
+  // The minor offsets the clip allows, [tLow, tHigh]; the offset of pixel k is at least t from
+  // k = ceil((2nt − n) / 2m) on, and at most t up to k = floor((2nt + n − 1) / 2m).
+  int64_t tLow = sb > 0 ? bLow - b : b - bHigh;
+  int64_t tHigh = sb > 0 ? bHigh - b : b - bLow;
+  if (tHigh < 0) return;
+  if (m == 0) {
+    if (tLow > 0) return;
+  } else {
+    Wide twoM = Wide{2} * m;
+    if (tLow > 0) {
+      Wide first = (Wide{2} * n * tLow - n + twoM - 1) / twoM;
+      if (first > kEnd) return;
+      kStart = std::max(kStart, static_cast<int64_t>(first));
+    }
+    Wide last = (Wide{2} * n * tHigh + n - 1) / twoM;
+    if (last < kStart) return;
+    if (last < kEnd) kEnd = static_cast<int64_t>(last);
+  }
 
   // Minor offset and remainder at kStart.
   int64_t twoN = 2 * n;
@@ -71,18 +94,46 @@ void Graphics::DrawLine(int64_t x1, int64_t y1, int64_t x2, int64_t y2, uint16_t
   }
   a += sa * kStart;
   b += sb * offset;
-  for (int64_t k = kStart; k <= kEnd; ++k) {
-    if ((pattern >> (15 - (k & 15))) & 1U) {
-      if (xMajor)
-        Plot(clip, a, b, colour_, writeMode_);
-      else
-        Plot(clip, b, a, colour_, writeMode_);
+  const int64_t x = xMajor ? a : b;
+  const int64_t y = xMajor ? b : a;
+  uint8_t* p = pixels_.data() + y * kScreenWidth + x;
+  const std::ptrdiff_t majorStep = xMajor ? sa : sa * kScreenWidth;
+  const std::ptrdiff_t minorStep = xMajor ? sb * kScreenWidth : sb;
+  const int64_t count = kEnd - kStart + 1;
+  // The pattern turned so that its bit 15 belongs to pixel kStart.
+  const int shift = static_cast<int>(kStart & 15);
+  uint16_t bits = static_cast<uint16_t>((pattern << shift) | (pattern >> ((16 - shift) & 15)));
+  const bool solid = pattern == kSolidPattern;
+  const bool xorMode = writeMode_ == WriteMode::Xor;
+  const uint8_t colour = colour_;
+
+  if (m == 0) {
+    // A row or a column: a span.
+    if (solid && !xorMode && majorStep == 1) {
+      std::fill(p, p + count, colour);
+      return;
     }
-    a += sa;
-    remainder += 2 * m;
+    if (solid && !xorMode && majorStep == -1) {
+      std::fill(p - (count - 1), p + 1, colour);
+      return;
+    }
+    for (int64_t i = 0; i < count; ++i) {
+      if (bits & 0x8000U) *p = xorMode ? static_cast<uint8_t>((*p ^ colour) & 0x0F) : colour;
+      bits = static_cast<uint16_t>((bits << 1) | (bits >> 15));
+      if (i + 1 < count) p += majorStep;
+    }
+    return;
+  }
+  const int64_t twoM = 2 * m;
+  for (int64_t i = 0;; ++i) {
+    if (bits & 0x8000U) *p = xorMode ? static_cast<uint8_t>((*p ^ colour) & 0x0F) : colour;
+    if (i + 1 == count) break;
+    bits = static_cast<uint16_t>((bits << 1) | (bits >> 15));
+    p += majorStep;
+    remainder += twoM;
     if (remainder >= twoN) {
       remainder -= twoN;
-      b += sb;
+      p += minorStep;
     }
   }
 }

@@ -283,6 +283,159 @@ TEST_F(GraphicsLines, HugeCoordinatesAreExactAndFast) {
   }
 }
 
+// The plain way to draw a line: the incremental Bresenham walk over every pixel from the first
+// end, its pattern bit taken at each step, and each pixel tested against the clip rectangle.
+struct ReferenceScreen {
+  std::vector<uint8_t> pixels = std::vector<uint8_t>(kScreenWidth * kScreenHeight, 0);
+  int left = 0, top = 0, right = kScreenWidth - 1, bottom = kScreenHeight - 1;  // the clip
+  uint16_t pattern = kSolidPattern;
+  uint8_t colour = 15;
+  bool xorMode = false;
+
+  void Line(int64_t x1, int64_t y1, int64_t x2, int64_t y2, int64_t firstK = 0,
+            int64_t lastK = std::numeric_limits<int64_t>::max()) {
+    const int64_t dx = x2 - x1, dy = y2 - y1;
+    const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+    const int64_t n = std::max(std::llabs(dx), std::llabs(dy));
+    const int64_t m = std::min(std::llabs(dx), std::llabs(dy));
+    const int64_t stepX = dx < 0 ? -1 : 1, stepY = dy < 0 ? -1 : 1;
+    int64_t x = x1, y = y1, error = n;
+    for (int64_t k = 0; k <= n; ++k) {
+      const bool on = (pattern >> (15 - (k % 16))) & 1;
+      if (on && k >= firstK && k <= lastK && x >= left && x <= right && y >= top && y <= bottom) {
+        uint8_t& p = pixels[static_cast<std::size_t>(y * kScreenWidth + x)];
+        p = xorMode ? static_cast<uint8_t>((p ^ colour) & 0x0F) : colour;
+      }
+      (xMajor ? x : y) += xMajor ? stepX : stepY;
+      error += 2 * m;
+      if (error >= 2 * n) {
+        error -= 2 * n;
+        (xMajor ? y : x) += xMajor ? stepY : stepX;
+      }
+    }
+  }
+  void Rectangle(int64_t x1, int64_t y1, int64_t x2, int64_t y2) {
+    const int64_t l = std::min(x1, x2), r = std::max(x1, x2);
+    const int64_t t = std::min(y1, y2), b = std::max(y1, y2);
+    Line(l, t, r, t);
+    if (b == t) return;
+    Line(l, b, r, b);
+    Line(l, t, l, b, 1, b - t - 1);
+    if (r != l) Line(r, t, r, b, 1, b - t - 1);
+  }
+};
+
+// Lines clipped once and drawn as spans give the pixels of the per-pixel walk: random lines (rows,
+// columns, diagonals, points and steep or shallow ones, far off the screen too) and rectangles in
+// random viewports with the clip on or off, in every style, random patterns and both write modes,
+// over a screen of random colours so that XOR shows every pixel written.
+TEST_F(GraphicsLines, ClippedLinesMatchThePerPixelWalk) {
+  uint32_t seed = 2026;
+  auto random = [&seed](int low, int high) {
+    seed = seed * 1664525U + 1013904223U;
+    return low + static_cast<int>((seed >> 8) % static_cast<uint32_t>(high - low + 1));
+  };
+  for (int trial = 0; trial < 400; ++trial) {
+    SCOPED_TRACE(testing::Message() << "trial " << trial);
+    ReferenceScreen ref;
+    for (std::size_t i = 0; i < ref.pixels.size(); i += 7)
+      ref.pixels[i] = static_cast<uint8_t>(i % 16);
+    g.InitGraph();
+    for (int y = 0; y < kScreenHeight; ++y)
+      for (int x = 0; x < kScreenWidth; ++x)
+        if ((y * kScreenWidth + x) % 7 == 0) g.PutPixel(x, y, (y * kScreenWidth + x) % 16);
+    const bool clipOn = random(0, 3) != 0;
+    const int vx1 = random(-30, 660), vy1 = random(-30, 500);
+    const int vx2 = vx1 + random(-200, 200), vy2 = vy1 + random(-200, 200);
+    g.SetViewPort(vx1, vy1, vx2, vy2, clipOn ? Clip::On : Clip::Off);
+    const ViewSettings v = g.GetViewSettings();
+    if (clipOn) {
+      ref.left = v.x1;
+      ref.top = v.y1;
+      ref.right = v.x2;
+      ref.bottom = v.y2;
+    }
+    const int style = random(0, 2);
+    ref.pattern = style == 0   ? kSolidPattern
+                  : style == 1 ? kDottedPattern
+                               : static_cast<uint16_t>(random(0, 0xFFFF));
+    g.SetLineStyle(static_cast<LineStyle>(style), ref.pattern);
+    ref.xorMode = random(0, 1) == 1;
+    g.SetWriteMode(ref.xorMode ? WriteMode::Xor : WriteMode::Copy);
+    ref.colour = static_cast<uint8_t>(random(1, 15));
+    g.SetColor(ref.colour);
+    for (int line = 0; line < 12; ++line) {
+      const int span = random(0, 3) == 0 ? 3000 : 400;
+      int x1 = random(-span, span), y1 = random(-span, span);
+      int x2 = random(-span, span), y2 = random(-span, span);
+      switch (random(0, 5)) {
+        case 0:
+          y2 = y1;
+          break;
+        case 1:
+          x2 = x1;
+          break;
+        case 2:
+          y2 = y1 + (x2 - x1) * (random(0, 1) ? 1 : -1);
+          break;
+        case 3:
+          x2 = x1 + random(-2, 2);
+          y2 = y1 + random(-2, 2);
+          break;
+        default:
+          break;
+      }
+      if (random(0, 4) == 0) {
+        g.Rectangle(x1, y1, x2, y2);
+        ref.Rectangle(v.x1 + int64_t{x1}, v.y1 + int64_t{y1}, v.x1 + int64_t{x2},
+                      v.y1 + int64_t{y2});
+      } else {
+        g.Line(x1, y1, x2, y2);
+        ref.Line(v.x1 + int64_t{x1}, v.y1 + int64_t{y1}, v.x1 + int64_t{x2}, v.y1 + int64_t{y2});
+      }
+    }
+    for (int y = 0; y < kScreenHeight; ++y)
+      for (int x = 0; x < kScreenWidth; ++x)
+        ASSERT_EQ(At(x, y), ref.pixels[static_cast<std::size_t>(y * kScreenWidth + x)])
+            << "at " << x << "," << y;
+  }
+}
+
+// Every short line from around a small viewport, in every direction: where the clip cuts a line
+// in the middle of a step of its minor axis, the first and last pixels kept are exactly those the
+// walk keeps, on both axes and at each of the viewport's four sides.
+TEST_F(GraphicsLines, EveryShortLineAroundASmallViewportMatchesThePerPixelWalk) {
+  constexpr uint16_t kPattern = 0xB3C5;
+  constexpr int kLow = 90, kHigh = 116;  // the square compared; the lines stay inside it
+  for (int side : {0, 4}) {
+    ReferenceScreen ref;
+    ref.left = ref.top = 100;
+    ref.right = ref.bottom = 100 + side;
+    ref.pattern = kPattern;
+    ref.colour = 9;
+    g.InitGraph();
+    g.SetColor(9);
+    g.SetLineStyle(LineStyle::User, kPattern);
+    for (int y1 = 94; y1 <= 110; ++y1)
+      for (int x1 = 94; x1 <= 110; ++x1)
+        for (int dy = -6; dy <= 6; ++dy)
+          for (int dx = -6; dx <= 6; ++dx) {
+            g.SetViewPort(100, 100, 100 + side, 100 + side, Clip::On);
+            g.Line(x1 - 100, y1 - 100, x1 + dx - 100, y1 + dy - 100);
+            ref.Line(x1, y1, x1 + dx, y1 + dy);
+            for (int y = kLow; y <= kHigh; ++y)
+              for (int x = kLow; x <= kHigh; ++x) {
+                uint8_t& expected = ref.pixels[static_cast<std::size_t>(y * kScreenWidth + x)];
+                ASSERT_EQ(At(x, y), expected)
+                    << "line " << x1 << "," << y1 << " to " << x1 + dx << "," << y1 + dy
+                    << ", side " << side << ", at " << x << "," << y;
+                expected = 0;
+              }
+            g.ClearViewPort();
+          }
+  }
+}
+
 TEST_F(GraphicsLines, LinesIgnoreColourBitsAboveFour) {
   g.SetColor(0x1C);
   EXPECT_EQ(g.GetColor(), 12);
