@@ -1,7 +1,6 @@
 // SDL2 window, input, audio and screenshots.
 #include "platform/sdl/sdl_backend.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -124,21 +123,6 @@ uint8_t ShiftFromMods(SDL_Keymod m) {
   return s;
 }
 
-// Whether a sound server or card can be there at all; without one, opening audio only prints
-// library noise before it fails.
-bool SoundCanWork() {
-  if (std::getenv("SDL_AUDIODRIVER")) return true;
-  struct stat st {};
-  if (stat("/dev/snd", &st) == 0) return true;
-  if (std::getenv("PULSE_SERVER")) return true;
-  if (const char* runtime = std::getenv("XDG_RUNTIME_DIR")) {
-    std::string dir = runtime;
-    if (stat((dir + "/pulse/native").c_str(), &st) == 0) return true;
-    if (stat((dir + "/pipewire-0").c_str(), &st) == 0) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 std::unique_ptr<SdlBackend> SdlBackend::Open(const SdlOptions& options, std::string& error) {
@@ -181,7 +165,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const SdlOptions& options, std::str
   b->picture_.Refresh(b->window_);
   SDL_ShowCursor(SDL_DISABLE);
   SDL_StartTextInput();
-  b->OpenAudio();
+  // The audio device opens with the first tone (see SdlSpeaker), not before the first frame.
   b->shift_ = ShiftFromMods(SDL_GetModState());
   if (!options.recordPath.empty()) {
     b->recorder_ = SessionRecorder::Open(options.recordPath, error);
@@ -191,7 +175,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const SdlOptions& options, std::str
 }
 
 SdlBackend::~SdlBackend() {
-  if (audio_) SDL_CloseAudioDevice(audio_);
+  speaker_.reset();
   if (window_) SDL_DestroyWindow(window_);
   SDL_Quit();
 }
@@ -200,42 +184,8 @@ int SdlBackend::Finish() {
   return recorder_ && !recorder_->Finish() ? kDosWriteFault : 0;
 }
 
-void SdlBackend::OpenAudio() {
-  if (!SoundCanWork() || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-  SDL_AudioSpec want{}, have{};
-  want.freq = 44100;
-  want.format = AUDIO_S16SYS;
-  want.channels = 1;
-  want.samples = 512;
-  want.callback = &SdlBackend::AudioCallback;
-  want.userdata = this;
-  audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
-  if (audio_ == 0) {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);  // no device: stay silent
-    return;
-  }
-  audioRate_ = have.freq > 0 ? have.freq : 44100;
-  SDL_PauseAudioDevice(audio_, 0);
-}
-
-void SDLCALL SdlBackend::AudioCallback(void* self, Uint8* stream, int len) {
-  auto* b = static_cast<SdlBackend*>(self);
-  auto* samples = reinterpret_cast<Sint16*>(stream);
-  const int n = len / 2;
-  const int hertz = b->toneHertz_.load();
-  for (int i = 0; i < n; ++i) {
-    if (hertz <= 0) {
-      samples[i] = 0;
-      continue;
-    }
-    b->phase_ += static_cast<double>(hertz) / b->audioRate_;
-    if (b->phase_ >= 1.0) b->phase_ -= 1.0;
-    samples[i] = b->phase_ < 0.5 ? 5000 : -5000;
-  }
-}
-
 void SdlBackend::Tone(int hertz) {
-  toneHertz_.store(hertz > 0 && hertz < 20000 ? hertz : 0);
+  speaker_->Tone(hertz);
 }
 
 void SdlBackend::ClockStarted(const LocalDateTime& t) {

@@ -3,11 +3,11 @@
 #pragma once
 #include <SDL.h>
 
-#include <atomic>
 #include <memory>
 #include <string>
 
 #include "platform/backend.h"
+#include "platform/sdl/sdl_speaker.h"
 #include "platform/sdl/window_picture.h"
 #include "platform/session_recorder.h"
 #include "platform/terminal_console.h"
@@ -51,20 +51,14 @@ class SdlBackend final : public Backend {
 
  private:
   SdlBackend() = default;
-  void OpenAudio();
   void Translate(const SDL_Event& e, std::vector<BackendEvent>& events);
   // Translate, and the events it gave written to the recording, if one is made.
   void TranslateAndRecord(const SDL_Event& e, std::vector<BackendEvent>& events);
   void ToggleFullscreen();
   void ShowWindow();
-  static void SDLCALL AudioCallback(void* self, Uint8* stream, int len);
 
   SdlOptions options_;
   SDL_Window* window_ = nullptr;
-  SDL_AudioDeviceID audio_ = 0;          // 0 = silent (no device)
-  int audioRate_ = 44100;                // samples a second
-  double phase_ = 0;                     // square wave phase, 0..1 (audio thread)
-  std::atomic<int> toneHertz_{0};        // 0 = silence
   int scale_ = 1;                        // window pixels per screen pixel
   bool fullscreen_ = false;              // fullscreen now
   bool shown_ = false;                   // the window was shown (it opens hidden)
@@ -86,6 +80,7 @@ class SdlBackend final : public Backend {
   static constexpr int kQuietPollsBeforeRest = 32;
   static constexpr uint64_t kLongestRestMs = 250;  // one rest waits for input at most this long
   WindowPicture picture_;                          // what the window shows
+  std::unique_ptr<SdlSpeaker> speaker_ = std::make_unique<SdlSpeaker>();  // gone before SDL_Quit
   TerminalConsole console_;
   std::unique_ptr<SessionRecorder> recorder_;  // null unless the session is recorded
 };
