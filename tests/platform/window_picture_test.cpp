@@ -109,5 +109,22 @@ TEST_F(WindowPictureOnSurface, WholeAndPartialUpdatesShowTheScreenExactly) {
   ExpectShows(f);
 }
 
+// The window's surface may hold anything (a resize keeps old pixels): a whole Show makes the
+// four bands around the picture black, and the picture covers the rest.
+TEST_F(WindowPictureOnSurface, AWholeShowBlackensEverythingAroundThePicture) {
+  Frame f;
+  for (int i = 0; i < 16; ++i) f.colours[static_cast<std::size_t>(i)] = 0x0F0F0FU * i + 0x102030U;
+  for (int y = 0; y < kScreenHeight; ++y)
+    for (int x = 0; x < kScreenWidth; ++x)
+      f.pixels[static_cast<std::size_t>(y) * kScreenWidth + x] = static_cast<uint8_t>((x + y) & 15);
+  SDL_Surface* s = SDL_GetWindowSurface(window_);
+  ASSERT_TRUE(s);
+  SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 255, 255, 255));
+  WindowPicture picture;
+  picture.Refresh(window_);
+  picture.Show(window_, f);
+  ExpectShows(f);
+}
+
 }  // namespace
 }  // namespace zr

@@ -100,6 +100,24 @@ void WindowPicture::Draw(SDL_Surface* surface, const SDL_Rect& r) {
   rects_.push_back({wx0, wy0, wx1 - wx0, wy1 - wy0});
 }
 
+namespace {
+
+// Black around the picture; the picture itself is drawn over the rest, so the first frame does
+// not write the whole window twice.
+void FillMargins(SDL_Surface* surface, const PictureLayout& l) {
+  const Uint32 black = SDL_MapRGB(surface->format, 0, 0, 0);
+  const int right = l.left + kScreenWidth * l.scale;
+  const int bottom = l.top + kScreenHeight * l.scale;
+  const SDL_Rect bands[] = {{0, 0, surface->w, l.top},
+                            {0, bottom, surface->w, surface->h - bottom},
+                            {0, l.top, l.left, bottom - l.top},
+                            {right, l.top, surface->w - right, bottom - l.top}};
+  for (const SDL_Rect& band : bands)
+    if (band.w > 0 && band.h > 0) SDL_FillRect(surface, &band, black);
+}
+
+}  // namespace
+
 void WindowPicture::Show(SDL_Window* window, const Frame& frame) {
   SDL_Surface* surface = SDL_GetWindowSurface(window);
   if (!surface) return;
@@ -126,7 +144,7 @@ void WindowPicture::Show(SDL_Window* window, const Frame& frame) {
   rects_.clear();
   if (whole_) {
     layout_ = LayoutFor(surface->w, surface->h);
-    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    FillMargins(surface, layout_);
   }
   for (const SDL_Rect& r : changed) Draw(surface, r);
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
