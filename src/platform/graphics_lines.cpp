@@ -18,6 +18,36 @@ int64_t Saturate(int64_t v) {
   return std::clamp<int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
 }
 
+// Writes `count` pixels of a row or a column from `p`, `step` apart, each where the turning
+// pattern's bit 15 is set.
+template <bool kXor>
+void WalkSpan(uint8_t* p, int64_t count, std::ptrdiff_t step, uint16_t bits, uint8_t colour) {
+  for (int64_t i = 0;; ++i) {
+    if (bits & 0x8000U) *p = kXor ? static_cast<uint8_t>((*p ^ colour) & 0x0F) : colour;
+    if (i + 1 == count) return;
+    bits = static_cast<uint16_t>((bits << 1) | (bits >> 15));
+    p += step;
+  }
+}
+
+// Writes `count` pixels from `p` one major step apart, a minor step whenever the remainder
+// reaches twoN, each where the turning pattern's bit 15 is set.
+template <bool kXor>
+void Walk(uint8_t* p, int64_t count, std::ptrdiff_t majorStep, std::ptrdiff_t minorStep,
+          int64_t remainder, int64_t twoM, int64_t twoN, uint16_t bits, uint8_t colour) {
+  for (int64_t i = 0;; ++i) {
+    if (bits & 0x8000U) *p = kXor ? static_cast<uint8_t>((*p ^ colour) & 0x0F) : colour;
+    if (i + 1 == count) return;
+    bits = static_cast<uint16_t>((bits << 1) | (bits >> 15));
+    p += majorStep;
+    remainder += twoM;
+    if (remainder >= twoN) {
+      remainder -= twoN;
+      p += minorStep;
+    }
+  }
+}
+
 }  // namespace
 
 void Graphics::SetLineStyle(LineStyle style, uint16_t pattern) {
@@ -107,34 +137,25 @@ void Graphics::DrawLine(int64_t x1, int64_t y1, int64_t x2, int64_t y2, uint16_t
   const bool xorMode = writeMode_ == WriteMode::Xor;
   const uint8_t colour = colour_;
 
-  if (m == 0) {
-    // A row or a column: a span.
-    if (solid && !xorMode && majorStep == 1) {
+  // Rows and columns are spans; a solid row is one fill.
+  if (m == 0 && solid && !xorMode) {
+    if (majorStep == 1) {
       std::fill(p, p + count, colour);
       return;
     }
-    if (solid && !xorMode && majorStep == -1) {
+    if (majorStep == -1) {
       std::fill(p - (count - 1), p + 1, colour);
       return;
     }
-    for (int64_t i = 0; i < count; ++i) {
-      if (bits & 0x8000U) *p = xorMode ? static_cast<uint8_t>((*p ^ colour) & 0x0F) : colour;
-      bits = static_cast<uint16_t>((bits << 1) | (bits >> 15));
-      if (i + 1 < count) p += majorStep;
-    }
-    return;
   }
-  const int64_t twoM = 2 * m;
-  for (int64_t i = 0;; ++i) {
-    if (bits & 0x8000U) *p = xorMode ? static_cast<uint8_t>((*p ^ colour) & 0x0F) : colour;
-    if (i + 1 == count) break;
-    bits = static_cast<uint16_t>((bits << 1) | (bits >> 15));
-    p += majorStep;
-    remainder += twoM;
-    if (remainder >= twoN) {
-      remainder -= twoN;
-      p += minorStep;
-    }
+  if (m == 0 && xorMode) {
+    WalkSpan<true>(p, count, majorStep, bits, colour);
+  } else if (m == 0) {
+    WalkSpan<false>(p, count, majorStep, bits, colour);
+  } else if (xorMode) {
+    Walk<true>(p, count, majorStep, minorStep, remainder, 2 * m, twoN, bits, colour);
+  } else {
+    Walk<false>(p, count, majorStep, minorStep, remainder, 2 * m, twoN, bits, colour);
   }
 }
 
