@@ -36,10 +36,10 @@ bool AnAudioThreadRuns() {
   return false;
 }
 
-// A new thread takes its name once it runs: wait for it a little.
-bool AnAudioThreadStarts() {
-  for (int i = 0; i < 100 && !AnAudioThreadRuns(); ++i) SDL_Delay(5);
-  return AnAudioThreadRuns();
+// A new thread takes its name once it runs, and a closed one is gone once joined: wait a little.
+bool AudioThreadSettles(bool running) {
+  for (int i = 0; i < 400 && AnAudioThreadRuns() != running; ++i) SDL_Delay(5);
+  return AnAudioThreadRuns() == running;
 }
 
 TEST(SdlSpeaker, TheWindowOpensWithoutAudioAndTheFirstToneOpensIt) {
@@ -56,14 +56,15 @@ TEST(SdlSpeaker, TheWindowOpensWithoutAudioAndTheFirstToneOpensIt) {
   EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0U);
   backend->Tone(440);
   EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0U);
-  EXPECT_TRUE(AnAudioThreadStarts());
+  EXPECT_TRUE(AudioThreadSettles(true));
   backend->Tone(0);
   backend.reset();
   EXPECT_FALSE(AnAudioThreadRuns());
 }
 
 // A silence longer than the closing delay closes the device and SDL's audio with its thread; a
-// short one keeps it; the next tone opens it again.
+// short pause or a long tone keeps it; silence asked for again and again does not put the closing
+// off; the next tone opens it again.
 TEST(SdlSpeaker, ASilenceClosesTheDeviceAndAToneOpensItAgain) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   {
@@ -72,20 +73,19 @@ TEST(SdlSpeaker, ASilenceClosesTheDeviceAndAToneOpensItAgain) {
     ASSERT_TRUE(speaker.DeviceOpen());
     speaker.Tone(0);
     SDL_Delay(50);
-    speaker.Tone(660);  // a melody's pause: the device stays
-    SDL_Delay(120);
+    speaker.Tone(660);
+    SDL_Delay(300);
     EXPECT_TRUE(speaker.DeviceOpen());
-    speaker.Tone(0);
-    speaker.Tone(0);  // silence asked again does not put the closing off
-    SDL_Delay(50);
-    speaker.Tone(0);
-    SDL_Delay(160);
+    for (int i = 0; i < 12; ++i) {
+      speaker.Tone(0);
+      SDL_Delay(50);
+    }
     EXPECT_FALSE(speaker.DeviceOpen());
+    EXPECT_TRUE(AudioThreadSettles(false));
     EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0U);
-    EXPECT_FALSE(AnAudioThreadRuns());
     speaker.Tone(440);
     EXPECT_TRUE(speaker.DeviceOpen());
-    EXPECT_TRUE(AnAudioThreadStarts());
+    EXPECT_TRUE(AudioThreadSettles(true));
   }
   EXPECT_FALSE(AnAudioThreadRuns());
   EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0U);

@@ -126,7 +126,14 @@ int SDLCALL SdlSpeaker::CloserMain(void* self) {
       continue;
     }
     s->closePending_ = false;
-    s->CloseDevice();
+    // Some drivers take seconds to close (the stream drains): a tone meanwhile opens a device of
+    // its own rather than wait. SDL's audio stays up until both are closed (it counts its users).
+    const SDL_AudioDeviceID closing = s->device_;
+    s->device_ = 0;
+    SDL_UnlockMutex(s->mutex_);
+    SDL_CloseAudioDevice(closing);
+    SDL_LockMutex(s->mutex_);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
   SDL_UnlockMutex(s->mutex_);
   return 0;

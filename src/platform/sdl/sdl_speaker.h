@@ -21,7 +21,8 @@ class SdlSpeaker {
   // server or card, or when the device cannot be opened, the speaker stays silent for the rest of
   // the session.
   void Tone(int hertz);
-  // Whether SDL's audio is open now (a tone sounds, or the silence is still short).
+  // Whether the speaker holds an open device now (a tone sounds, or the silence is still short);
+  // one being closed no longer counts.
   bool DeviceOpen();
   static constexpr uint32_t kCloseAfterMs = 2000;
 
