@@ -190,11 +190,12 @@ bool PrepareCatalogue(Planovia& p) {
 bool StartSession(Planovia& p) {
   Graphics& g = p.ui.g;
   p.settings.resultsDirectory = p.folder;
-  // Only what this program writes there: results files and the configuration file.
-  RemoveStaleTemporaries(p.folder, {"*.NOT", kConfigurationFile}, kStaleTemporarySeconds);
   StartScreen(p);
   DrawLogoScreen(p.ui);
   FadeIn(p.ui, p.title);
+  // The folder is listed once the first frames are up (a school's network folder can be slow);
+  // only what this program writes there: results files and the configuration file.
+  RemoveStaleTemporaries(p.folder, {"*.NOT", kConfigurationFile}, kStaleTemporarySeconds);
   p.appreciations = LoadAppreciations(p.platform, p.folder);
   ReadLaunchSettings(p);
   TimedWait(p.ui, p.title);
