@@ -28,7 +28,7 @@ class SdlSpeaker {
 
  private:
   bool OpenDevice();   // with mutex_ held
-  void CloseDevice();  // with mutex_ held
+  void CloseDevice();  // once the closer has ended
   static int SDLCALL CloserMain(void* self);
   static void SDLCALL AudioCallback(void* self, Uint8* stream, int len);
 
