@@ -245,6 +245,172 @@ double Snap6(double v) {
   return std::round(v * 1e6) / 1e6;
 }
 
+// The stock as a shape, with its extent and, for turned stock, its axis.
+TopoDS_Shape MakeStock(const PartDescription& part, Extent& ext, std::vector<FeatureAxis>& axes) {
+  if (part.stockIsCylinder) {
+    gp_Dir d = ToDir(part.stockAxis);
+    TopoDS_Shape shape = MakeCylinder(gp::Origin(), d, part.stockDiameter / 2, part.stockLength);
+    for (int i = 0; i < 3; ++i) {
+      ext.lo[i] = -part.stockDiameter / 2;
+      ext.hi[i] = part.stockDiameter / 2;
+    }
+    ext.lo[part.stockAxis.axis] = std::min(0.0, part.stockLength * part.stockAxis.sign);
+    ext.hi[part.stockAxis.axis] = std::max(0.0, part.stockLength * part.stockAxis.sign);
+    axes.push_back({0, gp::Origin(), d});
+    return shape;
+  }
+  ext.hi = part.stockSize;
+  return BRepPrimAPI_MakeBox(part.stockSize[0], part.stockSize[1], part.stockSize[2]).Shape();
+}
+
+// A chamfer or fillet step: the edges nearest the feature's points dressed, their new faces
+// labelled with the feature.
+bool DressEdges(const Feature& f, int label, TopoDS_Shape& shape,
+                TopTools_DataMapOfShapeInteger& labels, std::string& why) {
+  BRepFilletAPI_MakeChamfer chamfer(shape);
+  BRepFilletAPI_MakeFillet fillet(shape);
+  TopTools_ListOfShape dressed;
+  for (const Vec3& p : f.edgePoints) {
+    double distance = 0;
+    TopoDS_Edge e = NearestEdge(shape, p, distance);
+    if (e.IsNull() || distance > 0.5) return (why = "no edge near the point given"), false;
+    dressed.Append(e);
+    if (f.op == FeatureOp::Chamfer)
+      chamfer.Add(f.size, e);
+    else
+      fillet.Add(f.size, e);
+  }
+  BRepBuilderAPI_MakeShape& op = f.op == FeatureOp::Chamfer
+                                     ? static_cast<BRepBuilderAPI_MakeShape&>(chamfer)
+                                     : static_cast<BRepBuilderAPI_MakeShape&>(fillet);
+  op.Build();
+  if (!op.IsDone()) return (why = "the edges could not be dressed"), false;
+  labels = Propagate(op, labels, dressed, label);
+  shape = op.Shape();
+  return true;
+}
+
+// A boolean step: the feature's tools (a hole's drill, or its shapes) cut away or added, their
+// faces labelled with the feature, their turned axes kept.
+bool CombineTools(const Feature& f, int label, Extent& ext, TopoDS_Shape& shape,
+                  TopTools_DataMapOfShapeInteger& labels, std::vector<FeatureAxis>& axes,
+                  std::string& why) {
+  TopTools_ListOfShape tools;
+  if (f.op == FeatureOp::Hole) {
+    for (const TopoDS_Shape& t : MakeHoleTools(f.hole, ext)) tools.Append(t);
+    axes.push_back({label, ToPnt(f.hole.at), ToDir(HoleDirection(f.hole))});
+  } else {
+    for (const ShapeSpec& s : f.shapes) {
+      std::optional<TopoDS_Shape> t = MakeShape(s, ext, why);
+      if (!t) return false;
+      tools.Append(*t);
+      if (s.kind == ShapeKind::Cylinder || s.kind == ShapeKind::Ring)
+        axes.push_back({label, ToPnt(s.base), ToDir(s.dir)});
+    }
+  }
+  for (const TopoDS_Shape& t : tools) LabelFaces(t, label, labels);
+  TopTools_ListOfShape args;
+  args.Append(shape);
+  BRepAlgoAPI_Cut cut;
+  BRepAlgoAPI_Fuse fuse;
+  BRepAlgoAPI_BooleanOperation& op = f.op == FeatureOp::Add
+                                         ? static_cast<BRepAlgoAPI_BooleanOperation&>(fuse)
+                                         : static_cast<BRepAlgoAPI_BooleanOperation&>(cut);
+  op.SetArguments(args);
+  op.SetTools(tools);
+  op.Build();
+  if (!op.IsDone() || op.HasErrors()) return (why = "the boolean step failed"), false;
+  labels = Propagate(op, labels, TopTools_ListOfShape(), label);
+  shape = op.Shape();
+  if (f.op == FeatureOp::Add) {
+    // Material added past the stock widens what a through tool must cross.
+    Bnd_Box b;
+    BRepBndLib::AddOptimal(shape, b, Standard_False, Standard_False);
+    double x0, y0, z0, x1, y1, z1;
+    b.Get(x0, y0, z0, x1, y1, z1);
+    ext.lo = {x0, y0, z0};
+    ext.hi = {x1, y1, z1};
+  }
+  return true;
+}
+
+// The finished shape into the model with its labels, its edge maps, and its bounding box.
+void SetShape(const TopoDS_Shape& shape, const TopTools_DataMapOfShapeInteger& labels,
+              SolidModel& m) {
+  // Faces joined smoothly by a boolean step (a rounded end added to a block, a web tangent to a
+  // boss) meet on tangent edges, which the drawing leaves out as it does for fillets.
+  BRepLib::EncodeRegularity(shape, 1e-4);
+  m.shape = shape;
+  m.faceFeature = labels;
+  TopExp::MapShapes(shape, TopAbs_EDGE, m.edges);
+  TopExp::MapShapesAndUniqueAncestors(shape, TopAbs_EDGE, TopAbs_FACE, m.edgeFaces);
+  Bnd_Box box;
+  BRepBndLib::AddOptimal(shape, box, Standard_False, Standard_False);
+  double x0, y0, z0, x1, y1, z1;
+  box.Get(x0, y0, z0, x1, y1, z1);
+  double lo[3] = {Snap6(x0), Snap6(y0), Snap6(z0)}, hi[3] = {Snap6(x1), Snap6(y1), Snap6(z1)};
+  m.centre = gp_Pnt((lo[0] + hi[0]) / 2, (lo[1] + hi[1]) / 2, (lo[2] + hi[2]) / 2);
+  for (int i = 0; i < 3; ++i) m.size[i] = hi[i] - lo[i];
+}
+
+// The turned axes that the finished part still shows, measured on it.
+void KeepAxes(const PartDescription& part, std::vector<FeatureAxis>& axes, SolidModel& m) {
+  for (FeatureAxis& a : axes) {
+    if (MeasureAxis(m, a)) {
+      m.axes.push_back(a);
+    } else if (a.feature == 0) {
+      // Turned stock cut all round (a hexagon from round bar) keeps its axis over its length.
+      a.t0 = 0, a.t1 = part.stockLength, a.radius = part.stockDiameter / 2;
+      m.axes.push_back(a);
+    }
+  }
+}
+
+// A pitch circle for every three holes or more at one distance from a turned axis.
+void FindPitchCircles(const PartDescription& part, SolidModel& m) {
+  for (const FeatureAxis& turned : m.axes) {
+    if (turned.feature != 0 && part.features[turned.feature - 1].op == FeatureOp::Hole) continue;
+    gp_Lin line(turned.point, turned.dir);
+    std::vector<const FeatureAxis*> holes;
+    for (const FeatureAxis& h : m.axes)
+      if (h.feature > 0 && part.features[h.feature - 1].op == FeatureOp::Hole &&
+          h.dir.IsParallel(turned.dir, 1e-9) && line.Distance(h.point) > 1e-6)
+        holes.push_back(&h);
+    for (const FeatureAxis* first : holes) {
+      const double r = line.Distance(first->point);
+      int count = 0;
+      for (const FeatureAxis* h : holes) count += std::fabs(line.Distance(h->point) - r) < 1e-6;
+      if (count < 3) continue;
+      gp_Pnt c = turned.point.Translated(
+          gp_Vec(turned.dir) * gp_Vec(turned.point, first->point).Dot(gp_Vec(turned.dir)));
+      bool known = false;
+      for (const PitchCircle& o : m.pitchCircles)
+        known =
+            known || (std::fabs(o.radius - r) < 1e-6 && gp_Lin(o.centre, o.dir).Distance(c) < 1e-6);
+      if (!known) m.pitchCircles.push_back({first->feature, c, turned.dir, r});
+    }
+  }
+}
+
+// The thread mark of every tapped hole, a through one threaded over the length of its axis.
+void MarkThreads(const PartDescription& part, SolidModel& m) {
+  for (std::size_t k = 0; k < part.features.size(); ++k) {
+    const Feature& f = part.features[k];
+    if (f.op != FeatureOp::Hole || f.hole.kind != HoleKind::Tapped) continue;
+    ThreadMark t;
+    t.feature = static_cast<int>(k) + 1;
+    t.opening = ToPnt(f.hole.at);
+    t.dir = ToDir(HoleDirection(f.hole));
+    t.nominalRadius = f.hole.diameter / 2;
+    t.drillRadius = TapDrillDiameter(f.hole.diameter) / 2;
+    t.through = f.hole.through;
+    t.length = f.hole.threadDepth > 0 ? f.hole.threadDepth : f.hole.depth;
+    for (const FeatureAxis& a : m.axes)
+      if (a.feature == t.feature && t.through) t.length = a.t1 - std::max(0.0, a.t0);
+    m.threads.push_back(t);
+  }
+}
+
 }  // namespace
 
 double TapDrillDiameter(double nominal) {
@@ -280,22 +446,8 @@ int FeatureOfEdge(const SolidModel& m, const TopoDS_Shape& edge) {
 std::optional<SolidModel> BuildSolid(const PartDescription& part, std::string& error) {
   SolidModel m;
   Extent ext;
-  TopoDS_Shape shape;
   std::vector<FeatureAxis> axes;
-  if (part.stockIsCylinder) {
-    gp_Dir d = ToDir(part.stockAxis);
-    shape = MakeCylinder(gp::Origin(), d, part.stockDiameter / 2, part.stockLength);
-    for (int i = 0; i < 3; ++i) {
-      ext.lo[i] = -part.stockDiameter / 2;
-      ext.hi[i] = part.stockDiameter / 2;
-    }
-    ext.lo[part.stockAxis.axis] = std::min(0.0, part.stockLength * part.stockAxis.sign);
-    ext.hi[part.stockAxis.axis] = std::max(0.0, part.stockLength * part.stockAxis.sign);
-    axes.push_back({0, gp::Origin(), d});
-  } else {
-    shape = BRepPrimAPI_MakeBox(part.stockSize[0], part.stockSize[1], part.stockSize[2]).Shape();
-    ext.hi = part.stockSize;
-  }
+  TopoDS_Shape shape = MakeStock(part, ext, axes);
   TopTools_DataMapOfShapeInteger labels;
   LabelFaces(shape, 0, labels);
   m.forms.push_back(part.stockForm);
@@ -303,134 +455,22 @@ std::optional<SolidModel> BuildSolid(const PartDescription& part, std::string& e
   for (std::size_t k = 0; k < part.features.size(); ++k) {
     const Feature& f = part.features[k];
     const int label = static_cast<int>(k) + 1;
-    auto fail = [&](const std::string& why) {
-      error = "line " + std::to_string(f.line) + ": " + f.keyword + ": " + why;
-      return std::nullopt;
-    };
     m.forms.push_back(f.form);
     m.before.push_back(shape);
-    if (f.op == FeatureOp::Chamfer || f.op == FeatureOp::Fillet) {
-      BRepFilletAPI_MakeChamfer chamfer(shape);
-      BRepFilletAPI_MakeFillet fillet(shape);
-      TopTools_ListOfShape dressed;
-      for (const Vec3& p : f.edgePoints) {
-        double distance = 0;
-        TopoDS_Edge e = NearestEdge(shape, p, distance);
-        if (e.IsNull() || distance > 0.5) return fail("no edge near the point given");
-        dressed.Append(e);
-        if (f.op == FeatureOp::Chamfer)
-          chamfer.Add(f.size, e);
-        else
-          fillet.Add(f.size, e);
-      }
-      BRepBuilderAPI_MakeShape& op = f.op == FeatureOp::Chamfer
-                                         ? static_cast<BRepBuilderAPI_MakeShape&>(chamfer)
-                                         : static_cast<BRepBuilderAPI_MakeShape&>(fillet);
-      op.Build();
-      if (!op.IsDone()) return fail("the edges could not be dressed");
-      labels = Propagate(op, labels, dressed, label);
-      shape = op.Shape();
-      continue;
-    }
-    TopTools_ListOfShape tools;
-    if (f.op == FeatureOp::Hole) {
-      for (const TopoDS_Shape& t : MakeHoleTools(f.hole, ext)) tools.Append(t);
-      axes.push_back({label, ToPnt(f.hole.at), ToDir(HoleDirection(f.hole))});
-    } else {
-      for (const ShapeSpec& s : f.shapes) {
-        std::optional<TopoDS_Shape> t = MakeShape(s, ext, error);
-        if (!t) return fail(error);
-        tools.Append(*t);
-        if (s.kind == ShapeKind::Cylinder || s.kind == ShapeKind::Ring)
-          axes.push_back({label, ToPnt(s.base), ToDir(s.dir)});
-      }
-    }
-    for (const TopoDS_Shape& t : tools) LabelFaces(t, label, labels);
-    TopTools_ListOfShape args;
-    args.Append(shape);
-    BRepAlgoAPI_Cut cut;
-    BRepAlgoAPI_Fuse fuse;
-    BRepAlgoAPI_BooleanOperation& op = f.op == FeatureOp::Add
-                                           ? static_cast<BRepAlgoAPI_BooleanOperation&>(fuse)
-                                           : static_cast<BRepAlgoAPI_BooleanOperation&>(cut);
-    op.SetArguments(args);
-    op.SetTools(tools);
-    op.Build();
-    if (!op.IsDone() || op.HasErrors()) return fail("the boolean step failed");
-    labels = Propagate(op, labels, TopTools_ListOfShape(), label);
-    shape = op.Shape();
-    if (f.op == FeatureOp::Add) {
-      // Material added past the stock widens what a through tool must cross.
-      Bnd_Box b;
-      BRepBndLib::AddOptimal(shape, b, Standard_False, Standard_False);
-      double x0, y0, z0, x1, y1, z1;
-      b.Get(x0, y0, z0, x1, y1, z1);
-      ext.lo = {x0, y0, z0};
-      ext.hi = {x1, y1, z1};
+    std::string why;
+    const bool done = f.op == FeatureOp::Chamfer || f.op == FeatureOp::Fillet
+                          ? DressEdges(f, label, shape, labels, why)
+                          : CombineTools(f, label, ext, shape, labels, axes, why);
+    if (!done) {
+      error = "line " + std::to_string(f.line) + ": " + f.keyword + ": " + why;
+      return std::nullopt;
     }
   }
 
-  // Faces joined smoothly by a boolean step (a rounded end added to a block, a web tangent to a
-  // boss) meet on tangent edges, which the drawing leaves out as it does for fillets.
-  BRepLib::EncodeRegularity(shape, 1e-4);
-  m.shape = shape;
-  m.faceFeature = labels;
-  TopExp::MapShapes(shape, TopAbs_EDGE, m.edges);
-  TopExp::MapShapesAndUniqueAncestors(shape, TopAbs_EDGE, TopAbs_FACE, m.edgeFaces);
-  Bnd_Box box;
-  BRepBndLib::AddOptimal(shape, box, Standard_False, Standard_False);
-  double x0, y0, z0, x1, y1, z1;
-  box.Get(x0, y0, z0, x1, y1, z1);
-  double lo[3] = {Snap6(x0), Snap6(y0), Snap6(z0)}, hi[3] = {Snap6(x1), Snap6(y1), Snap6(z1)};
-  m.centre = gp_Pnt((lo[0] + hi[0]) / 2, (lo[1] + hi[1]) / 2, (lo[2] + hi[2]) / 2);
-  for (int i = 0; i < 3; ++i) m.size[i] = hi[i] - lo[i];
-
-  for (FeatureAxis& a : axes) {
-    if (MeasureAxis(m, a)) {
-      m.axes.push_back(a);
-    } else if (a.feature == 0) {
-      // Turned stock cut all round (a hexagon from round bar) keeps its axis over its length.
-      a.t0 = 0, a.t1 = part.stockLength, a.radius = part.stockDiameter / 2;
-      m.axes.push_back(a);
-    }
-  }
-  for (const FeatureAxis& turned : m.axes) {
-    if (turned.feature != 0 && part.features[turned.feature - 1].op == FeatureOp::Hole) continue;
-    gp_Lin line(turned.point, turned.dir);
-    std::vector<const FeatureAxis*> holes;
-    for (const FeatureAxis& h : m.axes)
-      if (h.feature > 0 && part.features[h.feature - 1].op == FeatureOp::Hole &&
-          h.dir.IsParallel(turned.dir, 1e-9) && line.Distance(h.point) > 1e-6)
-        holes.push_back(&h);
-    for (const FeatureAxis* first : holes) {
-      const double r = line.Distance(first->point);
-      int count = 0;
-      for (const FeatureAxis* h : holes) count += std::fabs(line.Distance(h->point) - r) < 1e-6;
-      if (count < 3) continue;
-      gp_Pnt c = turned.point.Translated(
-          gp_Vec(turned.dir) * gp_Vec(turned.point, first->point).Dot(gp_Vec(turned.dir)));
-      bool known = false;
-      for (const PitchCircle& o : m.pitchCircles)
-        known =
-            known || (std::fabs(o.radius - r) < 1e-6 && gp_Lin(o.centre, o.dir).Distance(c) < 1e-6);
-      if (!known) m.pitchCircles.push_back({first->feature, c, turned.dir, r});
-    }
-  }
-  for (std::size_t k = 0; k < part.features.size(); ++k) {
-    const Feature& f = part.features[k];
-    if (f.op != FeatureOp::Hole || f.hole.kind != HoleKind::Tapped) continue;
-    ThreadMark t;
-    t.feature = static_cast<int>(k) + 1;
-    t.opening = ToPnt(f.hole.at);
-    t.dir = ToDir(HoleDirection(f.hole));
-    t.nominalRadius = f.hole.diameter / 2;
-    t.drillRadius = TapDrillDiameter(f.hole.diameter) / 2;
-    t.through = f.hole.through;
-    t.length = f.hole.threadDepth > 0 ? f.hole.threadDepth : f.hole.depth;
-    for (const FeatureAxis& a : m.axes)
-      if (a.feature == t.feature && t.through) t.length = a.t1 - std::max(0.0, a.t0);
-    m.threads.push_back(t);
-  }
+  SetShape(shape, labels, m);
+  KeepAxes(part, axes, m);
+  FindPitchCircles(part, m);
+  MarkThreads(part, m);
   return m;
 }
 
