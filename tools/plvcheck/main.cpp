@@ -66,47 +66,44 @@ zr::tools::Problems CheckPart(
 }
 #endif
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  using namespace zr::tools;
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: plvcheck DATA_DIR [--seeds N]\n");
-    return 2;
+// The problems of each file checked, printed with its name, and how many passed and failed.
+struct Tally {
+  int passed = 0, failed = 0;
+  void Report(const std::string& what, const zr::tools::Problems& problems) {
+    for (const std::string& p : problems) std::printf("%s: %s\n", what.c_str(), p.c_str());
+    problems.empty() ? ++passed : ++failed;
   }
-  std::filesystem::path dir = argv[1];
-  int seeds = 2;
+};
+
+// The options after the folder; false, said on stderr, for one that is not known or not valid.
+bool ReadOptions(int argc, char** argv, int& seeds) {
   for (int i = 2; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg != "--seeds") {
       std::fprintf(stderr, "plvcheck: unknown argument '%s'\n", arg.c_str());
-      return 2;
+      return false;
     }
     if (i + 1 >= argc || !WholeNumber(argv[i + 1], 1, 1000, seeds)) {
       std::fprintf(stderr, "plvcheck: --seeds wants a whole number from 1 to 1000, not '%s'\n",
                    i + 1 < argc ? argv[i + 1] : "");
-      return 2;
+      return false;
     }
     ++i;
   }
-  // A folder that is not there or cannot be listed is said, not thrown.
-  std::error_code folderError;
-  std::filesystem::directory_iterator listing(dir, folderError);
-  if (folderError) {
-    std::fprintf(stderr, "%s: cannot read the folder: %s\n", dir.c_str(),
-                 folderError.message().c_str());
-    return 1;
-  }
-  int passed = 0, failed = 0;
-  auto report = [&](const std::string& what, const Problems& problems) {
-    for (const std::string& p : problems) std::printf("%s: %s\n", what.c_str(), p.c_str());
-    problems.empty() ? ++passed : ++failed;
-  };
+  return true;
+}
 
+void SayFolderError(const std::filesystem::path& dir, const std::error_code& error) {
+  std::fprintf(stderr, "%s: cannot read the folder: %s\n", dir.c_str(), error.message().c_str());
+}
+
+// The decoy, appreciation and title files; returns the decoys the exercises are checked against.
+zr::DecoyTable CheckSharedFiles(const std::filesystem::path& dir, Tally& tally) {
+  using namespace zr::tools;
   std::string usi, apr, pcx;
   zr::DecoyTable decoys;
   if (!ReadBytes(dir / "planovia.usi", usi)) {
-    report("planovia.usi", {"missing"});
+    tally.Report("planovia.usi", {"missing"});
   } else {
     const zr::DecoyFileExtent extent = zr::ParseDecoyTable(usi, decoys);
     Problems problems = CheckDecoys(decoys);
@@ -114,64 +111,118 @@ int main(int argc, char** argv) {
       problems.push_back("more than 255 records: the program ignores the rest");
     if (extent.endedInField)
       problems.push_back("the file ends inside a field: the program drops that record");
-    report("planovia.usi", problems);
+    tally.Report("planovia.usi", problems);
   }
-  report("Planovia.APR",
-         ReadBytes(dir / "Planovia.APR", apr) ? CheckAppreciations(apr) : Problems{"missing"});
-  report("planovia.pcx",
-         ReadBytes(dir / "planovia.pcx", pcx) ? CheckTitlePicture(pcx) : Problems{"missing"});
+  tally.Report("Planovia.APR", ReadBytes(dir / "Planovia.APR", apr) ? CheckAppreciations(apr)
+                                                                    : Problems{"missing"});
+  tally.Report("planovia.pcx",
+               ReadBytes(dir / "planovia.pcx", pcx) ? CheckTitlePicture(pcx) : Problems{"missing"});
+  return decoys;
+}
 
-  std::vector<std::filesystem::path> files;
+// The exercise files of the listing, in name order; false when the listing broke off.
+bool ListExercises(std::filesystem::directory_iterator listing,
+                   std::vector<std::filesystem::path>& files, std::error_code& folderError) {
   for (auto it = listing; it != std::filesystem::directory_iterator(); it.increment(folderError)) {
     if (folderError) break;
     if (IsExerciseName(it->path().filename().string())) files.push_back(it->path());
   }
-  if (folderError) {
-    std::fprintf(stderr, "%s: cannot read the folder: %s\n", dir.c_str(),
-                 folderError.message().c_str());
-    return 1;
-  }
+  if (folderError) return false;
   std::sort(files.begin(), files.end());
-  int series[3] = {0, 0, 0};
+  return true;
+}
+
+// The checks of one exercise file as written; worstRows receives the most puzzle rows used.
+zr::tools::Problems CheckExerciseText(const std::string& text, const zr::DecoyTable& decoys,
+                                      int seeds, int& worstRows) {
+  using namespace zr::tools;
+  Problems all = CheckSections(text, decoys);
+  for (const Problems& more :
+       {CheckLegibility(text), CheckCorrespondence(text), CheckPerspectives(text)})
+    all.insert(all.end(), more.begin(), more.end());
+  Problems puzzles = CheckPuzzles(text, decoys, seeds, worstRows);
+  all.insert(all.end(), puzzles.begin(), puzzles.end());
+  return all;
+}
+
+// Every exercise file, and with part descriptions beside them their meaning and that no two
+// parts are one solid.
+void CheckExercises([[maybe_unused]] const std::filesystem::path& dir,
+                    const std::vector<std::filesystem::path>& files, const zr::DecoyTable& decoys,
+                    int seeds, Tally& tally) {
+  using namespace zr::tools;
 #ifdef ZR_PLVCHECK_MODEL
   std::vector<std::pair<std::string, SolidSignature>> solids;
   const bool haveParts = std::filesystem::is_directory(dir / "parts");
 #endif
   for (const auto& path : files) {
     std::string name = path.filename().string(), text;
-    ++series[name[0] == 'F' ? 0 : name[0] == 'M' ? 1 : 2];
     if (!ReadBytes(path, text)) {
-      report(name, {"cannot be read"});
+      tally.Report(name, {"cannot be read"});
       continue;
     }
     auto start = std::chrono::steady_clock::now();
-    Problems all = CheckSections(text, decoys);
-    for (const Problems& more :
-         {CheckLegibility(text), CheckCorrespondence(text), CheckPerspectives(text)})
-      all.insert(all.end(), more.begin(), more.end());
     int worstRows = 0;
-    Problems puzzles = CheckPuzzles(text, decoys, seeds, worstRows);
-    all.insert(all.end(), puzzles.begin(), puzzles.end());
+    Problems all = CheckExerciseText(text, decoys, seeds, worstRows);
 #ifdef ZR_PLVCHECK_MODEL
     if (haveParts) {
       Problems meaning = CheckPart(dir / "parts" / (path.stem().string() + ".part"), text, solids);
       all.insert(all.end(), meaning.begin(), meaning.end());
     }
 #endif
-    report(name, all);
+    tally.Report(name, all);
     double ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     if (std::getenv("PLVCHECK_VERBOSE"))
       std::printf("%s: at most %d proposed rows, %.0f ms\n", name.c_str(), worstRows, ms);
   }
 #ifdef ZR_PLVCHECK_MODEL
-  if (haveParts) report("parts", CheckDistinctSolids(solids));
+  if (haveParts) tally.Report("parts", CheckDistinctSolids(solids));
 #endif
+}
+
+// Each series holds twenty exercises or more.
+void CheckSeriesSizes(const std::vector<std::filesystem::path>& files, Tally& tally) {
+  using namespace zr::tools;
+  int series[3] = {0, 0, 0};
+  for (const auto& path : files) {
+    const std::string name = path.filename().string();
+    ++series[name[0] == 'F' ? 0 : name[0] == 'M' ? 1 : 2];
+  }
   const char* letters = "FMD";
   for (int s = 0; s < 3; ++s)
-    report(std::string("series ") + letters[s],
-           series[s] >= 20 ? Problems{}
-                           : Problems{std::to_string(series[s]) + " exercises, fewer than 20"});
-  std::printf("%d passed, %d failed\n", passed, failed);
-  return failed == 0 ? 0 : 1;
+    tally.Report(std::string("series ") + letters[s],
+                 series[s] >= 20
+                     ? Problems{}
+                     : Problems{std::to_string(series[s]) + " exercises, fewer than 20"});
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: plvcheck DATA_DIR [--seeds N]\n");
+    return 2;
+  }
+  std::filesystem::path dir = argv[1];
+  int seeds = 2;
+  if (!ReadOptions(argc, argv, seeds)) return 2;
+  // A folder that is not there or cannot be listed is said, not thrown.
+  std::error_code folderError;
+  std::filesystem::directory_iterator listing(dir, folderError);
+  if (folderError) {
+    SayFolderError(dir, folderError);
+    return 1;
+  }
+  Tally tally;
+  const zr::DecoyTable decoys = CheckSharedFiles(dir, tally);
+  std::vector<std::filesystem::path> files;
+  if (!ListExercises(listing, files, folderError)) {
+    SayFolderError(dir, folderError);
+    return 1;
+  }
+  CheckExercises(dir, files, decoys, seeds, tally);
+  CheckSeriesSizes(files, tally);
+  std::printf("%d passed, %d failed\n", tally.passed, tally.failed);
+  return tally.failed == 0 ? 0 : 1;
 }
