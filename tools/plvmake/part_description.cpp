@@ -272,6 +272,90 @@ bool ParseHole(Feature& f, Words& w, std::string& why) {
   return true;
 }
 
+// Form codes the exercise file can carry.
+constexpr int kFirstForm = 1, kLastForm = 52;
+
+// The one check of a form code, for the stock's and every feature's.
+bool FormInRange(int form, std::string& why) {
+  if (form >= kFirstForm && form <= kLastForm) return true;
+  why = "form codes run from 1 to 52";
+  return false;
+}
+
+// The rest of a stock line: box X Y Z or cylinder D L axis, and an optional form.
+bool ParseStock(Words& w, PartDescription& part, std::string& why) {
+  double v[3];
+  std::string kind = w.Take();
+  if (kind == "box" && Numbers(w, v, 3)) {
+    part.stockSize = {v[0], v[1], v[2]};
+    part.stockForm = 1;
+  } else if (kind == "cylinder" && w.Number(part.stockDiameter) && w.Number(part.stockLength) &&
+             ParseAxis(w.Take(), part.stockAxis)) {
+    part.stockIsCylinder = true;
+    part.stockForm = 2;
+  } else {
+    return (why = "stock box X Y Z, or stock cylinder D L axis"), false;
+  }
+  if (w.More()) {
+    if (w.Take() != "form" || !w.Whole(part.stockForm))
+      return (why = "stock ends with 'form CODE'"), false;
+    if (!FormInRange(part.stockForm, why)) return false;
+  }
+  if (w.More()) return (why = "unexpected '" + w.Peek() + "' after the stock"), false;
+  const bool positive = part.stockIsCylinder ? part.stockDiameter > 0 && part.stockLength > 0
+                                             : part.stockSize[0] > 0 && part.stockSize[1] > 0 &&
+                                                   part.stockSize[2] > 0;
+  if (!positive) return (why = "the stock's sizes must be greater than 0"), false;
+  return true;
+}
+
+// The rest of a chamfer or fillet line: its size, the points near its edges, an optional form.
+bool ParseDressing(Feature& f, Words& w, std::string& why) {
+  double v[3];
+  while (w.More()) {
+    std::string k = w.Take();
+    if ((k == "size" || k == "radius") && w.Number(f.size)) continue;
+    if (k == "edge" && Numbers(w, v, 3)) {
+      f.edgePoints.push_back({v[0], v[1], v[2]});
+      continue;
+    }
+    if (k == "form" && w.Whole(f.form)) continue;
+    return (why = "unexpected '" + k + "' in " + f.keyword), false;
+  }
+  if (f.size <= 0 || f.edgePoints.empty())
+    return (why = f.keyword + " needs a size and edges"), false;
+  return true;
+}
+
+// The rest of a cut or add line: its shapes, an optional form among them.
+bool ParseShapes(Feature& f, Words& w, std::string& why) {
+  while (w.More()) {
+    std::string k = w.Take();
+    if (k == "form") {
+      if (!w.Whole(f.form)) return (why = "form needs a code"), false;
+      continue;
+    }
+    ShapeSpec s;
+    if (!ParseShape(k, w, s, why)) return false;
+    f.shapes.push_back(s);
+  }
+  if (f.shapes.empty()) return (why = f.keyword + " needs a shape"), false;
+  return true;
+}
+
+// The rest of a feature line, the feature word already taken.
+bool ParseFeature(Feature& f, Words& w, std::string& why) {
+  if (f.op == FeatureOp::Hole) {
+    if (!ParseHole(f, w, why)) return false;
+    if (!f.hole.through && (f.form == 4 || f.form == 6)) f.form += 1;  // blind variants
+  } else if (f.op == FeatureOp::Chamfer || f.op == FeatureOp::Fillet) {
+    if (!ParseDressing(f, w, why)) return false;
+  } else {
+    if (!ParseShapes(f, w, why)) return false;
+  }
+  return FormInRange(f.form, why);
+}
+
 }  // namespace
 
 Vec3 HoleDirection(const HoleSpec& h) {
@@ -305,7 +389,7 @@ std::optional<PartDescription> ParsePartDescription(const std::string& text, std
     Words w(SplitWords(line, quoted), badNumber);
     if (!w.More()) continue;
     std::string key = w.Take();
-    double v[3];
+    std::string why;
     if (key == "title") {
       part.title = quoted;
     } else if (key == "units") {
@@ -315,27 +399,7 @@ std::optional<PartDescription> ParsePartDescription(const std::string& text, std
         return fail("scale needs pixels per mm, more than 0 and at most 20");
       if (w.More()) return fail("unexpected '" + w.Peek() + "' after the scale");
     } else if (key == "stock") {
-      std::string kind = w.Take();
-      if (kind == "box" && Numbers(w, v, 3)) {
-        part.stockSize = {v[0], v[1], v[2]};
-        part.stockForm = 1;
-      } else if (kind == "cylinder" && w.Number(part.stockDiameter) && w.Number(part.stockLength) &&
-                 ParseAxis(w.Take(), part.stockAxis)) {
-        part.stockIsCylinder = true;
-        part.stockForm = 2;
-      } else {
-        return fail("stock box X Y Z, or stock cylinder D L axis");
-      }
-      if (w.More()) {
-        if (w.Take() != "form" || !w.Whole(part.stockForm))
-          return fail("stock ends with 'form CODE'");
-        if (part.stockForm < 1 || part.stockForm > 52) return fail("form codes run from 1 to 52");
-      }
-      if (w.More()) return fail("unexpected '" + w.Peek() + "' after the stock");
-      const bool positive = part.stockIsCylinder ? part.stockDiameter > 0 && part.stockLength > 0
-                                                 : part.stockSize[0] > 0 && part.stockSize[1] > 0 &&
-                                                       part.stockSize[2] > 0;
-      if (!positive) return fail("the stock's sizes must be greater than 0");
+      if (!ParseStock(w, part, why)) return fail(why);
       haveStock = true;
     } else if (Keywords().count(key)) {
       if (!haveStock) return fail("the stock comes before the features");
@@ -344,36 +408,7 @@ std::optional<PartDescription> ParsePartDescription(const std::string& text, std
       f.op = Keywords().at(key).op;
       f.form = Keywords().at(key).form;
       f.line = lineNo;
-      std::string why;
-      if (f.op == FeatureOp::Hole) {
-        if (!ParseHole(f, w, why)) return fail(why);
-        if (!f.hole.through && (f.form == 4 || f.form == 6)) f.form += 1;  // blind variants
-      } else if (f.op == FeatureOp::Chamfer || f.op == FeatureOp::Fillet) {
-        while (w.More()) {
-          std::string k = w.Take();
-          if ((k == "size" || k == "radius") && w.Number(f.size)) continue;
-          if (k == "edge" && Numbers(w, v, 3)) {
-            f.edgePoints.push_back({v[0], v[1], v[2]});
-            continue;
-          }
-          if (k == "form" && w.Whole(f.form)) continue;
-          return fail("unexpected '" + k + "' in " + key);
-        }
-        if (f.size <= 0 || f.edgePoints.empty()) return fail(key + " needs a size and edges");
-      } else {
-        while (w.More()) {
-          std::string k = w.Take();
-          if (k == "form") {
-            if (!w.Whole(f.form)) return fail("form needs a code");
-            continue;
-          }
-          ShapeSpec s;
-          if (!ParseShape(k, w, s, why)) return fail(why);
-          f.shapes.push_back(s);
-        }
-        if (f.shapes.empty()) return fail(key + " needs a shape");
-      }
-      if (f.form < 1 || f.form > 52) return fail("form codes run from 1 to 52");
+      if (!ParseFeature(f, w, why)) return fail(why);
       part.features.push_back(std::move(f));
     } else {
       return fail("unknown word '" + key + "'");
