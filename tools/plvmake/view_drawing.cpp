@@ -6,6 +6,7 @@
 #include <TopoDS.hxx>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "plvmake/hidden_lines.h"
 #include "plvmake/strokes.h"
@@ -325,6 +326,131 @@ void JoinArcPieces(std::vector<PlvEntity>& view) {
   }
 }
 
+// The strokes of the view in millimetres: the visible and hidden pieces of the part's edges, the
+// thread marks and the centre lines, cleaned.
+std::vector<RawStroke> ViewStrokes(const SolidModel& m, const gp_Ax2& ax, const Frame2d& f,
+                                   double scale) {
+  const double tolerance = 0.05 / scale;
+  std::vector<RawStroke> raw;
+  const std::vector<EndOnCircle> circles = EndOnCircles(m, f);
+  for (const HlrPiece& p : HiddenLinePieces(m, ax)) {
+    for (const Prim& prim : CurvePrims(p.edge, tolerance, circles)) {
+      RawStroke s;
+      s.cls = p.visible ? LineClass::Contour : LineClass::Hidden;
+      s.feature = p.feature;
+      s.prim = prim;
+      raw.push_back(s);
+    }
+  }
+  AddThreads(m, f, raw);
+  AddAxes(m, f, kAxisOvershootPixels / scale, raw);
+  return CleanStrokes(raw, 2.0 / scale);
+}
+
+// A stroke snapped to pixels, a centre line cut to the box |x| <= bx, |y| <= by; nothing for a
+// stroke that the snap makes a point or that lies outside the box.
+std::optional<PlvEntity> SnapStroke(const RawStroke& s, double scale, int bx, int by) {
+  auto px = [&](double mm) { return RoundPixel(mm * scale); };
+  PlvEntity e;
+  const Prim& p = s.prim;
+  if (!p.isArc) {
+    int x1 = px(p.x1), y1 = px(p.y1), x2 = px(p.x2), y2 = px(p.y2);
+    if (x1 == x2 && y1 == y2) return std::nullopt;
+    if (s.cls == LineClass::Axis) {
+      // Centre lines stop a little past the part's outline (a half bore's cross would run its
+      // radius past the face it opens on), and within the card: cut along the line, so that an
+      // oblique one keeps its direction.
+      double c[4] = {p.x1 * scale, p.y1 * scale, p.x2 * scale, p.y2 * scale};
+      if (!ClipToBox(c, bx, by)) return std::nullopt;
+      x1 = RoundPixel(c[0]), y1 = RoundPixel(c[1]), x2 = RoundPixel(c[2]), y2 = RoundPixel(c[3]);
+      if (x1 == x2 && y1 == y2) return std::nullopt;
+    }
+    e.w = {KindOf(s.cls, 0), int16_t(x1), int16_t(y1), int16_t(x2), int16_t(y2)};
+  } else {
+    int r = px(p.r);
+    if (r < 1) return std::nullopt;
+    if (p.IsFullCircle()) {
+      e.w = {KindOf(s.cls, 1), int16_t(px(p.cx)), int16_t(px(p.cy)), int16_t(r)};
+    } else {
+      int a1 = Norm360(RoundPixel(p.a1)), a2 = Norm360(RoundPixel(p.a2));
+      if (a1 == a2) return std::nullopt;
+      e.w = {KindOf(s.cls, 2), int16_t(px(p.cx)), int16_t(px(p.cy)),
+             int16_t(r),       int16_t(a1),       int16_t(a2)};
+    }
+  }
+  return e;
+}
+
+// Adds a snapped stroke to the view. A snap can make two strokes one; a hidden stroke under a
+// visible one goes.
+void MergeEntity(std::vector<PlvEntity>& out, const PlvEntity& e) {
+  auto hidden = [](const PlvEntity& h) {
+    return h.kind() == kLineHidden || h.kind() == kCircleHidden || h.kind() == kArcHidden;
+  };
+  bool duplicate = false;
+  for (PlvEntity& o : out) {
+    if (!SameGeometry(o, e)) continue;
+    if (o.kind() == e.kind() || hidden(e))
+      duplicate = true;
+    else if (hidden(o) && !hidden(e))
+      o = e, duplicate = true;
+  }
+  if (!duplicate) out.push_back(e);
+}
+
+// The cleaned strokes as the view's entities: snapped to pixels, given their groups and forms,
+// and merged where the snap makes two one.
+std::vector<PlvEntity> SnapToPixels(const SolidModel& m, const Frame2d& f,
+                                    const std::vector<RawStroke>& clean, double scale) {
+  double axisX = 0;
+  int axisInView = StockAxisInView(m, f, axisX);
+  std::vector<PlvEntity> out;
+  auto px = [&](double mm) { return RoundPixel(mm * scale); };
+  // Half the part's extent across and up the view, in pixels, and the centre lines' overshoot.
+  const gp_Vec size(m.size[0], m.size[1], m.size[2]);
+  auto half = [&](const gp_Vec& d) {
+    return std::fabs(d.X()) * size.X() / 2 + std::fabs(d.Y()) * size.Y() / 2 +
+           std::fabs(d.Z()) * size.Z() / 2;
+  };
+  const int overshoot = static_cast<int>(kAxisOvershootPixels);
+  const int bx = std::min(kBound, px(half(f.x)) + overshoot);
+  const int by = std::min(kBound, px(half(f.y)) + overshoot);
+  for (const RawStroke& s : clean) {
+    std::optional<PlvEntity> e = SnapStroke(s, scale, bx, by);
+    if (!e) continue;
+    if (s.feature == 0) {
+      GroupStock(*e, axisInView, axisX, m.forms[0]);
+    } else {
+      e->w[8] = static_cast<int16_t>(kFirstFeatureGroup - 1 + s.feature);
+      e->w[9] = static_cast<int16_t>(m.forms[s.feature]);
+    }
+    MergeEntity(out, *e);
+  }
+  return out;
+}
+
+// A stroke past the bounds (the first one found), or more strokes than a view holds.
+void CheckViewSize(const std::vector<PlvEntity>& out, const std::string& name,
+                   std::vector<std::string>& errors) {
+  for (const PlvEntity& e : out) {
+    int lo =
+        e.IsLine() ? std::min({e.w[1], e.w[2], e.w[3], e.w[4]}) : std::min(e.w[1], e.w[2]) - e.w[3];
+    int hi =
+        e.IsLine() ? std::max({e.w[1], e.w[2], e.w[3], e.w[4]}) : std::max(e.w[1], e.w[2]) + e.w[3];
+    if (lo < -kBound || hi > kBound) {
+      std::string words;
+      for (int16_t w : e.w) words += " " + std::to_string(w);
+      errors.push_back("view " + name + ": a stroke reaches " +
+                       std::to_string(lo < -kBound ? lo : hi) +
+                       ", beyond +-90 (reduce the scale):" + words);
+      break;
+    }
+  }
+  if (out.size() > 150)
+    errors.push_back("view " + name + ": " + std::to_string(out.size()) +
+                     " strokes, more than 150");
+}
+
 }  // namespace
 
 bool ClipToBox(double c[4], double bx, double by) {
@@ -368,110 +494,15 @@ gp_Ax2 ViewFrame(const SolidModel& m, int v) {
 
 std::vector<PlvEntity> DrawView(const SolidModel& m, int v, double scale,
                                 std::vector<std::string>& errors) {
-  const std::string name(1, kViewLetters[v]);
   gp_Ax2 ax = ViewFrame(m, v);
   Frame2d f = MakeFrame2d(ax);
-  const double tolerance = 0.05 / scale;
-
-  std::vector<RawStroke> raw;
-  const std::vector<EndOnCircle> circles = EndOnCircles(m, f);
-  for (const HlrPiece& p : HiddenLinePieces(m, ax)) {
-    for (const Prim& prim : CurvePrims(p.edge, tolerance, circles)) {
-      RawStroke s;
-      s.cls = p.visible ? LineClass::Contour : LineClass::Hidden;
-      s.feature = p.feature;
-      s.prim = prim;
-      raw.push_back(s);
-    }
-  }
-  AddThreads(m, f, raw);
-  AddAxes(m, f, kAxisOvershootPixels / scale, raw);
-  std::vector<RawStroke> clean = CleanStrokes(raw, 2.0 / scale);
-
-  double axisX = 0;
-  int axisInView = StockAxisInView(m, f, axisX);
-  std::vector<PlvEntity> out;
-  auto px = [&](double mm) { return RoundPixel(mm * scale); };
-  // Half the part's extent across and up the view, in pixels, and the centre lines' overshoot.
-  const gp_Vec size(m.size[0], m.size[1], m.size[2]);
-  auto half = [&](const gp_Vec& d) {
-    return std::fabs(d.X()) * size.X() / 2 + std::fabs(d.Y()) * size.Y() / 2 +
-           std::fabs(d.Z()) * size.Z() / 2;
-  };
-  const int overshoot = static_cast<int>(kAxisOvershootPixels);
-  const int bx = std::min(kBound, px(half(f.x)) + overshoot);
-  const int by = std::min(kBound, px(half(f.y)) + overshoot);
-  for (const RawStroke& s : clean) {
-    PlvEntity e;
-    const Prim& p = s.prim;
-    if (!p.isArc) {
-      int x1 = px(p.x1), y1 = px(p.y1), x2 = px(p.x2), y2 = px(p.y2);
-      if (x1 == x2 && y1 == y2) continue;
-      if (s.cls == LineClass::Axis) {
-        // Centre lines stop a little past the part's outline (a half bore's cross would run its
-        // radius past the face it opens on), and within the card: cut along the line, so that an
-        // oblique one keeps its direction.
-        double c[4] = {p.x1 * scale, p.y1 * scale, p.x2 * scale, p.y2 * scale};
-        if (!ClipToBox(c, bx, by)) continue;
-        x1 = RoundPixel(c[0]), y1 = RoundPixel(c[1]), x2 = RoundPixel(c[2]), y2 = RoundPixel(c[3]);
-        if (x1 == x2 && y1 == y2) continue;
-      }
-      e.w = {KindOf(s.cls, 0), int16_t(x1), int16_t(y1), int16_t(x2), int16_t(y2)};
-    } else {
-      int r = px(p.r);
-      if (r < 1) continue;
-      if (p.IsFullCircle()) {
-        e.w = {KindOf(s.cls, 1), int16_t(px(p.cx)), int16_t(px(p.cy)), int16_t(r)};
-      } else {
-        int a1 = Norm360(RoundPixel(p.a1)), a2 = Norm360(RoundPixel(p.a2));
-        if (a1 == a2) continue;
-        e.w = {KindOf(s.cls, 2), int16_t(px(p.cx)), int16_t(px(p.cy)),
-               int16_t(r),       int16_t(a1),       int16_t(a2)};
-      }
-    }
-    if (s.feature == 0) {
-      GroupStock(e, axisInView, axisX, m.forms[0]);
-    } else {
-      e.w[8] = static_cast<int16_t>(kFirstFeatureGroup - 1 + s.feature);
-      e.w[9] = static_cast<int16_t>(m.forms[s.feature]);
-    }
-    // A snap can make two strokes one; a hidden stroke under a visible one goes.
-    auto hidden = [](const PlvEntity& h) {
-      return h.kind() == kLineHidden || h.kind() == kCircleHidden || h.kind() == kArcHidden;
-    };
-    bool duplicate = false;
-    for (PlvEntity& o : out) {
-      if (!SameGeometry(o, e)) continue;
-      if (o.kind() == e.kind() || hidden(e))
-        duplicate = true;
-      else if (hidden(o) && !hidden(e))
-        o = e, duplicate = true;
-    }
-    if (!duplicate) out.push_back(e);
-  }
+  std::vector<PlvEntity> out = SnapToPixels(m, f, ViewStrokes(m, ax, f, scale), scale);
   DropHiddenUnderVisible(out);
   JoinArcPieces(out);
   std::stable_sort(out.begin(), out.end(),
                    [](const PlvEntity& a, const PlvEntity& b) { return a.group() < b.group(); });
   SetReferencePoints(out);
-
-  for (const PlvEntity& e : out) {
-    int lo =
-        e.IsLine() ? std::min({e.w[1], e.w[2], e.w[3], e.w[4]}) : std::min(e.w[1], e.w[2]) - e.w[3];
-    int hi =
-        e.IsLine() ? std::max({e.w[1], e.w[2], e.w[3], e.w[4]}) : std::max(e.w[1], e.w[2]) + e.w[3];
-    if (lo < -kBound || hi > kBound) {
-      std::string words;
-      for (int16_t w : e.w) words += " " + std::to_string(w);
-      errors.push_back("view " + name + ": a stroke reaches " +
-                       std::to_string(lo < -kBound ? lo : hi) +
-                       ", beyond +-90 (reduce the scale):" + words);
-      break;
-    }
-  }
-  if (out.size() > 150)
-    errors.push_back("view " + name + ": " + std::to_string(out.size()) +
-                     " strokes, more than 150");
+  CheckViewSize(out, std::string(1, kViewLetters[v]), errors);
   return out;
 }
 
