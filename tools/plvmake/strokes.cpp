@@ -175,6 +175,113 @@ void Resolve(const Carrier& c, double eps, Emit emit) {
   }
 }
 
+// Lines as carriers: a segment lies on the line of its direction and offset, over the interval
+// between its ends along it.
+struct OnLines {
+  static bool Place(const Prim& p, double eps, Carrier& where, std::vector<Interval>& on) {
+    if (p.isArc) return false;
+    double dx = p.x2 - p.x1, dy = p.y2 - p.y1, len = std::hypot(dx, dy);
+    if (len < eps) return false;
+    dx /= len, dy /= len;
+    if (std::fabs(dx) < 1e-9) dx = 0, dy = 1;
+    if (std::fabs(dy) < 1e-9) dx = 1, dy = 0;
+    if (dx < 0 || (dx == 0 && dy < 0)) dx = -dx, dy = -dy;
+    double offset = -dy * p.x1 + dx * p.y1;
+    where.dx = dx, where.dy = dy, where.offset = offset;
+    double t1 = dx * p.x1 + dy * p.y1, t2 = dx * p.x2 + dy * p.y2;
+    on.push_back({std::min(t1, t2), std::max(t1, t2)});
+    return true;
+  }
+  static bool Same(const Carrier& k, const Carrier& c) {
+    return std::fabs(k.dx - c.dx) < 1e-7 && std::fabs(k.dy - c.dy) < 1e-7 &&
+           std::fabs(k.offset - c.offset) < 1e-5;
+  }
+  static void Draw(const Carrier& c, double eps, double minLength, std::vector<RawStroke>& out) {
+    Resolve(c, eps, [&](LineClass cls, int feature, Interval k) {
+      if (k.b - k.a < minLength) return;
+      RawStroke s;
+      s.cls = cls;
+      s.feature = feature;
+      double nx = -c.dy * c.offset, ny = c.dx * c.offset;
+      s.prim.x1 = nx + c.dx * k.a, s.prim.y1 = ny + c.dy * k.a;
+      s.prim.x2 = nx + c.dx * k.b, s.prim.y2 = ny + c.dy * k.b;
+      out.push_back(s);
+    });
+  }
+};
+
+// Circles as carriers: an arc lies on its circle over its angles, in two intervals when it runs
+// through 0 degrees.
+struct OnCircles {
+  static bool Place(const Prim& p, double, Carrier& where, std::vector<Interval>& on) {
+    if (!p.isArc) return false;
+    where.shape = p;
+    if (p.a2 > 360) {
+      on.push_back({p.a1, 360});
+      on.push_back({0, p.a2 - 360});
+    } else {
+      on.push_back({p.a1, p.a2});
+    }
+    return true;
+  }
+  static bool Same(const Carrier& k, const Carrier& c) {
+    return std::fabs(k.shape.cx - c.shape.cx) < 1e-5 && std::fabs(k.shape.cy - c.shape.cy) < 1e-5 &&
+           std::fabs(k.shape.r - c.shape.r) < 1e-5;
+  }
+  static void Draw(const Carrier& c, double eps, double minLength, std::vector<RawStroke>& out) {
+    std::map<std::pair<int, int>, std::vector<Interval>> arcs;  // (class, feature) -> intervals
+    Resolve(c, eps, [&](LineClass cls, int feature, Interval k) {
+      arcs[{static_cast<int>(cls), -feature}].push_back(k);
+    });
+    for (auto& [key, ivs] : arcs) {
+      std::vector<Interval> u = Union(ivs, eps);
+      double total = 0;
+      for (const Interval& i : u) total += i.b - i.a;
+      // An arc through 0 degrees was split in two: join it again.
+      if (u.size() >= 2 && u.front().a < eps && u.back().b > 360 - eps) {
+        u.back().b = 360 + u.front().b;
+        u.erase(u.begin());
+      }
+      for (const Interval& i : u) {
+        RawStroke s;
+        s.cls = static_cast<LineClass>(key.first);
+        s.feature = -key.second;
+        s.prim = c.shape;
+        if (total >= 360 - 1e-6) {
+          s.prim.a1 = 0, s.prim.a2 = 360;
+        } else {
+          if ((i.b - i.a) * M_PI / 180 * c.shape.r < minLength) continue;
+          s.prim.a1 = i.a, s.prim.a2 = i.b;
+        }
+        out.push_back(s);
+        if (total >= 360 - 1e-6) break;
+      }
+    }
+  }
+};
+
+// The cleaning on one kind of carrier: every piece put on its carrier (the last one it matches,
+// a new one where none does), then each carrier's pieces resolved and drawn, in carrier order.
+template <typename Kind>
+void CleanOn(const std::vector<RawStroke>& in, double eps, double minLength,
+             std::vector<RawStroke>& out) {
+  std::vector<Carrier> carriers;
+  for (const RawStroke& s : in) {
+    Carrier where;
+    std::vector<Interval> on;
+    if (!Kind::Place(s.prim, eps, where, on)) continue;
+    Carrier* c = nullptr;
+    for (Carrier& k : carriers)
+      if (Kind::Same(k, where)) c = &k;
+    if (!c) {
+      carriers.push_back(where);
+      c = &carriers.back();
+    }
+    for (const Interval& i : on) c->pieces.push_back({s, i});
+  }
+  for (const Carrier& c : carriers) Kind::Draw(c, eps, minLength, out);
+}
+
 }  // namespace
 
 std::vector<Prim> CurvePrims(const TopoDS_Edge& edge, double tolerance,
@@ -207,91 +314,9 @@ std::vector<Prim> CurvePrims(const TopoDS_Edge& edge, double tolerance,
 
 std::vector<RawStroke> CleanStrokes(const std::vector<RawStroke>& in, double minLength) {
   const double eps = 1e-6;
-  std::vector<Carrier> lines, circles;
-  for (const RawStroke& s : in) {
-    const Prim& p = s.prim;
-    if (!p.isArc) {
-      double dx = p.x2 - p.x1, dy = p.y2 - p.y1, len = std::hypot(dx, dy);
-      if (len < eps) continue;
-      dx /= len, dy /= len;
-      if (std::fabs(dx) < 1e-9) dx = 0, dy = 1;
-      if (std::fabs(dy) < 1e-9) dx = 1, dy = 0;
-      if (dx < 0 || (dx == 0 && dy < 0)) dx = -dx, dy = -dy;
-      double offset = -dy * p.x1 + dx * p.y1;
-      Carrier* c = nullptr;
-      for (Carrier& k : lines)
-        if (std::fabs(k.dx - dx) < 1e-7 && std::fabs(k.dy - dy) < 1e-7 &&
-            std::fabs(k.offset - offset) < 1e-5)
-          c = &k;
-      if (!c) {
-        lines.push_back({});
-        c = &lines.back();
-        c->dx = dx, c->dy = dy, c->offset = offset;
-      }
-      double t1 = dx * p.x1 + dy * p.y1, t2 = dx * p.x2 + dy * p.y2;
-      c->pieces.push_back({s, {std::min(t1, t2), std::max(t1, t2)}});
-    } else {
-      Carrier* c = nullptr;
-      for (Carrier& k : circles)
-        if (std::fabs(k.shape.cx - p.cx) < 1e-5 && std::fabs(k.shape.cy - p.cy) < 1e-5 &&
-            std::fabs(k.shape.r - p.r) < 1e-5)
-          c = &k;
-      if (!c) {
-        circles.push_back({});
-        c = &circles.back();
-        c->shape = p;
-      }
-      if (p.a2 > 360) {
-        c->pieces.push_back({s, {p.a1, 360}});
-        c->pieces.push_back({s, {0, p.a2 - 360}});
-      } else {
-        c->pieces.push_back({s, {p.a1, p.a2}});
-      }
-    }
-  }
   std::vector<RawStroke> out;
-  for (const Carrier& c : lines) {
-    Resolve(c, eps, [&](LineClass cls, int feature, Interval k) {
-      if (k.b - k.a < minLength) return;
-      RawStroke s;
-      s.cls = cls;
-      s.feature = feature;
-      double nx = -c.dy * c.offset, ny = c.dx * c.offset;
-      s.prim.x1 = nx + c.dx * k.a, s.prim.y1 = ny + c.dy * k.a;
-      s.prim.x2 = nx + c.dx * k.b, s.prim.y2 = ny + c.dy * k.b;
-      out.push_back(s);
-    });
-  }
-  for (const Carrier& c : circles) {
-    std::map<std::pair<int, int>, std::vector<Interval>> arcs;  // (class, feature) -> intervals
-    Resolve(c, eps, [&](LineClass cls, int feature, Interval k) {
-      arcs[{static_cast<int>(cls), -feature}].push_back(k);
-    });
-    for (auto& [key, ivs] : arcs) {
-      std::vector<Interval> u = Union(ivs, eps);
-      double total = 0;
-      for (const Interval& i : u) total += i.b - i.a;
-      // An arc through 0 degrees was split in two: join it again.
-      if (u.size() >= 2 && u.front().a < eps && u.back().b > 360 - eps) {
-        u.back().b = 360 + u.front().b;
-        u.erase(u.begin());
-      }
-      for (const Interval& i : u) {
-        RawStroke s;
-        s.cls = static_cast<LineClass>(key.first);
-        s.feature = -key.second;
-        s.prim = c.shape;
-        if (total >= 360 - 1e-6) {
-          s.prim.a1 = 0, s.prim.a2 = 360;
-        } else {
-          if ((i.b - i.a) * M_PI / 180 * c.shape.r < minLength) continue;
-          s.prim.a1 = i.a, s.prim.a2 = i.b;
-        }
-        out.push_back(s);
-        if (total >= 360 - 1e-6) break;
-      }
-    }
-  }
+  CleanOn<OnLines>(in, eps, minLength, out);
+  CleanOn<OnCircles>(in, eps, minLength, out);
   return out;
 }
 
