@@ -66,6 +66,55 @@ void DrawPick(Planovia& p, int view, int group, bool lit) {
   rs = saved;
 }
 
+// The picker: a click lights the paste under the pointer, a second click on it or Enter takes
+// it; Esc or the right button gives up. True with the paste's group and view when one is taken.
+bool PickEarlierPaste(Planovia& p, int& picked, int& pickedView) {
+  int previous = kNothingPicked;
+  bool enter = false, escape = false;
+  while (!escape && !(enter && picked < kOutsideArea)) {
+    enter = false;
+    MouseShow(p.ui, true);
+    while (!MouseLeftDown(p.ui) && !MouseRightDown(p.ui) && !KeyPressed(p.ui))
+      p.platform.Service(PollKind::Input);
+    MouseShow(p.ui, false);
+    DrawPick(p, pickedView, picked, false);
+    const bool left = MouseLeftDown(p.ui);
+    const bool right = MouseRightDown(p.ui);
+    if (KeyPressed(p.ui)) {
+      const int key = ReadKeyCode(p.ui);
+      FlushKeyboard(p.ui);
+      enter = key == kKeyEnter;
+      escape = key == kKeyEsc;
+    } else {
+      WaitRelease(p.ui, StartedFrom::Mouse);
+    }
+    if (right) escape = true;
+    if (left && !escape) {
+      int x = 0, y = 0;
+      MouseGetPos(p.ui, x, y);
+      picked = PickPaste(p, x, y, pickedView);
+      if (picked < kOutsideArea) {
+        DrawPick(p, pickedView, picked, true);
+        if (picked == previous) enter = true;
+      }
+    }
+    previous = picked;
+  }
+  return !escape;
+}
+
+// The paste picked taken back, the later ones renumbered, and its card shown in the grid.
+void TakeBackPicked(Planovia& p, int picked) {
+  const int first = FirstRowOfGroup(p.exercise.proposedEntities, picked);
+  const int k = p.exercise.proposedEntities.row(first).pasteOrder();
+  const TakenBack back = TakeBackPaste(p.exercise, k, first);
+  RenumberPastesAfter(p.exercise.proposedEntities, k);
+  --p.interaction.pasteCount;
+  RemoveTaquets(p);
+  RedrawViews(p, false, EndOfAction::No, ClearArea::Yes);
+  ShowCardAt(p, back.gridPosition);
+}
+
 }  // namespace
 
 int PickPaste(const Planovia& p, int x, int y, int& pickedView) {
@@ -169,49 +218,13 @@ void UndoEarlier(Planovia& p, StartedFrom from) {
   RedrawViews(p, false, EndOfAction::No, ClearArea::Yes);
   MouseSetShape(p.ui, p.ui.toolkit.shapes.square, CursorMode::Normal);
   p.interaction.dragging = true;
-  int pickedView = 0, picked = kNothingPicked, previous = kNothingPicked;
-  bool enter = false, escape = false;
-  while (!escape && !(enter && picked < kOutsideArea)) {
-    enter = false;
-    MouseShow(p.ui, true);
-    while (!MouseLeftDown(p.ui) && !MouseRightDown(p.ui) && !KeyPressed(p.ui))
-      p.platform.Service(PollKind::Input);
-    MouseShow(p.ui, false);
-    DrawPick(p, pickedView, picked, false);
-    const bool left = MouseLeftDown(p.ui);
-    const bool right = MouseRightDown(p.ui);
-    if (KeyPressed(p.ui)) {
-      const int key = ReadKeyCode(p.ui);
-      FlushKeyboard(p.ui);
-      enter = key == kKeyEnter;
-      escape = key == kKeyEsc;
-    } else {
-      WaitRelease(p.ui, StartedFrom::Mouse);
-    }
-    if (right) escape = true;
-    if (left && !escape) {
-      int x = 0, y = 0;
-      MouseGetPos(p.ui, x, y);
-      picked = PickPaste(p, x, y, pickedView);
-      if (picked < kOutsideArea) {
-        DrawPick(p, pickedView, picked, true);
-        if (picked == previous) enter = true;
-      }
-    }
-    previous = picked;
-  }
+  int pickedView = 0, picked = kNothingPicked;
+  const bool escape = !PickEarlierPaste(p, picked, pickedView);
   DrawPick(p, pickedView, picked, false);
   p.render.dimmed = false;
   DrawCrosses(p.ui, p.ui.work.sprites.crosses);
   if (!escape) {
-    const int first = FirstRowOfGroup(p.exercise.proposedEntities, picked);
-    const int k = p.exercise.proposedEntities.row(first).pasteOrder();
-    const TakenBack back = TakeBackPaste(p.exercise, k, first);
-    RenumberPastesAfter(p.exercise.proposedEntities, k);
-    --p.interaction.pasteCount;
-    RemoveTaquets(p);
-    RedrawViews(p, false, EndOfAction::No, ClearArea::Yes);
-    ShowCardAt(p, back.gridPosition);
+    TakeBackPicked(p, picked);
   } else {
     RemoveTaquets(p);
     RedrawViews(p, false, EndOfAction::No, ClearArea::No);
