@@ -230,7 +230,10 @@ void ApplyMoveMode(Planovia& p, MoveMode mode) {
   if (mode == MoveMode::Vertical) MousePinX(p.ui, p.render.prepPoint.x);
 }
 
-void SpecialPlacement(Planovia& p, CarriedPicture& pic) {
+// The card carried freely: it follows the pointer while CTRL and the left button are held; Tab,
+// H, V and the arrows keep the pointer to one line. True when the card is dropped (the left
+// button alone, or Enter), false when Esc or the right button gives it up.
+bool CarryFreely(Planovia& p, CarriedPicture& pic) {
   ConfineForCarry(p);
   FlushKeyboard(p.ui);
   MoveMode mode = MoveMode::Free;
@@ -259,14 +262,11 @@ void SpecialPlacement(Planovia& p, CarriedPicture& pic) {
     if (enter || escape || right || validate) break;
     p.platform.Service(PollKind::Input);
   }
-  MouseShow(p.ui, false);
-  XorPicture(p.ui, pic);
-  ReleaseConfinement(p);
-  if (escape || right) {
-    CancelCarry(p, pic);
-    return;
-  }
-  // The first region among 1..9 that holds the whole picture; only a view accepts it.
+  return !(escape || right);
+}
+
+// The first region among 1..9 that holds the whole picture, 0 for none.
+int RegionHoldingCard(const Planovia& p) {
   const Extents e = CardExtents(p.render);
   const RenderState& rs = p.render;
   int region = 0;
@@ -278,6 +278,14 @@ void SpecialPlacement(Planovia& p, CarriedPicture& pic) {
         rs.prepPoint.y + e.down <= r.y2 + kSpecialFitMargin)
       region = k;
   }
+  return region;
+}
+
+// The card dropped where it stands: pasted into the view whose quadrant holds it, else sent back.
+void DropFreely(Planovia& p, const CarriedPicture& pic) {
+  const RenderState& rs = p.render;
+  const int region = RegionHoldingCard(p);
+  // Only a view accepts the card.
   const int view = region >= 5 && region <= 8 ? ViewInQuadrant(p.exercise.arrangement, region) : 4;
   if (view > 3) {
     CancelCarry(p, pic);
@@ -303,6 +311,19 @@ void SpecialPlacement(Planovia& p, CarriedPicture& pic) {
   p.interaction.dragging = false;
   MouseShow(p.ui, true);
   WaitRelease(p.ui, StartedFrom::Mouse);
+}
+
+// The special placement: the card carried freely, then dropped where it stands.
+void SpecialPlacement(Planovia& p, CarriedPicture& pic) {
+  const bool dropped = CarryFreely(p, pic);
+  MouseShow(p.ui, false);
+  XorPicture(p.ui, pic);
+  ReleaseConfinement(p);
+  if (!dropped) {
+    CancelCarry(p, pic);
+    return;
+  }
+  DropFreely(p, pic);
 }
 
 }  // namespace
