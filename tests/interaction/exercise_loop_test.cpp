@@ -256,5 +256,20 @@ TEST(Undo, TheSecondClickOnALitPasteTakesItBack) {
   EXPECT_FALSE(AnyRowPasted(*w.p, group));
 }
 
+// Esc or the right button leaves the picker with every paste in place, whatever was lit.
+TEST(Undo, ThePickerLeftWithEscOrTheRightButtonTakesNothingBack) {
+  for (const char* leave : {"key Esc\n", "click right\n"}) {
+    test::Work w(std::string("wait 50\n") + leave + "wait 100\n");
+    ASSERT_NO_FATAL_FAILURE(w.SetUp(1));
+    const int group = PasteFirstCard(*w.p);
+    const Drawing pasted = w.p->exercise.pupilDrawing;
+    UndoEarlier(*w.p, StartedFrom::Keyboard);
+    EXPECT_EQ(w.p->interaction.pasteCount, 1) << leave;
+    EXPECT_TRUE(AnyRowPasted(*w.p, group)) << leave;
+    EXPECT_TRUE(w.p->exercise.pupilDrawing == pasted) << leave;
+    EXPECT_FALSE(w.p->render.dimmed) << leave;
+  }
+}
+
 }  // namespace
 }  // namespace zr

@@ -117,6 +117,7 @@ TEST(SpecialPlacement, LettingCtrlGoDoesNotValidate) {
   };
   const Case cases[] = {
       {"Escape after CTRL is let go cancels", "key Esc\nwait 50\n", false, 0, 0},
+      {"the right button after CTRL is let go cancels", "click right\nwait 50\n", false, 0, 0},
       {"CTRL again carries the card on",
        "down Ctrl\npress left\nwait 20\nmove 100 200\nwait 20\nrelease left\nwait 50\nup Ctrl\n"
        "wait 100\nclick left\nwait 100\n",
