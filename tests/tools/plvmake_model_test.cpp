@@ -1,6 +1,8 @@
 // The authoring tool: reading descriptions, cleaning strokes, and whole views of small parts.
 #include <gtest/gtest.h>
 
+#include <BRepGProp.hxx>
+#include <GProp_GProps.hxx>
 #include <algorithm>
 
 #include "plvmake/part_description.h"
@@ -49,6 +51,12 @@ TEST(PartDescription, RejectsBadLinesWithTheirNumber) {
       {"stock box 10 10 10\ncounterbore at 5 5 10 axis -z d 6 cd 4 cdepth 2 through\n",
        "line 2: counterbore needs cd larger"},
       {"units inch\n", "line 1: only 'units mm'"},
+      {"stock box 10 10 10 form 99\n", "line 1: form codes"},
+      {"stock box 10 10 10\nhole at 5 5 10 axis -z d 3 through form 0\n", "line 2: form codes"},
+      {"stock box 10 10 10\nfillet radius 2\n", "line 2: fillet needs a size and edges"},
+      {"stock box 10 10 10\nchamfer size 1 edge 0 0 0 colour 2\n",
+       "line 2: unexpected 'colour' in chamfer"},
+      {"stock box 10 10 10\nstep form 3\n", "line 2: step needs a shape"},
   };
   for (const Case& c : cases) {
     std::string error;
@@ -170,6 +178,55 @@ TEST(DrawView, TappedBlindHoleGetsItsThreadMarks) {
   EXPECT_TRUE(Has(front, {250, 10, 10, 10, 40, 0, 0, -5, 4, 7}));
   EXPECT_TRUE(Has(front, {250, -10, 10, 10, 10, 0, 0, -5, 4, 7}));
   EXPECT_TRUE(Has(front, {250, -9, 0, 0, -5, 0, 0, -5, 4, 7}));
+}
+
+// A view that does not fit the card says so, once, naming the view and the stroke's reach.
+TEST(DrawView, AStrokePastTheBoundIsReportedOnce) {
+  std::string error;
+  auto part = ParsePartDescription("scale 2\nstock box 100 10 10\n", error);
+  ASSERT_TRUE(part) << error;
+  auto model = BuildSolid(*part, error);
+  ASSERT_TRUE(model) << error;
+  std::vector<std::string> problems;
+  DrawView(*model, 0, 2, problems);
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_EQ(problems[0].rfind("view F: a stroke reaches -100, beyond +-90 (reduce the scale):", 0),
+            0u)
+      << problems[0];
+}
+
+// Material added above the stock is cut by a "through" tool too, down to the stock's bottom.
+TEST(BuildSolid, AThroughToolCrossesAddedMaterial) {
+  std::string error;
+  auto part = ParsePartDescription(
+      "stock box 20 20 10\nboss box 0 0 10 20 20 20\nwindow prism z 5 5 15 5 15 15 5 15\n", error);
+  ASSERT_TRUE(part) << error;
+  auto model = BuildSolid(*part, error);
+  ASSERT_TRUE(model) << error;
+  GProp_GProps volume;
+  BRepGProp::VolumeProperties(model->shape, volume);
+  EXPECT_NEAR(volume.Mass(), 20 * 20 * 20 - 10 * 10 * 20, 1e-6);
+}
+
+// Three holes or more at one distance from a turned axis get a pitch circle; two do not.
+TEST(BuildSolid, APitchCircleFromThreeHolesRoundTheAxis) {
+  const std::string holes[] = {"hole at 10 0 10 axis -z d 3 through\n",
+                               "hole at 0 10 10 axis -z d 3 through\n",
+                               "hole at -10 0 10 axis -z d 3 through\n"};
+  for (std::size_t count : {2u, 3u}) {
+    std::string text = "stock cylinder 40 10 z\n";
+    for (std::size_t k = 0; k < count; ++k) text += holes[k];
+    std::string error;
+    auto part = ParsePartDescription(text, error);
+    ASSERT_TRUE(part) << error;
+    auto model = BuildSolid(*part, error);
+    ASSERT_TRUE(model) << error;
+    ASSERT_EQ(model->pitchCircles.size(), count == 3 ? 1u : 0u) << count << " holes";
+    if (count == 3) {
+      EXPECT_NEAR(model->pitchCircles[0].radius, 10, 1e-9);
+      EXPECT_EQ(model->pitchCircles[0].feature, 1);
+    }
+  }
 }
 
 TEST(BuildSolid, ReportsAnEdgeThatIsNotThere) {
