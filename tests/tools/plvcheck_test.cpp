@@ -1,6 +1,7 @@
 // The content checker finds what would break an exercise, and passes a shipped one.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -161,6 +162,31 @@ TEST_F(PlvcheckRun, BadSharedFilesFailWithTheReason) {
                             "record\n"),
             std::string::npos)
       << cut.output;
+}
+
+// Every exercise file of the folder is checked and named with its problems, a good one is quiet,
+// and each series is counted whether its files are good or not; with part descriptions beside
+// them, an exercise without one is named too. The closing count takes in every report.
+TEST_F(PlvcheckRun, ExercisesAreCheckedOneByOneAndCountedBySeries) {
+  dir.Write("F04.PLV", Read("F04.PLV"));
+  dir.Write("M01.PLV", "garbage\n");
+  std::string tail =
+      "series F: 1 exercises, fewer than 20\n"
+      "series M: 1 exercises, fewer than 20\n"
+      "series D: 0 exercises, fewer than 20\n";
+#ifdef ZR_PLVMAKE
+  std::filesystem::create_directory(dir.path() / "parts");
+  dir.Write("parts/F04.part", Read("parts/F04.part"));
+  tail = "M01.PLV: no part description M01.part\n" + tail + "5 passed, 4 failed\n";
+#else
+  tail += "4 passed, 4 failed\n";
+#endif
+  test::ToolRun run = Check(" --seeds 1");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.output.find("F04.PLV"), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.rfind("M01.PLV: section F: empty\n", 0), 0u) << run.output;
+  ASSERT_GE(run.output.size(), tail.size());
+  EXPECT_EQ(run.output.substr(run.output.size() - tail.size()), tail) << run.output;
 }
 
 }  // namespace
