@@ -195,6 +195,28 @@ TEST(DrawView, AStrokePastTheBoundIsReportedOnce) {
       << problems[0];
 }
 
+// A hidden circle that the snap lays on a visible one is not drawn: from above, the hole's
+// 10 mm opening hides the 10.2 mm bore below it, both 10 pixels in radius.
+TEST(DrawView, AHiddenCircleSnappedOntoAVisibleOneGoes) {
+  std::string error;
+  auto part = ParsePartDescription(
+      "scale 2\nstock box 40 40 20\nhole at 20 20 20 axis -z d 10 through\n"
+      "counterbore at 20 20 0 axis z d 10 cd 10.2 cdepth 5 through\n",
+      error);
+  ASSERT_TRUE(part) << error;
+  auto model = BuildSolid(*part, error);
+  ASSERT_TRUE(model) << error;
+  std::vector<std::string> problems;
+  std::vector<PlvEntity> top = DrawView(*model, 1, 2, problems);
+  int circles = 0;
+  for (const PlvEntity& e : top)
+    if (e.IsCircle() && e.w[1] == 0 && e.w[2] == 0 && e.w[3] == 10) {
+      ++circles;
+      EXPECT_EQ(e.kind(), kCircleContour);
+    }
+  EXPECT_EQ(circles, 1);
+}
+
 // Material added above the stock is cut by a "through" tool too, down to the stock's bottom.
 TEST(BuildSolid, AThroughToolCrossesAddedMaterial) {
   std::string error;
