@@ -11,6 +11,7 @@ class NullBackend final : public Backend, public ConsoleDevice {
   bool ShowsFrames() const override { return true; }
   void Present(const Frame& frame) override { lastPixel_ = frame.pixels[0]; }
   uint64_t TicksMs() override { return nowMs_; }
+  bool ClockIsVirtual() const override { return true; }
   LocalDateTime Now() override { return {}; }
   void Sleep(int ms) override { nowMs_ += static_cast<uint64_t>(ms > 0 ? ms : 0); }
   void Tone(int) override {}

@@ -81,6 +81,9 @@ class Backend {
   virtual bool ShowsFrames() const = 0;
   virtual void Present(const Frame& frame) = 0;
   virtual uint64_t TicksMs() = 0;  // monotonic milliseconds
+  // True when time passes only as the program polls and waits (a script's virtual clock), not in
+  // real time.
+  virtual bool ClockIsVirtual() const { return false; }
   virtual LocalDateTime Now() = 0;
   // The program's generator was seeded from the clock reading `t`, taken as the session starts: a
   // recording puts it first, with the time of every event counted from it.

@@ -25,6 +25,8 @@ Platform::Platform(Backend& b) : backend(b) {
   const LocalDateTime start = b.Now();
   random = Random(SeedFrom(start));
   b.ClockStarted(start);
+  fileWriter.SetWaiting(b.ClockIsVirtual() ? WriteWaiting::ForEachWrite
+                                           : WriteWaiting::InBackground);
 }
 
 void Platform::Service(PollKind kind) {
@@ -117,6 +119,7 @@ void Platform::TakeStopSignal() {
 void Platform::StopForSignal(int signal) {
   stopping_ = true;
   if (beforeStop) beforeStop();
+  fileWriter.Flush();
   graphics.CloseGraph();
   NoSound();
   ExitForSignal(signal);
@@ -211,6 +214,8 @@ void Platform::WarpPointer(int x, int y) {
 
 void EndWithError(Platform& platform, const std::string& what, const std::string& reason,
                   int dosError) {
+  // What the program asked to write before the error still reaches its files.
+  platform.fileWriter.Flush();
   platform.graphics.CloseGraph();
   platform.NoSound();
   std::fprintf(stderr, "%s: %s\n", what.c_str(), reason.c_str());

@@ -10,6 +10,7 @@
 #include "platform/backend.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
+#include "platform/latest_file_writer.h"
 #include "platform/mouse.h"
 #include "platform/random.h"
 
@@ -35,6 +36,10 @@ class Platform {
   MouseDriver mouse{*this};
   KeyboardDriver keyboard{*this};
   Random random;
+  // Files rewritten in the background (the results file), flushed before the program ends: at
+  // a stop signal after `beforeStop`, and by EndWithError. On a virtual clock each write is waited
+  // for, so that a scripted run stays the same at every run.
+  LatestFileWriter fileWriter;
 
   // One poll: takes the backend's events into the mouse and keyboard, presents the screen when it
   // changed (at most every 16 ms), and lets an idle program rest.

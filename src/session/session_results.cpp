@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "platform/cp850.h"
 #include "platform/files.h"
@@ -53,25 +54,74 @@ MessageLines NoResultsNameLines(const std::string& pupilName) {
   return l;
 }
 
+namespace {
+
+// The rules with their rewrites handed to the platform's background writer.
+GradeRules RewrittenInBackground(Platform& platform, const GradeRules& rules) {
+  GradeRules bound = rules;
+  LatestFileWriter& writer = platform.fileWriter;
+  bound.rewrite = [&writer](const std::string& folder, const std::string& name,
+                            std::string contents) {
+    writer.Replace(folder, name, std::move(contents));
+  };
+  return bound;
+}
+
+// Brings `s.file` up to date with the rewrites the writer made since it was last asked: the last
+// record that reached the file, and each failure, said on stderr with `when`. The DOS error of
+// the last failure; 0 when none.
+int TakeRewrites(Platform& platform, ScoringState& s, const char* when) {
+  FileWriteOutcome done = platform.fileWriter.TakeOutcome();
+  if (done.written) {
+    if (std::optional<SessionRecord> r = ParseResultsLine(*done.written)) {
+      s.file.written = true;
+      s.file.lastWritten = std::move(*r);
+    }
+  }
+  int error = kDosOk;
+  for (const FileWriteOutcome::Failure& failure : done.failures) {
+    std::fprintf(stderr, "%s: %s (%s)\n", Shown(s, failure.name).c_str(),
+                 DosErrorText(failure.error), when);
+    s.file.failed = true;
+    s.file.lastError = error = failure.error;
+  }
+  std::fflush(stderr);
+  return error;
+}
+
+}  // namespace
+
 GradeUpdateOutcome UpdateGrade(Ui& ui, ScoringState& s, const GradeRules& rules,
                                bool endOfSession) {
-  const GradeUpdateOutcome out =
-      UpdateGrade(s, rules, ui.platform.random, endOfSession, ClockNow(ui.platform));
+  Platform& platform = ui.platform;
+  // The end of a session reads the file back (levels 6 and 7), and the report after it does:
+  // every rewrite asked for is on disk before, and the last one after.
+  if (endOfSession) platform.fileWriter.Flush();
+  const int earlier = TakeRewrites(platform, s, "results not written");
+  GradeUpdateOutcome out = UpdateGrade(s, RewrittenInBackground(platform, rules), platform.random,
+                                       endOfSession, ClockNow(platform));
   if (out.noFreeName) {
     const std::string first = ResultsFileCandidate(s.record.pupilName, 0);
     const std::string last = ResultsFileCandidate(s.record.pupilName, kResultsNameNumbers - 1);
     MessageBox(ui, 320, 240, Cp("Fiche de résultats"), kWarningColour,
                NoResultsNameLines(s.record.pupilName), MessageAlign::Centred);
-    EndWithError(ui.platform, Shown(s, first) + " .. " + Shown(s, last),
+    EndWithError(platform, Shown(s, first) + " .. " + Shown(s, last),
                  "every results file name is taken", kDosFileExists);
   }
-  const int error = out.writeError != kDosOk ? out.writeError : out.readBackError;
-  if (error == kDosOk) return out;
   const std::string name =
       s.file.name.empty() ? ResultsFileCandidate(s.record.pupilName, 0) : s.file.name;
-  std::fprintf(stderr, "%s: %s (%s)\n", Shown(s, name).c_str(), DosErrorText(error),
-               out.writeError != kDosOk ? "results not written" : "results not read back");
-  std::fflush(stderr);
+  // A creation or a read-back is made at once; rewrites in the background tell their outcome at
+  // the next update (on a virtual clock, at this one).
+  const int now = out.writeError != kDosOk ? out.writeError : out.readBackError;
+  if (now != kDosOk) {
+    std::fprintf(stderr, "%s: %s (%s)\n", Shown(s, name).c_str(), DosErrorText(now),
+                 out.writeError != kDosOk ? "results not written" : "results not read back");
+    std::fflush(stderr);
+  }
+  if (endOfSession) platform.fileWriter.Flush();
+  const int queued = TakeRewrites(platform, s, "results not written");
+  if (out.writeError == kDosOk) out.writeError = queued != kDosOk ? queued : earlier;
+  if (now == kDosOk && queued == kDosOk && earlier == kDosOk) return out;
   if (!s.file.failureWarned) {
     s.file.failureWarned = true;
     MessageBox(ui, 320, 240, Cp("Fiche de résultats"), kWarningColour, ResultsFailureLines(name),
@@ -82,7 +132,13 @@ GradeUpdateOutcome UpdateGrade(Ui& ui, ScoringState& s, const GradeRules& rules,
 
 void UpdateGradeBeforeStop(Platform& platform, ScoringState& s, const GradeRules& rules) {
   if (s.clock.open) EndPause(platform, s);
-  const GradeUpdateOutcome out = UpdateGrade(s, rules, platform.random, true, ClockNow(platform));
+  platform.fileWriter.Flush();
+  TakeRewrites(platform, s, "results not written");
+  const GradeUpdateOutcome out = UpdateGrade(s, RewrittenInBackground(platform, rules),
+                                             platform.random, true, ClockNow(platform));
+  // The program ends next: the record reaches the disk before.
+  platform.fileWriter.Flush();
+  TakeRewrites(platform, s, "results not written at the stop");
   const int error = out.noFreeName        ? kDosFileExists
                     : out.writeError != 0 ? out.writeError
                                           : out.readBackError;

@@ -16,15 +16,18 @@ struct Ui;
 // the file and the reason on stderr, its DOS error number as the exit code.
 AppreciationTable LoadAppreciations(Platform& platform, const std::string& folder);
 
-// UpdateGrade on the platform's time of day. A results file that cannot be created, written or
-// read back: stderr names the file and the reason each time, the pupil is told once a session in
-// a box, the session goes on (`s.file.failed` asks for a non-zero exit at the end). No free name
-// for the pupil's letters: a box, stderr, and the program ends with kDosFileExists.
+// UpdateGrade on the platform's time of day, the file's rewrites made by the platform's background
+// writer (`Platform::fileWriter`): the pupil never waits for the disk. A rewrite that fails is
+// told at the next update (at once on a virtual clock); the end of the session waits for every
+// rewrite, before its read-back and after its own. A results file that cannot be created,
+// written or read back: stderr names the file and the reason each time, the pupil is told once
+// a session in a box, the session goes on (`s.file.failed` asks for a non-zero exit at the end).
+// No free name for the pupil's letters: a box, stderr, and the program ends with kDosFileExists.
 GradeUpdateOutcome UpdateGrade(Ui& ui, ScoringState& s, const GradeRules& rules, bool endOfSession);
 
 // The last grade update of a session that a stop signal ends: a pause under way ends now, then
-// the update after the session loop; a failure is said on stderr only, since no box can be
-// answered any more.
+// the update after the session loop, written to disk before it returns; a failure is said on
+// stderr only, since no box can be answered any more.
 void UpdateGradeBeforeStop(Platform& platform, ScoringState& s, const GradeRules& rules);
 
 // The lines of the two boxes.

@@ -19,6 +19,7 @@ class RecordingBackend final : public Backend, public ConsoleDevice {
   bool ShowsFrames() const override { return true; }
   void Present(const Frame& frame) override { frames.push_back(frame); }
   uint64_t TicksMs() override { return nowMs; }
+  bool ClockIsVirtual() const override { return true; }
   LocalDateTime Now() override { return {}; }
   void Sleep(int ms) override { nowMs += static_cast<uint64_t>(ms); }
   void Tone(int) override {}

@@ -3,12 +3,18 @@
 // pupil without a free results-file name.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 #include "../toolkit/screen_fixture.h"
 #include "platform/cp850.h"
 #include "platform/files.h"
 #include "scoring/scoring_fixture.h"
 #include "session/level_messages.h"
 #include "session/scoring/grade.h"
+#include "session/scoring/level_progression.h"
 #include "session/scoring/results_file.h"
 #include "session/scoring/worked_time.h"
 #include "session/session_clock.h"
@@ -245,6 +251,79 @@ TEST(ResultsWarnings, AFailingFileIsToldOnceAndOnStderrEachTime) {
             4);
   EXPECT_TRUE(run.s.file.failureWarned);
   EXPECT_EQ(ResultsExitCode(run.s), kDosWriteFault);
+}
+
+// Rewrites on the platform's writer, in the background, each held until the test lets them go.
+struct HeldRewrites {
+  explicit HeldRewrites(Platform& platform) {
+    platform.fileWriter.SetWaiting(WriteWaiting::InBackground);
+    platform.fileWriter.WriteWith(
+        [this](const std::string& folder, std::string_view name, std::string_view contents) {
+          std::unique_lock<std::mutex> lock(mutex);
+          released.wait(lock, [this] { return free; });
+          return ReplaceFileAtomically(folder, name, contents);
+        });
+  }
+  void Release() {
+    std::lock_guard<std::mutex> lock(mutex);
+    free = true;
+    released.notify_all();
+  }
+  std::mutex mutex;
+  std::condition_variable released;
+  bool free = false;
+};
+
+TEST(ResultsWarnings, ARewriteThatFailsInTheBackgroundIsToldAtTheNextUpdate) {
+  GradedSession run("shot warning\nkey Enter\n");
+  HeldRewrites held(run.screen.platform);
+  UpdateGrade(run.screen.ui, run.s, run.rules, false);
+  ASSERT_EQ(run.s.file.name, "DUPONT00.NOT") << "created at once";
+  std::filesystem::remove(run.folder.dir() / "DUPONT00.NOT");
+  std::filesystem::create_directory(run.folder.dir() / "DUPONT00.NOT");
+  testing::internal::CaptureStderr();
+  GradeUpdateOutcome out = UpdateGrade(run.screen.ui, run.s, run.rules, false);
+  EXPECT_EQ(out.writeError, 0) << "the rewrite is only handed over";
+  EXPECT_FALSE(run.s.file.failed);
+  held.Release();
+  run.screen.platform.fileWriter.Flush();
+  out = UpdateGrade(run.screen.ui, run.s, run.rules, false);
+  run.screen.platform.fileWriter.Flush();
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(out.writeError, 0);
+  EXPECT_NE(err.find("DUPONT00.NOT: access denied (results not written)"), std::string::npos)
+      << err;
+  EXPECT_EQ(BandColour(run.screen.backend.Snapshot("warning"), ResultsFailureLines("DUPONT00.NOT")),
+            4);
+  EXPECT_TRUE(run.s.file.failureWarned);
+  EXPECT_EQ(ResultsExitCode(run.s), kDosWriteFault);
+  EXPECT_EQ(run.s.file.lastWritten.firstTrySuccesses, 0);
+}
+
+TEST(ResultsWarnings, TheEndOfASessionWaitsForTheRewritesBeforeItsReadBackAndAfterItsWrite) {
+  GradedSession run("");
+  run.screen.platform.fileWriter.SetWaiting(WriteWaiting::InBackground);
+  // A slow disk: each rewrite takes a fifth of a second.
+  run.screen.platform.fileWriter.WriteWith(
+      [](const std::string& folder, std::string_view name, std::string_view contents) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        return ReplaceFileAtomically(folder, name, contents);
+      });
+  StartLevels(run.s, 5);
+  UpdateGrade(run.screen.ui, run.s, run.rules, false);
+  ApplyExerciseResult(run.s, ExerciseResult::ExactFirstTry, false);
+  ApplyExerciseResult(run.s, ExerciseResult::ExactFirstTry, false);
+  ASSERT_EQ(run.s.currentLevel, 6);
+  UpdateGrade(run.screen.ui, run.s, run.rules, false);  // the last rewrite of the scored part
+  // The read-back at level 6 must find that record, not the one of the creation.
+  const GradeUpdateOutcome out = UpdateGrade(run.screen.ui, run.s, run.rules, true);
+  EXPECT_EQ(out.readBackError, 0);
+  EXPECT_EQ(run.s.record.firstTrySuccesses, 2);
+  // And the report that comes next reads the record of this update.
+  const ResultsRead onDisk = ReadResultsFile(run.folder.path(), run.s.file.name);
+  ASSERT_EQ(onDisk.error, 0);
+  EXPECT_EQ(FormatResultsLine(onDisk.record), FormatResultsLine(run.s.record));
+  EXPECT_EQ(FormatResultsLine(run.s.file.lastWritten), FormatResultsLine(run.s.record));
 }
 
 TEST(ResultsWarningsDeathTest, NoFreeNameEndsTheProgram) {

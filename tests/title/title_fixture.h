@@ -57,6 +57,7 @@ class RecordingBackend final : public Backend {
     if (onPresent) onPresent(frame, f);
   }
   uint64_t TicksMs() override { return inner_->TicksMs(); }
+  bool ClockIsVirtual() const override { return inner_->ClockIsVirtual(); }
   LocalDateTime Now() override { return inner_->Now(); }
   void Sleep(int ms) override { inner_->Sleep(ms); }
   void Tone(int hertz) override { inner_->Tone(hertz); }

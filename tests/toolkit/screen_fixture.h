@@ -80,6 +80,7 @@ class SnapshotBackend final : public Backend {
   const std::vector<Pause>& Pauses() const { return pauses_; }
   void Present(const Frame&) override {}
   uint64_t TicksMs() override { return inner_->TicksMs(); }
+  bool ClockIsVirtual() const override { return inner_->ClockIsVirtual(); }
   LocalDateTime Now() override { return inner_->Now(); }
   void Sleep(int ms) override {
     pauses_.push_back(

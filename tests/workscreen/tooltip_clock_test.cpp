@@ -17,6 +17,7 @@ class HintBackend final : public Backend, public ConsoleDevice {
   bool ShowsFrames() const override { return false; }
   void Present(const Frame&) override {}
   uint64_t TicksMs() override { return 0; }
+  bool ClockIsVirtual() const override { return true; }
   LocalDateTime Now() override { return now; }
   void Sleep(int) override {}
   void Tone(int) override {}

@@ -22,6 +22,7 @@ class HeadlessBackend final : public Backend, public ConsoleDevice {
   bool ShowsFrames() const override { return false; }
   void Present(const Frame&) override {}
   uint64_t TicksMs() override { return nowUs_ / 1000; }
+  bool ClockIsVirtual() const override { return true; }
   LocalDateTime Now() override;
   void Sleep(int ms) override;
   void Tone(int hertz) override;

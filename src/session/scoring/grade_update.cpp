@@ -18,9 +18,15 @@ void SetAllowedTime(SessionRecord& r, const RigourCoefficients& c) {
 }
 
 // Writes the whole record: the first time by creating the pupil's new file, then by rewriting it.
-void WriteRecord(ScoringState& s, GradeUpdateOutcome& out) {
+// The creation is always made at once, since it chooses the file's name.
+void WriteRecord(ScoringState& s, const GradeRules& rules, GradeUpdateOutcome& out) {
   ResultsFileState& f = s.file;
   int error = kDosOk;
+  if (!f.name.empty() && rules.rewrite) {
+    rules.rewrite(f.folder, f.name, FormatResultsLine(s.record));
+    out.wrote = true;
+    return;
+  }
   if (f.name.empty()) {
     const ResultsFileClaim claim =
         MakeResultsFileName(f.folder, s.record.pupilName, FormatResultsLine(s.record));
@@ -46,7 +52,7 @@ void WriteRecord(ScoringState& s, GradeUpdateOutcome& out) {
 }
 
 // End of a session at level 6 or 7: the file's record again, with the levels reached.
-void ReadBack(ScoringState& s, const RigourCoefficients& c, GradeUpdateOutcome& out) {
+void ReadBack(ScoringState& s, const GradeRules& rules, GradeUpdateOutcome& out) {
   SessionRecord& r = s.record;
   if (r.maxLevel == 8) r.arrivalLevel = 8;
   const uint8_t maxLevel = r.maxLevel, arrivalLevel = r.arrivalLevel;
@@ -69,8 +75,8 @@ void ReadBack(ScoringState& s, const RigourCoefficients& c, GradeUpdateOutcome& 
   r.arrivalLevel = arrivalLevel;
   r.seriesCode = series;
   r.rigour = rigour;
-  SetAllowedTime(r, c);
-  WriteRecord(s, out);
+  SetAllowedTime(r, rules.coefficients);
+  WriteRecord(s, rules, out);
 }
 
 }  // namespace
@@ -96,10 +102,10 @@ GradeUpdateOutcome UpdateGrade(ScoringState& s, const GradeRules& rules, Random&
   r.appreciation =
       ChooseAppreciation(rules.texts ? *rules.texts : none, ScoredExercises(r), r.note, random);
   const bool scored = RulesOfLevel(s.currentLevel).scored;
-  if (endOfSession && !scored) ReadBack(s, rules.coefficients, out);
+  if (endOfSession && !scored) ReadBack(s, rules, out);
   if (!scored && !s.file.finalWritePending) return out;
   SetAllowedTime(r, rules.coefficients);
-  WriteRecord(s, out);
+  WriteRecord(s, rules, out);
   s.file.finalWritePending = false;
   return out;
 }

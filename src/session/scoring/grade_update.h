@@ -3,6 +3,7 @@
 // at the end of such a session.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/random.h"
@@ -20,11 +21,17 @@ struct GradeRules {
   uint8_t rigour = 5;                        // 0 = no grade is computed
   RigourCoefficients coefficients;           // from the rigour
   const AppreciationTable* texts = nullptr;  // the appreciations; none gives empty sentences
+  // Where a rewrite of the file created goes: none rewrites it at once (WriteResultsFile). Given
+  // one, the rewrite is only handed over, to be written later: what reaches the file, and what
+  // fails, the caller learns from where it went and brings `s.file` up to date with it
+  // (`written`, `lastWritten`, `failed`, `lastError`), before the end-of-session read-back too.
+  std::function<void(const std::string& folder, const std::string& name, std::string contents)>
+      rewrite;
 };
 
 // What became of the results file.
 struct GradeUpdateOutcome {
-  bool wrote = false;       // the file was created or rewritten
+  bool wrote = false;       // the file was created or rewritten (or the rewrite handed over)
   bool created = false;     // this update created it (s.file.name is now set)
   int writeError = 0;       // DOS error of a failed creation or rewrite, 0 when none
   bool noFreeName = false;  // the names 00..98 of the pupil's letters are all taken

@@ -1,0 +1,91 @@
+// The background writer: a queue of one job per file, written by one thread.
+#include "platform/latest_file_writer.h"
+
+#include <pthread.h>
+
+#include <csignal>
+
+#include "platform/files.h"
+
+namespace zr {
+
+LatestFileWriter::~LatestFileWriter() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    ending_ = true;
+  }
+  wake_.notify_all();
+  if (thread_.joinable()) thread_.join();
+}
+
+void LatestFileWriter::StartThread() {
+  // The thread inherits the mask of the one that creates it: blocked there for the instant of
+  // the creation, the stop signals are never delivered to the writer.
+  sigset_t stops, before;
+  sigemptyset(&stops);
+  sigaddset(&stops, SIGTERM);
+  sigaddset(&stops, SIGINT);
+  pthread_sigmask(SIG_BLOCK, &stops, &before);
+  thread_ = std::thread([this] { Run(); });
+  pthread_sigmask(SIG_SETMASK, &before, nullptr);
+}
+
+void LatestFileWriter::Replace(std::string folder, std::string name, std::string contents) {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!thread_.joinable()) StartThread();
+    bool queued = false;
+    for (Job& job : queue_) {
+      if (job.folder == folder && job.name == name) {
+        job.contents = std::move(contents);
+        queued = true;
+        break;
+      }
+    }
+    if (!queued) queue_.push_back(Job{std::move(folder), std::move(name), std::move(contents)});
+  }
+  wake_.notify_one();
+  if (waiting_ == WriteWaiting::ForEachWrite) Flush();
+}
+
+void LatestFileWriter::Flush() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  idle_.wait(lock, [this] { return queue_.empty() && !busy_; });
+}
+
+FileWriteOutcome LatestFileWriter::TakeOutcome() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  FileWriteOutcome taken = std::move(outcome_);
+  outcome_ = FileWriteOutcome{};
+  return taken;
+}
+
+int LatestFileWriter::WritesMade() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return writesMade_;
+}
+
+void LatestFileWriter::Run() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  for (;;) {
+    wake_.wait(lock, [this] { return !queue_.empty() || ending_; });
+    if (queue_.empty()) return;  // ending, nothing left to write
+    Job job = std::move(queue_.front());
+    queue_.erase(queue_.begin());
+    busy_ = true;
+    ++writesMade_;
+    // The slow part, a write with its syncs, runs unlocked: a newer rewrite queues meanwhile.
+    lock.unlock();
+    const int error = write_ ? write_(job.folder, job.name, job.contents)
+                             : ReplaceFileAtomically(job.folder, job.name, job.contents);
+    lock.lock();
+    if (error == kDosOk)
+      outcome_.written = std::move(job.contents);
+    else
+      outcome_.failures.push_back({std::move(job.folder), std::move(job.name), error});
+    busy_ = false;
+    idle_.notify_all();
+  }
+}
+
+}  // namespace zr

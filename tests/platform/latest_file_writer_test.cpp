@@ -1,0 +1,163 @@
+// The background writer: the latest contents win over rewrites that queued up, failures are
+// told once each, Flush and the destructor wait for the disk, the thread takes no stop signal.
+#include "platform/latest_file_writer.h"
+
+#include <gtest/gtest.h>
+#include <pthread.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <sstream>
+
+#include "platform/files.h"
+
+namespace zr {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+struct Folder {
+  Folder() {
+    dir = fs::temp_directory_path() /
+          ("zr-writer-" + std::to_string(getpid()) + "-" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  ~Folder() { fs::remove_all(dir); }
+  std::string Read(const std::string& name) const {
+    std::ifstream in(dir / name, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  std::string path() const { return dir.string(); }
+  fs::path dir;
+};
+
+// A write function that writes for real, but only once the test opens its gate: the thread is
+// held in the middle of a write for as long as the test wants.
+struct GatedWrites {
+  LatestFileWriter::WriteFunction Function() {
+    return [this](const std::string& folder, std::string_view name, std::string_view contents) {
+      std::unique_lock<std::mutex> lock(mutex);
+      made.push_back(std::string(name) + "=" + std::string(contents));
+      changed.notify_all();
+      changed.wait(lock, [this] { return open; });
+      return ReplaceFileAtomically(folder, name, contents);
+    };
+  }
+  void WaitForWrites(std::size_t count) {
+    std::unique_lock<std::mutex> lock(mutex);
+    ASSERT_TRUE(changed.wait_for(lock, 5s, [&] { return made.size() >= count; }));
+  }
+  void Open(bool opened = true) {
+    std::lock_guard<std::mutex> lock(mutex);
+    open = opened;
+    changed.notify_all();
+  }
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::vector<std::string> made;  // "NAME=contents" of each write begun
+  bool open = false;
+};
+
+TEST(LatestFileWriter, RewritesThatQueueUpWhileOneIsWrittenGiveOnlyTheLatest) {
+  Folder folder;
+  GatedWrites gate;
+  LatestFileWriter writer;
+  writer.WriteWith(gate.Function());
+  writer.Replace(folder.path(), "A00.NOT", "first");
+  gate.WaitForWrites(1);  // the thread is in the middle of the first write
+  writer.Replace(folder.path(), "A00.NOT", "second");
+  writer.Replace(folder.path(), "B00.NOT", "other file");
+  writer.Replace(folder.path(), "A00.NOT", "third");
+  writer.Replace(folder.path(), "A00.NOT", "latest");
+  gate.Open();
+  writer.Flush();
+  // The queued rewrite of A took each newer contents in its place; B kept its own.
+  EXPECT_EQ(gate.made,
+            (std::vector<std::string>{"A00.NOT=first", "A00.NOT=latest", "B00.NOT=other file"}));
+  EXPECT_EQ(writer.WritesMade(), 3);
+  EXPECT_EQ(folder.Read("A00.NOT"), "latest");
+  EXPECT_EQ(folder.Read("B00.NOT"), "other file");
+  const FileWriteOutcome done = writer.TakeOutcome();
+  EXPECT_TRUE(done.failures.empty());
+  EXPECT_EQ(done.written, "other file") << "the last write that succeeded";
+}
+
+TEST(LatestFileWriter, FlushWaitsForTheWriteUnderWayAndTheDestructorToo) {
+  Folder folder;
+  GatedWrites gate;
+  auto writer = std::make_unique<LatestFileWriter>();
+  writer->Flush();  // nothing queued: at once
+  writer->WriteWith(gate.Function());
+  writer->Replace(folder.path(), "A00.NOT", "on disk");
+  gate.WaitForWrites(1);
+  auto flushed = std::async(std::launch::async, [&] { writer->Flush(); });
+  EXPECT_EQ(flushed.wait_for(100ms), std::future_status::timeout) << "returned before the disk";
+  gate.Open();
+  ASSERT_EQ(flushed.wait_for(5s), std::future_status::ready);
+  EXPECT_EQ(folder.Read("A00.NOT"), "on disk");
+  // A write still queued when the writer goes is made before it has gone.
+  gate.Open(false);
+  writer->Replace(folder.path(), "A00.NOT", "at the end");
+  gate.WaitForWrites(2);
+  auto destroyed = std::async(std::launch::async, [&] { writer.reset(); });
+  EXPECT_EQ(destroyed.wait_for(100ms), std::future_status::timeout);
+  gate.Open();
+  ASSERT_EQ(destroyed.wait_for(5s), std::future_status::ready);
+  EXPECT_EQ(folder.Read("A00.NOT"), "at the end");
+}
+
+TEST(LatestFileWriter, EachFailureIsToldOnceWithTheLastSuccess) {
+  Folder folder;
+  LatestFileWriter writer(WriteWaiting::ForEachWrite);
+  // Waiting for each write: the file is there when Replace returns.
+  writer.Replace(folder.path(), "A00.NOT", "kept");
+  EXPECT_EQ(folder.Read("A00.NOT"), "kept");
+  writer.Replace(folder.path() + "/missing", "A00.NOT", "lost");
+  fs::create_directory(folder.dir / "B00.NOT");  // a folder where the file should be
+  writer.Replace(folder.path(), "B00.NOT", "lost too");
+  FileWriteOutcome done = writer.TakeOutcome();
+  ASSERT_EQ(done.failures.size(), 2u);
+  EXPECT_EQ(done.failures[0].name, "A00.NOT");
+  EXPECT_EQ(done.failures[0].folder, folder.path() + "/missing");
+  EXPECT_EQ(done.failures[0].error, kDosPathNotFound);
+  EXPECT_EQ(done.failures[1].name, "B00.NOT");
+  EXPECT_EQ(done.failures[1].error, kDosAccessDenied);
+  EXPECT_EQ(done.written, "kept");
+  EXPECT_EQ(folder.Read("A00.NOT"), "kept");
+  // Taken: told once.
+  done = writer.TakeOutcome();
+  EXPECT_TRUE(done.failures.empty());
+  EXPECT_FALSE(done.written.has_value());
+}
+
+TEST(LatestFileWriter, TheThreadNeverTakesTheStopSignals) {
+  Folder folder;
+  LatestFileWriter writer(WriteWaiting::ForEachWrite);
+  bool termBlocked = false, intBlocked = false;
+  writer.WriteWith([&](const std::string&, std::string_view, std::string_view) {
+    sigset_t mask;
+    pthread_sigmask(SIG_SETMASK, nullptr, &mask);
+    termBlocked = sigismember(&mask, SIGTERM) == 1;
+    intBlocked = sigismember(&mask, SIGINT) == 1;
+    return kDosOk;
+  });
+  writer.Replace(folder.path(), "A00.NOT", "x");
+  EXPECT_TRUE(termBlocked);
+  EXPECT_TRUE(intBlocked);
+  // The calling thread's mask is as it was.
+  sigset_t mine;
+  pthread_sigmask(SIG_SETMASK, nullptr, &mine);
+  EXPECT_EQ(sigismember(&mine, SIGTERM), 0);
+}
+
+}  // namespace
+}  // namespace zr
