@@ -77,6 +77,9 @@ if grep -q '1 passed, 0 failed' "$logs/smoke"; then pass; else fail "window smok
 echo "== PLANOVIA window smoke test"
 bash tests/smoke/planovia_smoke.sh build/release | tee "$logs/planovia-smoke"
 if grep -q '1 passed, 0 failed' "$logs/planovia-smoke"; then pass; else fail "PLANOVIA window smoke test"; fi
+echo "== PLANOVIA on a slow disk: the verdict one second after J"
+bash tests/smoke/planovia_slow_disk.sh build/release | tee "$logs/planovia-slow-disk"
+if grep -q '1 passed, 0 failed' "$logs/planovia-slow-disk"; then pass; else fail "slow disk test"; fi
 echo "== a recorded PLANOVIA window session, replayed headless"
 bash tests/smoke/planovia_replay.sh build/release | tee "$logs/planovia-replay"
 if grep -q '1 passed, 0 failed' "$logs/planovia-replay"; then pass; else fail "recorded session replay"; fi
