@@ -14,6 +14,8 @@
 #include <sstream>
 
 #include "platform/files.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/platform.h"
 
 namespace zr {
 namespace {
@@ -157,6 +159,30 @@ TEST(LatestFileWriter, TheThreadNeverTakesTheStopSignals) {
   sigset_t mine;
   pthread_sigmask(SIG_SETMASK, nullptr, &mine);
   EXPECT_EQ(sigismember(&mine, SIGTERM), 0);
+}
+
+// The two ways a program ends at once, an error and a stop signal: what it asked the platform's
+// writer to write, in the background on a slow disk, is on the disk first.
+TEST(LatestFileWriterDeathTest, EndingAtOnceWaitsForTheWritesAskedBefore) {
+  Folder folder;
+  const auto askThenEnd = [&folder](const std::string& contents, bool bySignal) {
+    HeadlessBackend backend({}, "");
+    Platform platform(backend);
+    platform.fileWriter.SetWaiting(WriteWaiting::InBackground);
+    platform.fileWriter.WriteWith(
+        [](const std::string& where, std::string_view name, std::string_view bytes) {
+          std::this_thread::sleep_for(200ms);
+          return ReplaceFileAtomically(where, name, bytes);
+        });
+    platform.fileWriter.Replace(folder.path(), "A00.NOT", contents);
+    if (bySignal) platform.StopForSignal(SIGTERM);
+    EndWithError(platform, "X.PLV", "read error", kDosReadFault);
+  };
+  EXPECT_EXIT(askThenEnd("before the error", false), testing::ExitedWithCode(kDosReadFault),
+              "X.PLV: read error");
+  EXPECT_EQ(folder.Read("A00.NOT"), "before the error");
+  EXPECT_EXIT(askThenEnd("before the signal", true), testing::ExitedWithCode(128 + SIGTERM), "");
+  EXPECT_EQ(folder.Read("A00.NOT"), "before the signal");
 }
 
 }  // namespace

@@ -315,13 +315,18 @@ TEST(ResultsWarnings, TheEndOfASessionWaitsForTheRewritesBeforeItsReadBackAndAft
   ApplyExerciseResult(run.s, ExerciseResult::ExactFirstTry, false);
   ASSERT_EQ(run.s.currentLevel, 6);
   UpdateGrade(run.screen.ui, run.s, run.rules, false);  // the last rewrite of the scored part
-  // The read-back at level 6 must find that record, not the one of the creation.
+  ApplyExerciseResult(run.s, ExerciseResult::ExactFirstTry, false);
+  ApplyExerciseResult(run.s, ExerciseResult::ExactFirstTry, false);
+  ASSERT_EQ(run.s.currentLevel, 7) << "in memory only: the file is frozen";
+  // The read-back at level 7 must find the record of the move to 6, not the one of the creation.
   const GradeUpdateOutcome out = UpdateGrade(run.screen.ui, run.s, run.rules, true);
   EXPECT_EQ(out.readBackError, 0);
   EXPECT_EQ(run.s.record.firstTrySuccesses, 2);
-  // And the report that comes next reads the record of this update.
+  EXPECT_EQ(run.s.record.maxLevel, 7);
+  // And the report that comes next reads the record of this update, with the level reached.
   const ResultsRead onDisk = ReadResultsFile(run.folder.path(), run.s.file.name);
   ASSERT_EQ(onDisk.error, 0);
+  EXPECT_EQ(onDisk.record.maxLevel, 7);
   EXPECT_EQ(FormatResultsLine(onDisk.record), FormatResultsLine(run.s.record));
   EXPECT_EQ(FormatResultsLine(run.s.file.lastWritten), FormatResultsLine(run.s.record));
 }
