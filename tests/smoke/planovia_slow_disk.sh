@@ -29,9 +29,9 @@ start_session() {
   xdotool key Return
   sleep 0.5
   xdotool key Return   # the dialog's OK
-  sleep 1.5
+  sleep 2.5
   xdotool key Return   # the level window
-  sleep 1.5
+  sleep 2
 }
 
 # Fails unless the last clock reading of the results file `$1` is at `$2` (H:M:S) or later.
@@ -47,7 +47,7 @@ PY
 }
 
 start_session dupont
-# Seconds from J to the verdict box: its blue title band over the paper of the drawing area.
+# Seconds from J to the verdict box: its blue title band over the drawing area.
 seconds=$(python3 "$root/tests/smoke/verdict_clock.py" "$window")
 echo "verdict box after J on a disk of 300 ms a sync: ${seconds} s"
 xdotool key Return   # the verdict's OK

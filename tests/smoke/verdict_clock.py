@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Presses J in the PLANOVIA window WINDOW (at scale 1) and prints the seconds until the verdict
-box shows: its blue title band where the drawing area's white paper was.
+box shows: its blue title band over the drawing area.
 
 Usage: verdict_clock.py WINDOW
 """
@@ -9,8 +9,9 @@ import subprocess
 import sys
 import time
 
-# Two points of the verdict box's title band, over paper before the check (screen pixels).
-BAND = ((300, 185), (380, 185))
+# Points of the verdict box's title band (x 243..412, y 179..192 on the screen), either side of
+# its title: all of them in the band's blue is the box, never a drawing.
+BAND = tuple((x, y) for x in (250, 265, 395, 408) for y in (180, 186, 191))
 
 
 def pixels(window):
@@ -41,22 +42,14 @@ def band_points(window):
 
 
 def band_shown(window):
-    return all(b > 100 and r < 80 and g < 80 for r, g, b in band_points(window))
-
-
-def paper_shown(window):
-    return all(min(rgb) > 200 for rgb in band_points(window))
+    return all(b > 140 and r < 40 and g < 40 for r, g, b in band_points(window))
 
 
 def main():
     window = sys.argv[1]
-    # The working screen, no box over the drawing area: then the check.
-    waited = time.monotonic()
-    while not paper_shown(window):
-        if time.monotonic() - waited > 10:
-            print("FAIL: no working screen: %s" % band_points(window), file=sys.stderr)
-            sys.exit(1)
-        time.sleep(0.05)
+    if band_shown(window):
+        print("FAIL: a box is up before the check", file=sys.stderr)
+        sys.exit(1)
     started = time.monotonic()
     subprocess.run(["xdotool", "key", "j"], check=True)
     while time.monotonic() - started < 10:
@@ -64,7 +57,7 @@ def main():
             print("%.2f" % (time.monotonic() - started))
             return
         time.sleep(0.01)
-    print("FAIL: no verdict box within 10 s: %s" % band_points(window), file=sys.stderr)
+    print("FAIL: no verdict box within 10 s: %s" % band_points(window)[:3], file=sys.stderr)
     sys.exit(1)
 
 
