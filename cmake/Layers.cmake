@@ -31,3 +31,36 @@ function(zr_test_folder name folder)
     ZR_SOURCE="${PROJECT_SOURCE_DIR}")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()
+
+# Fails configuring when `target` links `forbidden`, directly or through anything it links; the
+# message names the chain. Checked once every CMakeLists.txt has been read, so a link added after
+# the call is seen too.
+function(zr_forbid_link target forbidden)
+  cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY [[${CMAKE_SOURCE_DIR}]]
+                              CALL zr_check_no_link [[${target}]] [[${forbidden}]])")
+endfunction()
+
+function(zr_check_no_link target forbidden)
+  # Breadth first over the link graph, each library with the chain that reached it: a library's
+  # own links stand in LINK_LIBRARIES, an interface library's in INTERFACE_LINK_LIBRARIES.
+  set(queue ${target})
+  set(chain_${target} ${target})
+  set(seen ${target})
+  while(queue)
+    list(POP_FRONT queue library)
+    get_target_property(linked ${library} LINK_LIBRARIES)
+    get_target_property(interface ${library} INTERFACE_LINK_LIBRARIES)
+    foreach(item IN LISTS linked interface)
+      if(NOT TARGET "${item}" OR item IN_LIST seen)
+        continue()
+      endif()
+      list(APPEND seen ${item})
+      set(chain_${item} ${chain_${library}} ${item})
+      if(item STREQUAL forbidden)
+        list(JOIN chain_${item} " -> " path)
+        message(FATAL_ERROR "${target} must not link ${forbidden}, but does: ${path}")
+      endif()
+      list(APPEND queue ${item})
+    endforeach()
+  endwhile()
+endfunction()

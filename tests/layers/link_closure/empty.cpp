@@ -1,0 +1,1 @@
+// Nothing: the libraries of the fixture only need a source.
