@@ -5,3 +5,7 @@ set(zr_platform_core_sources
     ${CMAKE_CURRENT_LIST_DIR}/cp850.cpp
     ${CMAKE_CURRENT_LIST_DIR}/files.cpp
     ${CMAKE_CURRENT_LIST_DIR}/random.cpp)
+# Its header-only parts: nothing to compile, named here so the include checker knows them as core.
+set(zr_platform_core_headers
+    ${CMAKE_CURRENT_LIST_DIR}/arena.h
+    ${CMAKE_CURRENT_LIST_DIR}/ascii.h)

@@ -1,0 +1,1 @@
+// A session header, for the toolkit to include.
