@@ -38,7 +38,7 @@ int16_t Word(const uint8_t* data, std::size_t size, std::size_t at) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   static auto screen = std::make_unique<Screen>();
   static auto ex = std::make_unique<Exercise>();
-  Ui& ui = screen->ui;
+  WorkUi& ui = screen->ui;
   std::string_view text(reinterpret_cast<const char*>(data), size);
   *ex = Exercise{};
   Random rnd(fuzz::SeedOf(data, size));
