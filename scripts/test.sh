@@ -1,14 +1,25 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the normal build, the sanitizer build,
 # the fuzz targets for a bounded time, smoke tests of the real window under Xvfb (one records a
-# PLANOVIA session and replays it headless), and the formatting check. Every stage runs whatever became of the ones before; the closing line counts
-# them all, and the exit status is non-zero when anything failed.
+# PLANOVIA session and replays it headless), and the formatting check. Every stage runs whatever
+# became of the ones before; the closing line counts them all, and the exit status is non-zero when
+# anything failed. JOBS (default: the processors) bounds the builds, ctest and the fuzzers; the
+# window tests run beside the fuzzers, each on its own display and in its own folder.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 jobs="${JOBS:-$(nproc)}"
+export JOBS="$jobs"
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/zerurozod-ccache}"
+# Paths under the clone are hashed relative to it (the debug info holds none, see CMakeLists.txt):
+# a fresh clone in another folder hits the cache of the one before.
+export CCACHE_BASEDIR="$PWD"
 logs="$(mktemp -d)"
 trap 'rm -rf "$logs"' EXIT
+stage_start=$SECONDS
+took() {
+  echo "-- $1: $((SECONDS - stage_start)) s"
+  stage_start=$SECONDS
+}
 
 passed=0
 failed=0
@@ -32,16 +43,27 @@ count_ctest() {
   failed=$((failed + bad))
 }
 
-# The files clang-format formats; a misformatted one is named and the check fails once.
+# The files clang-format formats; a misformatted one is named and the check fails once. The files
+# go to clang-format in batches, JOBS processes at once, each naming the files it would change.
 check_format() {
   local files bad=()
   mapfile -t files < <(git ls-files --cached --others --exclude-standard 'src/*.h' 'src/*.cpp' \
     'tests/*.h' 'tests/*.cpp' 'tools/*.h' 'tools/*.cpp' 'fuzz/*.h' 'fuzz/*.cpp' 2>/dev/null ||
     find src tests tools fuzz -name '*.h' -o -name '*.cpp')
-  for f in "${files[@]}"; do
-    [ -f "$f" ] || continue
-    clang-format --dry-run --Werror "$f" >/dev/null 2>&1 || bad+=("$f")
-  done
+  local present=()
+  for f in "${files[@]}"; do [ -f "$f" ] && present+=("$f"); done
+  files=("${present[@]}")
+  local status=0
+  printf '%s\0' "${files[@]}" |
+    xargs -0 -r -n 40 -P "$jobs" clang-format --dry-run --Werror >/dev/null 2>"$logs/format" ||
+    status=$?
+  mapfile -t bad < <(sed -n -E \
+    's/^(.*):[0-9]+:[0-9]+: error: code should be clang-formatted.*/\1/p' "$logs/format" | sort -u)
+  if [ "$status" -ne 0 ] && [ "${#bad[@]}" -eq 0 ]; then
+    echo "clang-format failed:"
+    head -n 20 "$logs/format"
+    return 1
+  fi
   if [ "${#bad[@]}" -gt 0 ]; then
     echo "not formatted (clang-format -i FILE):"
     printf '  %s\n' "${bad[@]}"
@@ -52,40 +74,59 @@ check_format() {
 
 echo "== dependencies"
 bash scripts/install-deps.sh || fail "installing the dependencies"
+took dependencies
 
 echo "== release build"
 if cmake --preset release >/dev/null && cmake --build build/release -j "$jobs"; then
+  took "release build"
   ctest --test-dir build/release -j "$jobs" --output-on-failure | tee "$logs/release"
 fi
 count_ctest "release build" "$logs/release"
+took "release tests"
 
 echo "== sanitizer build"
 if cmake --preset asan >/dev/null && cmake --build build/asan -j "$jobs"; then
+  took "sanitizer build"
   ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build/asan -j "$jobs" --output-on-failure |
     tee "$logs/asan"
 fi
 count_ctest "sanitizer build" "$logs/asan"
+took "sanitizer tests"
+
+# The window tests, one after the other, beside the fuzzers; their output is shown when they end.
+window_tests() {
+  bash tests/smoke/sdl_smoke.sh build/release >"$logs/smoke" 2>&1
+  bash tests/smoke/planovia_smoke.sh build/release >"$logs/planovia-smoke" 2>&1
+  bash tests/smoke/planovia_replay.sh build/release >"$logs/planovia-replay" 2>&1
+}
+window_tests >"$logs/window" 2>&1 &
+window_pid=$!
 
 if [ -f fuzz/run.sh ]; then
   echo "== fuzz targets"
-  if bash fuzz/run.sh "${FUZZ_SECONDS:-20}"; then pass; else fail "fuzz targets"; fi
+  # Below the window tests, whose timing they must not disturb.
+  if nice -n 5 bash fuzz/run.sh ${FUZZ_SECONDS:+"$FUZZ_SECONDS"}; then pass; else fail "fuzz targets"; fi
+  took "fuzz targets"
 fi
-
-echo "== window smoke test"
-bash tests/smoke/sdl_smoke.sh build/release | tee "$logs/smoke"
-if grep -q '1 passed, 0 failed' "$logs/smoke"; then pass; else fail "window smoke test"; fi
-echo "== PLANOVIA window smoke test"
-bash tests/smoke/planovia_smoke.sh build/release | tee "$logs/planovia-smoke"
-if grep -q '1 passed, 0 failed' "$logs/planovia-smoke"; then pass; else fail "PLANOVIA window smoke test"; fi
-echo "== PLANOVIA on a slow disk: the verdict one second after J"
-bash tests/smoke/planovia_slow_disk.sh build/release | tee "$logs/planovia-slow-disk"
-if grep -q '1 passed, 0 failed' "$logs/planovia-slow-disk"; then pass; else fail "slow disk test"; fi
-echo "== a recorded PLANOVIA window session, replayed headless"
-bash tests/smoke/planovia_replay.sh build/release | tee "$logs/planovia-replay"
-if grep -q '1 passed, 0 failed' "$logs/planovia-replay"; then pass; else fail "recorded session replay"; fi
 
 echo "== formatting"
 if check_format; then pass; else fail "formatting"; fi
+
+wait "$window_pid"
+for t in smoke:"window smoke test" planovia-smoke:"PLANOVIA window smoke test" \
+  planovia-replay:"recorded session replay"; do
+  log="${t%%:*}"
+  echo "== ${t#*:}"
+  cat "$logs/$log" 2>/dev/null
+  if grep -q '1 passed, 0 failed' "$logs/$log" 2>/dev/null; then pass; else fail "${t#*:}"; fi
+done
+took "window tests and formatting, after the fuzzers"
+
+# Its one-second verdict is a measure of time: it runs alone, once the fuzzers are done.
+echo "== PLANOVIA on a slow disk: the verdict one second after J"
+bash tests/smoke/planovia_slow_disk.sh build/release | tee "$logs/planovia-slow-disk"
+if grep -q '1 passed, 0 failed' "$logs/planovia-slow-disk"; then pass; else fail "slow disk test"; fi
+took "slow disk test"
 
 echo "all: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]

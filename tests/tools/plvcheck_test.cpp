@@ -1,9 +1,12 @@
 // The content checker finds what would break an exercise, and passes a shipped one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "common/plv_file.h"
 #include "exercise/decoy_file.h"
@@ -122,6 +125,8 @@ TEST_F(PlvcheckRun, BadArgumentsAndFoldersFailWithTheReason) {
       {" --seeds -5", 2, "plvcheck: --seeds wants a whole number from 1 to 1000, not '-5'\n"},
       {" --seeds", 2, "plvcheck: --seeds wants a whole number from 1 to 1000, not ''\n"},
       {" --fast", 2, "plvcheck: unknown argument '--fast'\n"},
+      {" --only X", 2, "plvcheck: --only wants F, M, D or shared, not 'X'\n"},
+      {" --only", 2, "plvcheck: --only wants F, M, D or shared, not ''\n"},
   };
   for (const Case& c : cases) {
     test::ToolRun run = Check(c.args);
@@ -187,6 +192,46 @@ TEST_F(PlvcheckRun, ExercisesAreCheckedOneByOneAndCountedBySeries) {
   EXPECT_EQ(run.output.rfind("M01.PLV: section F: empty\n", 0), 0u) << run.output;
   ASSERT_GE(run.output.size(), tail.size());
   EXPECT_EQ(run.output.substr(run.output.size() - tail.size()), tail) << run.output;
+}
+
+// The lines of a run, its closing count left out, sorted.
+std::vector<std::string> ProblemLines(const std::string& output) {
+  std::vector<std::string> lines;
+  std::istringstream in(output);
+  for (std::string line; std::getline(in, line);)
+    if (line.find(" passed, ") == std::string::npos) lines.push_back(line);
+  std::sort(lines.begin(), lines.end());
+  return lines;
+}
+
+// The four parts ctest runs at once say, together, what the whole run says: each problem once,
+// in the part it belongs to. Two series with a file each, one of them broken, a shared file cut,
+// and two exercises whose parts are one solid (seen where the checker has the modelling).
+TEST_F(PlvcheckRun, ThePartsTogetherCheckWhatTheWholeRunChecks) {
+  dir.Write("F04.PLV", Read("F04.PLV"));
+  dir.Write("M01.PLV", "not an exercise");
+  dir.Write("Planovia.APR", Read("Planovia.APR").substr(0, 100));
+  std::filesystem::create_directory(dir.path() / "parts");
+  dir.Write("parts/F04.part", Read("parts/F04.part"));
+  dir.Write("parts/M01.part", Read("parts/F04.part"));
+  const test::ToolRun whole = Check();
+  EXPECT_EQ(whole.status, 1);
+  std::vector<std::string> together;
+  for (const char* part : {"F", "M", "D", "shared"}) {
+    const test::ToolRun run = Check(std::string(" --only ") + part);
+    EXPECT_EQ(run.status, 1) << part << ": every part has a problem here\n" << run.output;
+    for (const std::string& line : ProblemLines(run.output)) {
+      const char first = line[0] == 's' ? line[7] : line[0];  // "series F: ..." or "F04.PLV: ..."
+      EXPECT_TRUE(std::string(part) == "shared" ? first == 'P' || first == 'p' : first == *part)
+          << part << " says " << line;
+      together.push_back(line);
+    }
+  }
+  std::sort(together.begin(), together.end());
+  EXPECT_EQ(together, ProblemLines(whole.output));
+  EXPECT_NE(whole.output.find("M01.PLV: "), std::string::npos) << whole.output;
+  EXPECT_NE(whole.output.find("Planovia.APR: "), std::string::npos) << whole.output;
+  EXPECT_NE(whole.output.find("series D: 0 exercises, fewer than 20\n"), std::string::npos);
 }
 
 }  // namespace

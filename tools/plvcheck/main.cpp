@@ -1,6 +1,9 @@
 // plvcheck: the content checker. Checks every exercise file of a data folder and the decoy,
 // appreciation and title files beside them; prints each problem and a closing count.
-//   plvcheck DATA_DIR [--seeds N]
+//   plvcheck DATA_DIR [--seeds N] [--only F|M|D|shared]
+// --only splits the work so that the parts can run at once: a series letter checks that series'
+// exercises and their count; "shared" the decoy, appreciation and title files and that no two
+// parts of the folder are one solid. The four together check what the whole run checks.
 #include <algorithm>
 #include <charconv>
 #include <chrono>
@@ -40,10 +43,11 @@ bool IsExerciseName(const std::string& name) {
 }
 
 #ifdef ZR_PLVCHECK_MODEL
-// The checks of meaning, on the solid made again from the exercise's part description.
+// The checks of meaning, on the solid made again from the exercise's part description; with
+// `meaning` false only the solid's signature is taken (the check of distinct solids).
 zr::tools::Problems CheckPart(
     const std::filesystem::path& partPath, const std::string& plvText,
-    std::vector<std::pair<std::string, zr::tools::SolidSignature>>& solids) {
+    std::vector<std::pair<std::string, zr::tools::SolidSignature>>& solids, bool meaning = true) {
   using namespace zr::tools;
   std::string text, error;
   if (!ReadBytes(partPath, text)) return {"no part description " + partPath.filename().string()};
@@ -52,6 +56,10 @@ zr::tools::Problems CheckPart(
   try {
     std::optional<SolidModel> m = BuildSolid(*part, error);
     if (!m) return {"part description: " + error};
+    if (!meaning) {
+      solids.push_back({partPath.stem().string(), SignatureOf(*m)});
+      return {};
+    }
     Problems all = CheckHoles(*part, *m);
     for (const Problems& more : {CheckNearTangentEdges(*part, *m), CheckDovetails(*part, *m),
                                  CheckInsideOutline(*m, ReadPlv(plvText), part->scale)})
@@ -75,10 +83,27 @@ struct Tally {
   }
 };
 
+// Which part of the folder a run checks: everything, one series, or the shared files.
+struct Part {
+  std::string only;  // empty: everything; else F, M, D or shared
+  bool Shared() const { return only.empty() || only == "shared"; }
+  bool Series(char letter) const { return only.empty() || only == std::string(1, letter); }
+};
+
 // The options after the folder; false, said on stderr, for one that is not known or not valid.
-bool ReadOptions(int argc, char** argv, int& seeds) {
+bool ReadOptions(int argc, char** argv, int& seeds, Part& part) {
   for (int i = 2; i < argc; ++i) {
     const std::string arg = argv[i];
+    if (arg == "--only") {
+      const std::string what = i + 1 < argc ? argv[i + 1] : "";
+      if (what != "F" && what != "M" && what != "D" && what != "shared") {
+        std::fprintf(stderr, "plvcheck: --only wants F, M, D or shared, not '%s'\n", what.c_str());
+        return false;
+      }
+      part.only = what;
+      ++i;
+      continue;
+    }
     if (arg != "--seeds") {
       std::fprintf(stderr, "plvcheck: unknown argument '%s'\n", arg.c_str());
       return false;
@@ -97,13 +122,14 @@ void SayFolderError(const std::filesystem::path& dir, const std::error_code& err
   std::fprintf(stderr, "%s: cannot read the folder: %s\n", dir.c_str(), error.message().c_str());
 }
 
-// The decoy, appreciation and title files; returns the decoys the exercises are checked against.
-zr::DecoyTable CheckSharedFiles(const std::filesystem::path& dir, Tally& tally) {
+// The decoy, appreciation and title files, reported when the run checks the shared part; returns
+// the decoys the exercises are checked against, read whatever is reported.
+zr::DecoyTable CheckSharedFiles(const std::filesystem::path& dir, const Part& part, Tally& tally) {
   using namespace zr::tools;
   std::string usi, apr, pcx;
   zr::DecoyTable decoys;
   if (!ReadBytes(dir / "planovia.usi", usi)) {
-    tally.Report("planovia.usi", {"missing"});
+    if (part.Shared()) tally.Report("planovia.usi", {"missing"});
   } else {
     const zr::DecoyFileExtent extent = zr::ParseDecoyTable(usi, decoys);
     Problems problems = CheckDecoys(decoys);
@@ -111,8 +137,9 @@ zr::DecoyTable CheckSharedFiles(const std::filesystem::path& dir, Tally& tally) 
       problems.push_back("more than 255 records: the program ignores the rest");
     if (extent.endedInField)
       problems.push_back("the file ends inside a field: the program drops that record");
-    tally.Report("planovia.usi", problems);
+    if (part.Shared()) tally.Report("planovia.usi", problems);
   }
+  if (!part.Shared()) return decoys;
   tally.Report("Planovia.APR", ReadBytes(dir / "Planovia.APR", apr) ? CheckAppreciations(apr)
                                                                     : Problems{"missing"});
   tally.Report("planovia.pcx",
@@ -149,7 +176,7 @@ zr::tools::Problems CheckExerciseText(const std::string& text, const zr::DecoyTa
 // parts are one solid.
 void CheckExercises([[maybe_unused]] const std::filesystem::path& dir,
                     const std::vector<std::filesystem::path>& files, const zr::DecoyTable& decoys,
-                    int seeds, Tally& tally) {
+                    int seeds, const Part& part, Tally& tally) {
   using namespace zr::tools;
 #ifdef ZR_PLVCHECK_MODEL
   std::vector<std::pair<std::string, SolidSignature>> solids;
@@ -157,6 +184,14 @@ void CheckExercises([[maybe_unused]] const std::filesystem::path& dir,
 #endif
   for (const auto& path : files) {
     std::string name = path.filename().string(), text;
+    if (!part.Series(name[0])) {
+#ifdef ZR_PLVCHECK_MODEL
+      // The shared part needs every solid; a part that cannot be made is its series' problem.
+      if (part.Shared() && haveParts && ReadBytes(path, text))
+        CheckPart(dir / "parts" / (path.stem().string() + ".part"), text, solids, false);
+#endif
+      continue;
+    }
     if (!ReadBytes(path, text)) {
       tally.Report(name, {"cannot be read"});
       continue;
@@ -177,12 +212,13 @@ void CheckExercises([[maybe_unused]] const std::filesystem::path& dir,
       std::printf("%s: at most %d proposed rows, %.0f ms\n", name.c_str(), worstRows, ms);
   }
 #ifdef ZR_PLVCHECK_MODEL
-  if (haveParts) tally.Report("parts", CheckDistinctSolids(solids));
+  if (part.Shared() && haveParts) tally.Report("parts", CheckDistinctSolids(solids));
 #endif
 }
 
 // Each series holds twenty exercises or more.
-void CheckSeriesSizes(const std::vector<std::filesystem::path>& files, Tally& tally) {
+void CheckSeriesSizes(const std::vector<std::filesystem::path>& files, const Part& part,
+                      Tally& tally) {
   using namespace zr::tools;
   int series[3] = {0, 0, 0};
   for (const auto& path : files) {
@@ -191,22 +227,24 @@ void CheckSeriesSizes(const std::vector<std::filesystem::path>& files, Tally& ta
   }
   const char* letters = "FMD";
   for (int s = 0; s < 3; ++s)
-    tally.Report(std::string("series ") + letters[s],
-                 series[s] >= 20
-                     ? Problems{}
-                     : Problems{std::to_string(series[s]) + " exercises, fewer than 20"});
+    if (part.Series(letters[s]))
+      tally.Report(std::string("series ") + letters[s],
+                   series[s] >= 20
+                       ? Problems{}
+                       : Problems{std::to_string(series[s]) + " exercises, fewer than 20"});
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: plvcheck DATA_DIR [--seeds N]\n");
+    std::fprintf(stderr, "usage: plvcheck DATA_DIR [--seeds N] [--only F|M|D|shared]\n");
     return 2;
   }
   std::filesystem::path dir = argv[1];
   int seeds = 2;
-  if (!ReadOptions(argc, argv, seeds)) return 2;
+  Part part;
+  if (!ReadOptions(argc, argv, seeds, part)) return 2;
   // A folder that is not there or cannot be listed is said, not thrown.
   std::error_code folderError;
   std::filesystem::directory_iterator listing(dir, folderError);
@@ -215,14 +253,14 @@ int main(int argc, char** argv) {
     return 1;
   }
   Tally tally;
-  const zr::DecoyTable decoys = CheckSharedFiles(dir, tally);
+  const zr::DecoyTable decoys = CheckSharedFiles(dir, part, tally);
   std::vector<std::filesystem::path> files;
   if (!ListExercises(listing, files, folderError)) {
     SayFolderError(dir, folderError);
     return 1;
   }
-  CheckExercises(dir, files, decoys, seeds, tally);
-  CheckSeriesSizes(files, tally);
+  CheckExercises(dir, files, decoys, seeds, part, tally);
+  CheckSeriesSizes(files, part, tally);
   std::printf("%d passed, %d failed\n", tally.passed, tally.failed);
   return tally.failed == 0 ? 0 : 1;
 }
