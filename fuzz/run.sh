@@ -5,7 +5,9 @@
 # Without seconds (or with "table"), each target runs for its time in the table below; with seconds
 # (or FUZZ_SECONDS), every target runs that long: a longer run is e.g. fuzz/run.sh 600 fuzz_script.
 # Without targets, every fuzz_NAME built from fuzz/NAME_fuzz.cpp runs. JOBS fuzzers run at once
-# (default: one a processor), the longest first; the build uses JOBS too.
+# (default: one a processor), the longest first; the build uses JOBS too. The table's times are
+# bounded in all by FUZZ_BUDGET seconds (default 60 a processor, at least 320, the 16 x 20 s of
+# one after the other before): on few processors each is cut in proportion, to 10 s at least.
 # A crash leaves its input under build/fuzz/artifacts/ and makes the script fail.
 set -eu
 seconds="${1:-${FUZZ_SECONDS:-table}}"
@@ -110,6 +112,13 @@ order=$(for target in $targets; do
   if [ "$seconds" = table ]; then t=$(seconds_of "$target"); else t="$seconds"; fi
   echo "$t $target"
 done | sort -k1,1nr -k2)
+if [ "$seconds" = table ]; then
+  budget="${FUZZ_BUDGET:-$((60 * jobs > 320 ? 60 * jobs : 320))}"
+  order=$(awk -v budget="$budget" '{ t[NR] = $1; n[NR] = $2; s += $1 }
+    END { f = s > budget ? budget / s : 1
+          for (i = 1; i <= NR; i++) { x = int(t[i] * f); if (x < 10) x = 10; print x, n[i] } }' \
+    <<<"$order")
+fi
 total=$(awk '{ s += $1 } END { print s }' <<<"$order")
 echo "fuzzing $(wc -l <<<"$order") targets, $total s in all, $jobs at once"
 
