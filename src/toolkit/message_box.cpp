@@ -36,6 +36,22 @@ void RockBalance(Ui& ui) {
 
 }  // namespace
 
+void RunOkButton(Ui& ui, const BoxGeometry& box, PointerWhileHeld whileHeld) {
+  const int okX = box.left + box.width / 2 - 30, okY = box.top + box.height - 24;
+  DrawButton(ui, okX, okY, kOkWidth, kOkHeight, "OK", ButtonState::Raised);
+  for (;;) {
+    MouseShow(ui, true);
+    int x = 0, y = 0;
+    MouseGetPos(ui, x, y);
+    if (MouseAnyDown(ui) && Rect::Sized(okX, okY, kOkWidth, kOkHeight).StrictlyContains(x, y))
+      break;
+    if (KeyPressed(ui)) break;  // left waiting for the caller
+    // The window's close button: the box gives way, the flag stays for the caller's quit path.
+    if (ui.platform.quitRequested) break;
+  }
+  HoldButtonPressed(ui, okX, okY, kOkWidth, kOkHeight, "OK", whileHeld);
+}
+
 void MessageBox(Ui& ui, int cx, int cy, std::string_view title, int colour,
                 const MessageLines& lines, MessageAlign align) {
   Graphics& g = ui.g;
@@ -57,19 +73,7 @@ void MessageBox(Ui& ui, int cx, int cy, std::string_view title, int colour,
   }
   WriteBoxLines(ui, box, shown, colour, align);
 
-  const int okX = box.left + box.width / 2 - 30, okY = box.top + box.height - 24;
-  DrawButton(ui, okX, okY, kOkWidth, kOkHeight, "OK", ButtonState::Raised);
-  for (;;) {
-    MouseShow(ui, true);
-    int x = 0, y = 0;
-    MouseGetPos(ui, x, y);
-    if (MouseAnyDown(ui) && Rect::Sized(okX, okY, kOkWidth, kOkHeight).StrictlyContains(x, y))
-      break;
-    if (KeyPressed(ui)) break;  // left waiting for the caller
-    // The window's close button: the box gives way, the flag stays for the caller's quit path.
-    if (ui.platform.quitRequested) break;
-  }
-  HoldButtonPressed(ui, okX, okY, kOkWidth, kOkHeight, "OK", PointerWhileHeld::Shown);
+  RunOkButton(ui, box, PointerWhileHeld::Shown);
 
   CloseBox(ui, box, saved);
 }

@@ -6,6 +6,7 @@
 #include "platform/cp850.h"
 #include "platform/files.h"
 #include "toolkit/input.h"
+#include "toolkit/message_box.h"
 #include "toolkit/paint.h"
 #include "toolkit/rect.h"
 #include "toolkit/ui.h"
@@ -14,8 +15,6 @@
 namespace zr {
 
 namespace {
-
-constexpr int kOkWidth = 60, kOkHeight = 18;
 
 // Puts `text` on lines from `first` on, 60 characters a line, so that a long file name is shown
 // whole; the number of the line after the last one used.
@@ -148,17 +147,7 @@ void ShowPaintedOverBox(Ui& ui, int cx, int cy, std::string_view title, int colo
   unused = std::vector<uint8_t>();
   WriteBoxLines(ui, box, lines, colour, align);
 
-  const int okX = box.left + box.width / 2 - 30, okY = box.top + box.height - 24;
-  DrawButton(ui, okX, okY, kOkWidth, kOkHeight, "OK", ButtonState::Raised);
-  for (;;) {
-    MouseShow(ui, true);
-    int x = 0, y = 0;
-    MouseGetPos(ui, x, y);
-    if (MouseAnyDown(ui) && Rect::Sized(okX, okY, kOkWidth, kOkHeight).StrictlyContains(x, y))
-      break;
-    if (KeyPressed(ui) || ui.platform.quitRequested) break;  // the key is left for the caller
-  }
-  HoldButtonPressed(ui, okX, okY, kOkWidth, kOkHeight, "OK", PointerWhileHeld::Hidden);
+  RunOkButton(ui, box, PointerWhileHeld::Hidden);
 
   g.SetViewPort(0, 0, g.GetMaxX(), g.GetMaxY(), Clip::On);
   ColourBar(g, 0, box.left, box.top, box.left + box.width, box.top + box.height);

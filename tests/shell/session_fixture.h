@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -21,11 +22,12 @@ namespace zr::test {
 
 class ResultsFolder {
  public:
+  // A new folder of its own: a name made from the process id alone may be a folder an earlier
+  // run left behind, results files and all.
   ResultsFolder() {
-    static int counter = 0;
-    path_ = std::filesystem::temp_directory_path() /
-            ("zr-results-" + std::to_string(getpid()) + "-" + std::to_string(++counter));
-    std::filesystem::create_directories(path_);
+    std::string name = (std::filesystem::temp_directory_path() / "zr-results-XXXXXX").string();
+    if (mkdtemp(name.data()) == nullptr) ADD_FAILURE() << "no temporary folder: " << name;
+    path_ = name;
   }
   ~ResultsFolder() { std::filesystem::remove_all(path_); }
   ResultsFolder(const ResultsFolder&) = delete;
