@@ -1,7 +1,21 @@
-// A window backend that shows nothing and never waits, on a clock that moves on 20 ms at every
-// poll, so that each poll presents the changed screen: the cost of drawing and composing alone.
+// The benchmarks' window: the platform's null backend presenting every changed screen, on a clock
+// that moves on 20 ms at every poll: the cost of drawing and composing alone.
 #pragma once
 #include "platform/backend.h"
+
+#if __has_include("platform/null_backend.h")
+#include "platform/null_backend.h"
+
+namespace zr::bench {
+
+class NullBackend final : public zr::NullBackend {
+ public:
+  NullBackend() : zr::NullBackend(/*showsFrames=*/true, /*msPerPoll=*/20) {}
+};
+
+}  // namespace zr::bench
+
+#else  // a tree from before the platform had one (the benchmarks' "before" column)
 
 namespace zr::bench {
 
@@ -31,3 +45,5 @@ class NullBackend final : public Backend, public ConsoleDevice {
 };
 
 }  // namespace zr::bench
+
+#endif

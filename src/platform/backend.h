@@ -1,6 +1,7 @@
-// The narrow seam between the platform layer and a backend (a real SDL window, or the headless
-// script runner): present a frame, pump input events, read ticks and the wall clock, wait, sound
-// a tone, move the real pointer, and the text console before graphics.
+// The narrow seam between the platform layer and a backend (a real SDL window, the headless
+// script runner, a null one): present a frame, pump input events, rest until input or a moment,
+// read ticks and the wall clock, sleep, sound a tone, move the real pointer, and the text console
+// before graphics. What to do with the input, and when to rest, is the platform's.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -25,25 +26,27 @@ struct LocalDateTime {
   int weekday = 1;                       // 0 = Sunday
   int hour = 9, minute = 0, second = 0;  // time of day
   int hundredths = 0;                    // 0..99
+  int microsInHundredth = 0;             // 0..9999: how far into the hundredth the reading is
 };
 
 struct BackendEvent {
   enum class Type : uint8_t {
     Key,          // a stroke for the key buffer (`stroke`), with the shift state after it
     ShiftState,   // the shift state changed (`shift`)
-    MouseMoved,   // the device is at (x, y) screen pixels, having moved by (dx, dy)
+    MouseMoved,   // the device is at (x, y) screen pixels
     MouseButton,  // `button` (MouseButtonBits) went down or up (`down`)
     Quit,         // the user asked to close the window
-    Shot,         // write the screen to `text` (a file path)
+    Shot,         // write the screen to `text` (a file path; "" = the user's key: name it)
   };
   Type type = Type::Key;
-  KeyStroke stroke;                  // Key
-  uint8_t shift = 0;                 // Key, ShiftState: ShiftBits now in force
-  int x = 0, y = 0, dx = 0, dy = 0;  // MouseMoved
-  int button = 0;                    // MouseButton
-  bool down = false;                 // MouseButton
-  std::string text;                  // Shot
-  bool mustWrite = false;            // Shot: a script's, whose failure ends the run
+  KeyStroke stroke;        // Key
+  uint8_t shift = 0;       // Key, ShiftState: ShiftBits now in force
+  int x = 0, y = 0;        // MouseMoved
+  int button = 0;          // MouseButton
+  bool down = false;       // MouseButton
+  std::string text;        // Shot
+  bool mustWrite = false;  // Shot: a script's, whose failure ends the run
+  uint64_t atMs = 0;       // when it happened (TicksMs): a recording keeps the user's pauses
 };
 
 // Why the program polls: for input (the script may go on) or only for the time.
@@ -64,19 +67,22 @@ class ConsoleDevice {
 class Backend {
  public:
   virtual ~Backend() = default;
-  // Appends what happened since the last call. A poll that finds nothing may wait a little, so an
-  // idle program costs almost no processor time. `keysWaiting` tells that the program has not yet
-  // taken every stroke of the key buffer.
+  // Appends what happened since the last call, without waiting. `kind` and `keysWaiting` (the
+  // program has not yet taken every stroke of the key buffer) pace a backend whose input and
+  // clock follow the program's polls (a script).
   virtual void Pump(std::vector<BackendEvent>& events, PollKind kind, bool keysWaiting) = 0;
-  // The latest moment (TicksMs) the next input poll may rest until when nothing arrives: a frame
-  // held back by the frame rate is due then. kNoWake: only input needs to end the rest.
-  virtual void SetWakeTime(uint64_t ticksMs) { (void)ticksMs; }
+  // Waits until input comes (appending it) or TicksMs reaches `untilMs`, whichever is first; a
+  // backend may end the wait sooner. One whose clock only moves with the program's polls has
+  // nothing to wait for and returns at once.
+  virtual void Rest(std::vector<BackendEvent>& events, uint64_t untilMs) {
+    (void)events;
+    (void)untilMs;
+  }
   static constexpr uint64_t kNoWake = ~0ULL;
-  // The loop that made the last clock reading needs no other reading for `hundredths` hundredths
-  // of a second (kNoClockWanted: until input comes). Without this, every reading is taken to be
-  // watched at its own resolution.
-  virtual void ClockWantedIn(int hundredths) { (void)hundredths; }
   static constexpr int kNoClockWanted = -1;
+  // Whether input comes and time passes on their own (a window), rather than with the program's
+  // polls (a script): the polls of one millisecond then look at the input once.
+  virtual bool InRealTime() const { return false; }
   // Whether presenting frames makes sense (a window is open).
   virtual bool ShowsFrames() const = 0;
   virtual void Present(const Frame& frame) = 0;
@@ -85,17 +91,11 @@ class Backend {
   // real time.
   virtual bool ClockIsVirtual() const { return false; }
   virtual LocalDateTime Now() = 0;
-  // The program's generator was seeded from the clock reading `t`, taken as the session starts: a
-  // recording puts it first, with the time of every event counted from it.
-  virtual void ClockStarted(const LocalDateTime& t) { (void)t; }
   // Lets `ms` milliseconds pass (really, or on the virtual clock).
   virtual void Sleep(int ms) = 0;
   virtual void Tone(int hertz) = 0;  // 0 = silence
   virtual void WarpPointer(int x, int y) = 0;
   virtual ConsoleDevice& Console() = 0;
-  // The run is over: closes what the backend writes besides the screen (a recording). 0, or the
-  // exit status its failure asks for (it was said on stderr).
-  virtual int Finish() { return 0; }
 };
 
 }  // namespace zr

@@ -68,9 +68,11 @@ int ReadKeyEnhanced(KeyboardDriver& keyboard);
 // Where a key sits, which decides the character byte its extended strokes carry.
 enum class KeyZone : uint8_t { Main, Grey, Keypad };
 
-// One physical key: what it gives alone and with Shift, Ctrl and Alt.
+// One physical key: where it sits (its USB HID usage on the keyboard page, which SDL's scan codes
+// are and a browser's key codes map onto) and what it gives alone and with Shift, Ctrl and Alt.
 struct KeyInfo {
   std::string_view name;  // script and documentation name ("Enter", "a", "KP8", "F1")
+  uint8_t usage;          // USB HID usage (page 7): 0x04 is A, 0x28 Enter, 0x60 the keypad's 8
   uint8_t scan;           // scan code alone
   uint8_t normal;         // character alone (0 = extended)
   uint8_t shifted;        // character with Shift (0 = extended)
@@ -83,6 +85,11 @@ struct KeyInfo {
 
 // Every key of the standard layout, modifiers included, in table order.
 std::span<const KeyInfo> AllKeys();
+// The key at the USB HID usage `usage` (keyboard page), the right-hand modifiers as the left
+// ones; null for a key the layout does not have.
+const KeyInfo* FindKeyByUsage(unsigned usage);
+// Ctrl, Alt and Shift: they give no stroke, they change the shift state.
+bool IsModifierKey(const KeyInfo& key);
 // The key named `name` (case-insensitive for names longer than one character).
 const KeyInfo* FindKeyByName(std::string_view name);
 // The key and shift that type the character `c` on the standard layout, if any.

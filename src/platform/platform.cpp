@@ -1,10 +1,12 @@
-// The event pump, clock, speaker and screen composition of the platform services.
+// The event pump and its rest policy, clock, speaker and screen composition of the platform
+// services.
 #include "platform/platform.h"
 
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 #include "platform/files.h"
 #include "platform/png_file.h"
@@ -21,12 +23,103 @@ constexpr uint64_t kFrameIntervalMs = 16;  // at most 60 frames a second
 constexpr uint64_t kShortestClickMs = 60;  // a click held for less is held this long
 }  // namespace
 
-Platform::Platform(Backend& b) : backend(b) {
+Platform::Platform(Backend& b, PlatformExtras extras) : backend(b), extras_(std::move(extras)) {
   const LocalDateTime start = b.Now();
+  ClockRead(start);
   random = Random(SeedFrom(start));
-  b.ClockStarted(start);
   fileWriter.SetWaiting(b.ClockIsVirtual() ? WriteWaiting::ForEachWrite
                                            : WriteWaiting::InBackground);
+  // The recording puts the clock the generator was seeded from first, with the time of every
+  // event counted from it.
+  if (extras_.recorder) extras_.recorder->Start(start, b.TicksMs());
+}
+
+int Platform::Finish() {
+  return extras_.recorder && !extras_.recorder->Finish() ? kDosWriteFault : 0;
+}
+
+void Platform::ClockRead(const LocalDateTime& t) {
+  // The tick counter truncates: one millisecond more makes sure the hundredth has ended.
+  const int toNextUs = 10'000 - std::clamp(t.microsInHundredth, 0, 9'999);
+  if (clockRead_) earlierWantedMs_ = std::min(earlierWantedMs_, lastWantedMs_);
+  readingEndMs_ = backend.TicksMs() + static_cast<uint64_t>((toNextUs + 999) / 1000) + 1;
+  lastWantedMs_ = readingEndMs_;
+  clockRead_ = true;
+  KeptTime();
+}
+
+void Platform::KeptTime() {
+  pollsSinceTime_ = 0;
+}
+
+void Platform::ClockWantedIn(int hundredths) {
+  if (!clockRead_) return;
+  if (hundredths == Backend::kNoClockWanted)
+    lastWantedMs_ = Backend::kNoWake;
+  else if (hundredths > 1)
+    lastWantedMs_ = readingEndMs_ + static_cast<uint64_t>(hundredths - 1) * 10;
+}
+
+uint64_t Platform::ClockNeededAtMs() const {
+  return clockRead_ ? std::min(earlierWantedMs_, lastWantedMs_) : Backend::kNoWake;
+}
+
+void Platform::RestIfIdle(PollKind kind, uint64_t wakeMs) {
+  const uint64_t now = backend.TicksMs();
+  const PollKind previous = lastKind_;
+  lastKind_ = kind;
+  if (!events_.empty()) {
+    // Input came: the program has something to do before it can be idle again.
+    clockRead_ = false;
+    earlierWantedMs_ = Backend::kNoWake;
+    pollsSinceTime_ = 0;
+    lastPollMs_ = now;
+    return;
+  }
+  if (kind == PollKind::Time) {
+    // A tight loop of clock reads, with nothing in between, rests a millisecond between reads.
+    if (previous == PollKind::Time && now - lastPollMs_ < 1) Rest(now + 1);
+    lastPollMs_ = backend.TicksMs();
+    return;
+  }
+  // Nothing new on an input poll. A loop that read the clock since it last rested rests only
+  // until the clock it reads next can change (or its own deadline). Any other loop gets a few
+  // quiet polls first, counted from input, a reading or a sleep: some loops look at the input
+  // several times a pass before they read the clock or sleep, and some need a few looks to take
+  // in what came.
+  uint64_t until = std::min(wakeMs, ClockNeededAtMs());
+  if (!clockRead_ && ++pollsSinceTime_ < kPollsBeforeTime) {
+    lastPollMs_ = now;
+    return;
+  }
+  clockRead_ = false;
+  earlierWantedMs_ = Backend::kNoWake;
+  pollsSinceTime_ = 0;
+  if (until > now) Rest(std::min(until, now + kLongestRestMs));
+  lastPollMs_ = backend.TicksMs();
+}
+
+void Platform::Rest(uint64_t untilMs) {
+  backend.Rest(events_, untilMs);
+  // The rest looked at the input as it ended.
+  lookedAtMs_ = backend.TicksMs();
+}
+
+void Platform::TakeIn(std::size_t first) {
+  for (std::size_t i = first; i < events_.size(); ++i) {
+    BackendEvent& e = events_[i];
+    if (e.type == BackendEvent::Type::Shot && e.text.empty()) {
+      // The user's screenshot key: named after the moment, beside the program.
+      std::time_t now = std::time(nullptr);
+      std::tm tm{};
+      localtime_r(&now, &tm);
+      char name[64];
+      std::strftime(name, sizeof name, "-%Y%m%d-%H%M%S.png", &tm);
+      e.text = extras_.shotPrefix + name;
+    }
+    // The event's own time, not the poll's: the waits between events are the user's.
+    if (extras_.recorder) extras_.recorder->Record(e, e.atMs);
+  }
 }
 
 void Platform::Service(PollKind kind) {
@@ -45,8 +138,16 @@ void Platform::Service(PollKind kind) {
         (presentedGraphics_ != graphics.ChangeCount() || presentedMouse_ != mouse.ChangeCount()))
       wake = anyPresent_ ? lastPresentMs_ + kFrameIntervalMs : 0;
     if (!deferred_.empty()) wake = std::min(wake, deferredDueMs_);
-    backend.SetWakeTime(wake);
-    backend.Pump(events_, kind, !keyboard.BufferEmpty());
+    // A pass of a program's loop makes several polls (buttons, keys, the pointer) within
+    // microseconds: in real time, what the first found stands for the others of its millisecond,
+    // each look at the window costing a few system calls.
+    const uint64_t before = backend.TicksMs();
+    if (!backend.InRealTime() || before != lookedAtMs_) {
+      lookedAtMs_ = before;
+      backend.Pump(events_, kind, !keyboard.BufferEmpty());
+    }
+    RestIfIdle(kind, wake);
+    TakeIn(0);
     if (!deferred_.empty()) {
       // New input queues behind what is held back, in its order.
       deferred_.insert(deferred_.end(), events_.begin(), events_.end());
@@ -79,9 +180,13 @@ void Platform::Service(PollKind kind) {
       case BackendEvent::Type::ShiftState:
         keyboard.SetShiftState(e.shift);
         break;
-      case BackendEvent::Type::MouseMoved:
-        mouse.DeviceMoved(e.x, e.y, e.dx, e.dy);
+      case BackendEvent::Type::MouseMoved: {
+        const int dx = e.x - deviceX_, dy = e.y - deviceY_;
+        deviceX_ = e.x;
+        deviceY_ = e.y;
+        mouse.DeviceMoved(e.x, e.y, dx, dy);
         break;
+      }
       case BackendEvent::Type::MouseButton:
         mouse.DeviceButton(e.button, e.down);
         break;
@@ -173,12 +278,14 @@ int Platform::WriteScreenshot(const std::string& path) const {
 TimeOfDay Platform::GetTime() {
   Service(PollKind::Time);
   LocalDateTime t = backend.Now();
+  ClockRead(t);
   return {t.hour, t.minute, t.second, t.hundredths};
 }
 
 CalendarDate Platform::GetDate() {
   Service(PollKind::Time);
   LocalDateTime t = backend.Now();
+  ClockRead(t);
   return {t.year, t.month, t.day, t.weekday};
 }
 
@@ -187,6 +294,7 @@ void Platform::Delay(int ms) {
   // A backend that sleeps in real time ends the sleep early on a stop signal.
   if (ms > 0) backend.Sleep(ms);
   Service(PollKind::Time);
+  KeptTime();
 }
 
 void Platform::WaitRetrace() {
@@ -198,6 +306,7 @@ void Platform::WaitRetrace() {
   uint64_t next = (n * 1000 + 59) / 60;
   backend.Sleep(static_cast<int>(next - now));
   Service(PollKind::Time);
+  KeptTime();
 }
 
 void Platform::Sound(int hertz) {
@@ -209,6 +318,8 @@ void Platform::NoSound() {
 }
 
 void Platform::WarpPointer(int x, int y) {
+  deviceX_ = x;
+  deviceY_ = y;
   backend.WarpPointer(x, y);
 }
 

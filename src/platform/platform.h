@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "platform/latest_file_writer.h"
 #include "platform/mouse.h"
 #include "platform/random.h"
+#include "platform/session_recorder.h"
 
 namespace zr {
 
@@ -25,9 +27,15 @@ struct CalendarDate {
   int weekday = 0;  // 0 = Sunday
 };
 
+// What a program's platform keeps besides its backend, from the launch options.
+struct PlatformExtras {
+  std::unique_ptr<SessionRecorder> recorder;  // --record: the session's input goes there
+  std::string shotPrefix = "ecran";  // the screenshot key writes <prefix>-<date>-<time>.png
+};
+
 class Platform {
  public:
-  explicit Platform(Backend& backend);
+  explicit Platform(Backend& backend, PlatformExtras extras = {});
   Platform(const Platform&) = delete;
   Platform& operator=(const Platform&) = delete;
 
@@ -42,7 +50,7 @@ class Platform {
   LatestFileWriter fileWriter;
 
   // One poll: takes the backend's events into the mouse and keyboard, presents the screen when it
-  // changed (at most every 16 ms), and lets an idle program rest.
+  // changed (at most every 16 ms), and lets an idle program rest (see RestIfIdle).
   void Service(PollKind kind);
   // How many polls Service has taken: a wait tells by it whether its condition polled.
   uint64_t PollCount() const { return polls_; }
@@ -55,7 +63,10 @@ class Platform {
   // A wait loop that just read the time needs its next reading only `hundredths` hundredths of a
   // second later (Backend::kNoClockWanted: not before input), so an idle window can sleep that
   // long.
-  void ClockWantedIn(int hundredths) { backend.ClockWantedIn(hundredths); }
+  void ClockWantedIn(int hundredths);
+  // When the loops that read the clock since the last rest need it again (TicksMs; kNoWake: not
+  // before input); meaningful while a reading is pending.
+  uint64_t ClockNeededAtMs() const;
 
   // Speaker.
   void Sound(int hertz);
@@ -66,6 +77,10 @@ class Platform {
 
   // Moves the real pointer (the SDL window's) to a screen position.
   void WarpPointer(int x, int y);
+
+  // The run is over: closes the recording, if one is made. 0, or kDosWriteFault when it could
+  // not be written whole (said on stderr).
+  int Finish();
 
   // The screen as presented: indices with the pointer drawn over them when it is visible.
   Frame ComposeFrame() const;
@@ -88,6 +103,19 @@ class Platform {
  private:
   void PresentIfDue(bool force);
   void TakeStopSignal();
+  // Notes a clock reading: what it showed cannot change before its hundredth ends.
+  void ClockRead(const LocalDateTime& t);
+  // The running loop read the clock or slept: it keeps time on its passes (see RestIfIdle).
+  void KeptTime();
+  // After a poll that found nothing: a program that read the clock since it last rested may be
+  // waiting for a moment of its own, and rests only until then; one that keeps no time waits for
+  // input alone (or for a held-back frame or event, `wakeMs`).
+  void RestIfIdle(PollKind kind, uint64_t wakeMs);
+  void Rest(uint64_t untilMs);  // the backend's, bounded by the caller
+  // Names the shots the user asked for, works out nothing else: events as they came in.
+  void TakeIn(std::size_t first);
+
+  PlatformExtras extras_;
 
   bool stopping_ = false;  // StopForSignal runs: polls take nothing in any more
   uint64_t polls_ = 0;     // calls of Service
@@ -102,6 +130,22 @@ class Platform {
   uint64_t presentedMouse_ = ~0ULL;     // mouse change count last presented
   uint64_t lastPresentMs_ = 0;          // when the last frame went out
   bool anyPresent_ = false;             // a first frame went out
+  int deviceX_ = 320, deviceY_ = 240;   // where the device was last seen or put
+
+  // The rest policy (see RestIfIdle).
+  uint64_t lookedAtMs_ = Backend::kNoWake;  // when the backend's input was last looked at
+  uint64_t lastPollMs_ = 0;                 // when the previous poll ended
+  PollKind lastKind_ = PollKind::Input;     // of the previous poll
+  bool clockRead_ = false;                  // the program read the clock since it last rested
+  uint64_t readingEndMs_ = 0;               // when the hundredth of the last reading ends (ticks)
+  uint64_t lastWantedMs_ = 0;               // when the last reading's loop wants the clock again
+  uint64_t earlierWantedMs_ = Backend::kNoWake;  // the same for the readings before it
+  int pollsSinceTime_ = 0;  // quiet input polls since input, a reading or a sleep
+  // Quiet input polls a loop gets, after input, a reading or a sleep, before it rests.
+  static constexpr int kPollsBeforeTime = 32;
+  // A signal does not wake every backend's wait: a rest is cut into slices short enough for the
+  // program to look at the stop signals within a second.
+  static constexpr uint64_t kLongestRestMs = 250;
 };
 
 // Waits until `done()` holds: the one wait of the programs. The condition's own looks at the

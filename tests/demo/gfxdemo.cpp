@@ -123,7 +123,7 @@ int Main(int argc, char** argv) {
   }
   OpenedBackend opened = TryOpenBackend(options, "ZERUROZOD - test graphique", "gfxdemo");
   if (!opened.backend) return opened.status;
-  Platform p(*opened.backend);
+  Platform p(*opened.backend, std::move(opened.extras));
   Graphics& g = p.graphics;
   g.InitGraph();
   g.SetFillStyle(FillStyle::Solid, 8);

@@ -47,8 +47,9 @@ BACKENDS = {"platform/sdl", "platform/headless"}
 # The libraries a backend wraps belong to it: <SDL.h> is the SDL backend's.
 BACKEND_LIBRARY = re.compile(r"^SDL2?[/_.]")
 BACKEND_OPENERS = {
-    # Chooses the headless or the SDL backend from the launch options, for both programs.
-    "platform/sdl/open_backend.cpp": {"platform/headless"},
+    # The table of backends: chooses the headless, the SDL or the null backend from the launch
+    # options, for both programs (built into the backends' library).
+    "platform/open_backend.cpp": {"platform/headless", "platform/sdl"},
     # A program's main run at build time: it draws the icon on a headless screen of its own.
     "title/icon/make_icon.cpp": {"platform/headless"},
 }

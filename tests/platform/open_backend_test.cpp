@@ -88,5 +88,26 @@ TEST(OpenBackend, NoDisplayIsRefusedWithTheReason) {
   EXPECT_EQ(chosen, 99) << chosenSaid;
 }
 
+// The table of backends: a script chooses the headless one, else the window; the null one opens
+// by its name only; a name the table does not hold opens nothing, and says so.
+TEST(OpenBackend, TheTableChoosesAndOpensByName) {
+  EXPECT_EQ(BackendFor(Parse({"--script", "run.txt"})), "headless");
+  EXPECT_EQ(BackendFor(Parse({})), "sdl");
+  OpenedBackend null = OpenBackendNamed("null", Parse({}), "test", "shot");
+  ASSERT_TRUE(null.backend);
+  EXPECT_FALSE(null.backend->ShowsFrames());
+  EXPECT_EQ(null.extras.shotPrefix, "shot");
+  {
+    Platform platform(*null.backend, std::move(null.extras));
+    platform.Service(PollKind::Input);
+    EXPECT_EQ(platform.Finish(), 0);
+  }
+  testing::internal::CaptureStderr();
+  OpenedBackend none = OpenBackendNamed("teletype", LaunchOptions{}, "test", "shot");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "no backend named teletype\n");
+  EXPECT_FALSE(none.backend);
+  EXPECT_EQ(none.status, 2);
+}
+
 }  // namespace
 }  // namespace zr

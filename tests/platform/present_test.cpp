@@ -1,43 +1,26 @@
 // What the platform hands a window backend: frames only when the screen changed, at most one
 // every 16 ms, and the moment a held-back frame falls due; and how it takes a window's input.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <string>
+
+#include "platform/null_backend.h"
 #include "platform/platform.h"
 
 namespace zr {
 namespace {
 
 // A window backend on a hand-driven clock that records what it is given.
-class RecordingBackend final : public Backend, public ConsoleDevice {
+class RecordingBackend final : public NullBackend {
  public:
-  void Pump(std::vector<BackendEvent>& events, PollKind, bool) override {
-    wakes.push_back(wake_);
-    events.insert(events.end(), input.begin(), input.end());
-    input.clear();
-  }
-  void SetWakeTime(uint64_t ticksMs) override { wake_ = ticksMs; }
-  bool ShowsFrames() const override { return true; }
+  RecordingBackend() : NullBackend(/*showsFrames=*/true) {}
   void Present(const Frame& frame) override { frames.push_back(frame); }
-  uint64_t TicksMs() override { return nowMs; }
-  bool ClockIsVirtual() const override { return true; }
-  LocalDateTime Now() override { return {}; }
-  void Sleep(int ms) override { nowMs += static_cast<uint64_t>(ms); }
-  void Tone(int) override {}
-  void WarpPointer(int, int) override {}
-  ConsoleDevice& Console() override { return *this; }
-  void Write(const std::string&) override {}
-  bool ReadLine(std::string&) override { return false; }
-  bool KeyPressed() override { return false; }
-  int ReadKey() override { return -1; }
-  void DiscardPendingKeys() override {}
+  void Rest(std::vector<BackendEvent>&, uint64_t untilMs) override { rests.push_back(untilMs); }
 
-  uint64_t nowMs = 1000;            // the clock
-  std::vector<Frame> frames;        // presented, in order
-  std::vector<uint64_t> wakes;      // the wake time in force at each Pump
-  std::vector<BackendEvent> input;  // given by the next Pump
-
- private:
-  uint64_t wake_ = kNoWake;
+  std::vector<Frame> frames;    // presented, in order
+  std::vector<uint64_t> rests;  // the end of each rest asked for
 };
 
 TEST(Present, ChangedScreensGoOutAtTheFrameRateAndTheHeldBackOneIsWokenFor) {
@@ -46,25 +29,30 @@ TEST(Present, ChangedScreensGoOutAtTheFrameRateAndTheHeldBackOneIsWokenFor) {
   p.graphics.InitGraph();
   p.Service(PollKind::Input);
   ASSERT_EQ(b.frames.size(), 1u);
-  EXPECT_EQ(b.wakes.back(), 0u);  // the first frame is due at once
+  EXPECT_TRUE(b.rests.empty());  // the first frame is due at once
 
-  // Nothing changed: no frame, and no reason to wake.
+  // Nothing changed: no frame, and no reason to wake but the stop signals' look (once the quiet
+  // polls a loop gets have passed).
+  const auto quiet = [&p] {
+    for (int i = 0; i < 32; ++i) p.Service(PollKind::Input);
+  };
   b.nowMs += 5;
-  p.Service(PollKind::Input);
+  quiet();
   EXPECT_EQ(b.frames.size(), 1u);
-  EXPECT_EQ(b.wakes.back(), Backend::kNoWake);
+  ASSERT_EQ(b.rests.size(), 1u);
+  EXPECT_EQ(b.rests.back(), 1005u + 250u);
 
   // A change 5 ms after a frame is held back, and the rest ends when it is due.
   p.graphics.PutPixel(10, 10, 4);
-  p.Service(PollKind::Input);
+  quiet();
   EXPECT_EQ(b.frames.size(), 1u);
-  EXPECT_EQ(b.wakes.back(), 1016u);
+  EXPECT_EQ(b.rests.back(), 1016u);
   b.nowMs = 1016;
   p.Service(PollKind::Input);
   ASSERT_EQ(b.frames.size(), 2u);
   EXPECT_EQ(b.frames.back().pixels[10 * kScreenWidth + 10], 4);
-  p.Service(PollKind::Input);
-  EXPECT_EQ(b.wakes.back(), Backend::kNoWake);
+  quiet();
+  EXPECT_EQ(b.rests.back(), 1016u + 250u);
 }
 
 // A click shorter than 60 ms (a tap on a touch pad comes down and up in one poll) is seen held
@@ -91,7 +79,9 @@ TEST(WindowInput, AClickWithinOnePollIsSeenHeldForAShortClick) {
   b.nowMs += 59;
   p.mouse.GetState(x, y, held);
   EXPECT_EQ(held, kMouseLeft) << "still within the hold";
-  EXPECT_EQ(b.wakes.back(), 1060u) << "the poll rests no longer than the hold";
+  for (int i = 0; i < 32; ++i) p.mouse.GetState(x, y, held);
+  ASSERT_FALSE(b.rests.empty());
+  EXPECT_EQ(b.rests.back(), 1060u) << "the poll rests no longer than the hold";
   EXPECT_TRUE(p.keyboard.BufferEmpty()) << "the key came after the release";
   b.nowMs += 1;
   p.mouse.GetState(x, y, held);
@@ -115,6 +105,33 @@ TEST(WindowInput, AClickWithinOnePollIsSeenHeldForAShortClick) {
   b.input = {button(kMouseRight, false)};
   p.mouse.GetState(x, y, held);
   EXPECT_EQ(held, 0);
+}
+
+// The window's shot key asks for a shot; the platform names it after the program and the moment,
+// and writes it.
+TEST(WindowInput, TheShotKeyIsNamedAfterTheProgramAndTheMoment) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("zr-shot-key-" + std::to_string(getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  RecordingBackend b;
+  PlatformExtras extras;
+  extras.shotPrefix = (dir / "planovia").string();
+  Platform p(b, std::move(extras));
+  p.graphics.InitGraph();
+  BackendEvent shot;
+  shot.type = BackendEvent::Type::Shot;
+  b.input = {shot};
+  p.Service(PollKind::Input);
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(dir))
+    names.push_back(e.path().filename());
+  ASSERT_EQ(names.size(), 1u);
+  // planovia-YYYYMMDD-HHMMSS.png
+  EXPECT_EQ(names[0].size(), std::string("planovia-20260105-090000.png").size()) << names[0];
+  EXPECT_EQ(names[0].rfind("planovia-20", 0), 0u) << names[0];
+  EXPECT_EQ(names[0].substr(names[0].size() - 4), ".png");
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

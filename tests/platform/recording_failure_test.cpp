@@ -41,7 +41,7 @@ TEST(RecordingFailure, AFullDeviceIsRefusedBeforeTheSession) {
 }
 
 // The file may grow to 300 bytes only: the first lines go in, the pointer moves that follow do
-// not. Each write is checked, the first failure is said once, and the backend's status says it.
+// not. Each write is checked, the first failure is said once, and the platform's status says it.
 TEST(RecordingFailure, ADiskThatFillsIsSaidOnceAndFailsTheRun) {
   const fs::path dir = fs::temp_directory_path() / ("zr-record-full-" + std::to_string(getpid()));
   fs::remove_all(dir);
@@ -58,22 +58,23 @@ TEST(RecordingFailure, ADiskThatFillsIsSaidOnceAndFailsTheRun) {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         SdlOptions options;
         options.scale = 1;
-        options.recordPath = script.string();
         std::string error;
         std::unique_ptr<SdlBackend> backend = SdlBackend::Open(options, error);
         if (!backend) return 10;
-        {
-          Platform platform(*backend);
-          for (int i = 0; i < 60; ++i) {
-            SDL_Event e{};
-            e.type = SDL_MOUSEMOTION;
-            e.motion.x = 100 + i;
-            e.motion.y = 200;
-            SDL_PushEvent(&e);
-            platform.Service(PollKind::Input);
-          }
+        PlatformExtras extras;
+        extras.recorder = SessionRecorder::Open(script.string(), error);
+        if (!extras.recorder) return 11;
+        Platform platform(*backend, std::move(extras));
+        for (int i = 0; i < 60; ++i) {
+          SDL_Event e{};
+          e.type = SDL_MOUSEMOTION;
+          e.motion.x = 100 + i;
+          e.motion.y = 200;
+          SDL_PushEvent(&e);
+          SDL_Delay(1);  // the polls of one millisecond look at the window once
+          platform.Service(PollKind::Input);
         }
-        return backend->Finish();
+        return platform.Finish();
       },
       30.0);
   EXPECT_EQ(status, kDosWriteFault);

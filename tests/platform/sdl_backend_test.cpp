@@ -82,7 +82,7 @@ TEST_F(SdlBackendTest, ScreenshotAndCloseAreRequestsNotKeys) {
   backend_->Pump(events, PollKind::Time, false);
   ASSERT_EQ(events.size(), 2u);
   EXPECT_EQ(events[0].type, BackendEvent::Type::Shot);
-  EXPECT_EQ(events[0].text.rfind("ecran-", 0), 0u) << events[0].text;
+  EXPECT_EQ(events[0].text, "") << "the platform names the shot";
   EXPECT_EQ(events[1].type, BackendEvent::Type::Quit);
 }
 
@@ -130,26 +130,20 @@ TEST_F(SdlBackendTest, FullscreenCentresTheWholeScalePictureAndPointerPositionsF
   EXPECT_EQ(moves, want);
 }
 
-// Milliseconds one input poll takes, on SDL's clock.
-uint64_t TimedInputPoll(SdlBackend& b, std::vector<BackendEvent>& events) {
-  const uint64_t start = SDL_GetTicks64();
-  b.Pump(events, PollKind::Input, false);
-  return SDL_GetTicks64() - start;
-}
-
-TEST_F(SdlBackendTest, AnIdleInputPollRestsUntilTheWakeTimeOrInput) {
+TEST_F(SdlBackendTest, ARestEndsAtItsTimeOrWithInput) {
   std::vector<BackendEvent> events;
-  // A program that has not read the clock: a few quiet polls return at once, then one rests
-  // until the wake time the platform gave.
   backend_->Pump(events, PollKind::Time, false);  // what the window said at its opening
-  backend_->SetWakeTime(SDL_GetTicks64() + 120);
-  uint64_t quick = 0;
-  for (int i = 0; i < 31; ++i) quick += TimedInputPoll(*backend_, events);
-  EXPECT_LT(quick, 100u);
-  EXPECT_GE(TimedInputPoll(*backend_, events), 100u);
+  events.clear();
+  uint64_t start = SDL_GetTicks64();
+  backend_->Rest(events, start + 120);
+  EXPECT_GE(SDL_GetTicks64() - start, 120u);
+  EXPECT_TRUE(events.empty());
+  // A polling pass gives nothing and never waits.
+  start = SDL_GetTicks64();
+  for (int i = 0; i < 10; ++i) backend_->Pump(events, PollKind::Input, false);
+  EXPECT_LT(SDL_GetTicks64() - start, 50u);
 
-  // Input ends a rest that has no wake time.
-  backend_->SetWakeTime(Backend::kNoWake);
+  // Input ends a long rest, and comes with it.
   SDL_TimerID timer = SDL_AddTimer(
       60,
       [](Uint32, void*) -> Uint32 {
@@ -159,40 +153,12 @@ TEST_F(SdlBackendTest, AnIdleInputPollRestsUntilTheWakeTimeOrInput) {
         return 0;
       },
       nullptr);
-  events.clear();
-  for (int i = 0; i < 32 && events.empty(); ++i) backend_->Pump(events, PollKind::Input, false);
+  start = SDL_GetTicks64();
+  backend_->Rest(events, start + 5000);
   SDL_RemoveTimer(timer);
+  EXPECT_LT(SDL_GetTicks64() - start, 2000u);
   ASSERT_EQ(events.size(), 1u);
   EXPECT_EQ(events[0].type, BackendEvent::Type::Quit);
-}
-
-TEST_F(SdlBackendTest, AProgramWatchingTheClockRestsUntilItCanChangeOrItsOwnDeadline) {
-  std::vector<BackendEvent> events;
-  backend_->Pump(events, PollKind::Time, false);  // what the window said at its opening
-  events.clear();
-  backend_->SetWakeTime(Backend::kNoWake);
-  // No hint: one rest, and the next reading shows another hundredth.
-  for (int i = 0; i < 5; ++i) {
-    const LocalDateTime before = backend_->Now();
-    backend_->Pump(events, PollKind::Input, false);
-    const LocalDateTime after = backend_->Now();
-    EXPECT_NE(before.hundredths + 100 * before.second, after.hundredths + 100 * after.second);
-  }
-  // The loop needs the clock only 20 hundredths later.
-  backend_->Pump(events, PollKind::Input, false);  // the rest after the last reading above
-  backend_->Now();
-  backend_->ClockWantedIn(20);
-  EXPECT_GE(TimedInputPoll(*backend_, events), 185u);
-  // Two readings in one pass: the earlier one's need is kept.
-  backend_->SetWakeTime(SDL_GetTicks64() + 2000);
-  backend_->Now();
-  backend_->ClockWantedIn(5);
-  backend_->Now();
-  backend_->ClockWantedIn(Backend::kNoClockWanted);
-  const uint64_t rest = TimedInputPoll(*backend_, events);
-  EXPECT_GE(rest, 35u);
-  EXPECT_LT(rest, 1500u);
-  EXPECT_TRUE(events.empty());
 }
 
 }  // namespace

@@ -104,15 +104,22 @@ TEST_F(SessionReplayTest, ARecordedSessionReplaysToTheSameScreen) {
   {
     SdlOptions options;
     options.scale = 1;
-    options.shotPrefix = (dir_ / "window" / "ecran").string();
-    options.recordPath = script.string();
     std::string error;
     std::unique_ptr<SdlBackend> backend = SdlBackend::Open(options, error);
     ASSERT_TRUE(backend) << error;
-    Platform platform(*backend);
+    PlatformExtras extras;
+    extras.shotPrefix = (dir_ / "window" / "ecran").string();
+    extras.recorder = SessionRecorder::Open(script.string(), error);
+    ASSERT_TRUE(extras.recorder) << error;
+    Platform platform(*backend, std::move(extras));
     Program program(platform);
+    // A few passes of the program, paced as a program's animation is: a loop that only waits
+    // for input would rest at each quiet poll.
     auto settle = [&] {
-      for (int i = 0; i < 5; ++i) program.Step();
+      for (int i = 0; i < 5; ++i) {
+        program.Step();
+        platform.Delay(2);
+      }
     };
     // Letters from the layout, Shift held for a capital, a Ctrl stroke, grey and keypad keys
     // with Num Lock, a function key; the pointer moved and both buttons. (A character no key

@@ -90,6 +90,7 @@ LocalDateTime HeadlessBackend::Now() {
   t.minute = inDay / 60 % 60;
   t.second = inDay % 60;
   t.hundredths = static_cast<int>(totalMs % 1000 / 10);
+  t.microsInHundredth = static_cast<int>(totalMs % 10 * 1000 + nowUs_ % 1000);
   return t;
 }
 
@@ -100,11 +101,6 @@ void HeadlessBackend::Sleep(int ms) {
 void HeadlessBackend::Tone(int hertz) {
   if (tones_.empty() ? hertz != 0 : tones_.back().second != hertz)
     tones_.emplace_back(nowUs_ / 1000, hertz);
-}
-
-void HeadlessBackend::WarpPointer(int x, int y) {
-  pointerX_ = x;
-  pointerY_ = y;
 }
 
 void HeadlessBackend::ScriptEnded() {
@@ -190,10 +186,6 @@ void HeadlessBackend::Issue(const ScriptStep& step, std::vector<BackendEvent>& e
       e.type = BackendEvent::Type::MouseMoved;
       e.x = step.x;
       e.y = step.y;
-      e.dx = step.x - pointerX_;
-      e.dy = step.y - pointerY_;
-      pointerX_ = step.x;
-      pointerY_ = step.y;
       events.push_back(e);
       return;
     case ScriptStep::Type::Press:
@@ -237,6 +229,13 @@ void HeadlessBackend::Hold(const ScriptStep& step) {
 }
 
 void HeadlessBackend::Pump(std::vector<BackendEvent>& events, PollKind kind, bool keysWaiting) {
+  const std::size_t first = events.size();
+  PumpScript(events, kind, keysWaiting);
+  for (std::size_t i = first; i < events.size(); ++i) events[i].atMs = nowUs_ / 1000;
+}
+
+void HeadlessBackend::PumpScript(std::vector<BackendEvent>& events, PollKind kind,
+                                 bool keysWaiting) {
   nowUs_ += kind == PollKind::Input ? kInputPollUs : kTimePollUs;
   Repeat(events);
   if (kind != PollKind::Input) return;

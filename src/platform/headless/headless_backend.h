@@ -26,7 +26,7 @@ class HeadlessBackend final : public Backend, public ConsoleDevice {
   LocalDateTime Now() override;
   void Sleep(int ms) override;
   void Tone(int hertz) override;
-  void WarpPointer(int x, int y) override;
+  void WarpPointer(int, int) override {}  // the script's moves say where the pointer is
   ConsoleDevice& Console() override { return *this; }
 
   void Write(const std::string& utf8) override;
@@ -50,6 +50,8 @@ class HeadlessBackend final : public Backend, public ConsoleDevice {
   static constexpr uint64_t kEndGraceUs = 5'000'000;
 
  private:
+  // Pump without the events' times.
+  void PumpScript(std::vector<BackendEvent>& events, PollKind kind, bool keysWaiting);
   void Issue(const ScriptStep& step, std::vector<BackendEvent>& events);
   void Repeat(std::vector<BackendEvent>& events);
   [[noreturn]] void ScriptEnded();
@@ -72,7 +74,6 @@ class HeadlessBackend final : public Backend, public ConsoleDevice {
   uint8_t shift_ = 0;                            // modifiers held, Num Lock
   const KeyInfo* held_ = nullptr;                // a non-modifier key held down (auto-repeat)
   uint64_t nextRepeatUs_ = 0;                    // when the held key repeats next
-  int pointerX_ = 320, pointerY_ = 240;          // where the virtual device is
   std::vector<std::pair<uint64_t, int>> tones_;  // see Tones
   int pendingScan_ = -1;                         // console ReadKey: scan code after a 0
   Refill refill_;                                // see SetRefill

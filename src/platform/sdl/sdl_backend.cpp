@@ -17,98 +17,6 @@ namespace zr {
 
 namespace {
 
-// The key of the standard layout at an SDL scan code position.
-const KeyInfo* KeyAt(SDL_Scancode sc) {
-  switch (sc) {
-    case SDL_SCANCODE_ESCAPE:
-      return FindKeyByName("Esc");
-    case SDL_SCANCODE_RETURN:
-      return FindKeyByName("Enter");
-    case SDL_SCANCODE_KP_ENTER:
-      return FindKeyByName("KPEnter");
-    case SDL_SCANCODE_BACKSPACE:
-      return FindKeyByName("Backspace");
-    case SDL_SCANCODE_TAB:
-      return FindKeyByName("Tab");
-    case SDL_SCANCODE_SPACE:
-      return FindKeyByName("Space");
-    case SDL_SCANCODE_MINUS:
-      return FindKeyByName("-");
-    case SDL_SCANCODE_EQUALS:
-      return FindKeyByName("=");
-    case SDL_SCANCODE_LEFTBRACKET:
-      return FindKeyByName("[");
-    case SDL_SCANCODE_RIGHTBRACKET:
-      return FindKeyByName("]");
-    case SDL_SCANCODE_BACKSLASH:
-      return FindKeyByName("\\");
-    case SDL_SCANCODE_SEMICOLON:
-      return FindKeyByName(";");
-    case SDL_SCANCODE_APOSTROPHE:
-      return FindKeyByName("'");
-    case SDL_SCANCODE_GRAVE:
-      return FindKeyByName("`");
-    case SDL_SCANCODE_COMMA:
-      return FindKeyByName(",");
-    case SDL_SCANCODE_PERIOD:
-      return FindKeyByName(".");
-    case SDL_SCANCODE_SLASH:
-      return FindKeyByName("/");
-    case SDL_SCANCODE_HOME:
-      return FindKeyByName("Home");
-    case SDL_SCANCODE_END:
-      return FindKeyByName("End");
-    case SDL_SCANCODE_PAGEUP:
-      return FindKeyByName("PgUp");
-    case SDL_SCANCODE_PAGEDOWN:
-      return FindKeyByName("PgDn");
-    case SDL_SCANCODE_UP:
-      return FindKeyByName("Up");
-    case SDL_SCANCODE_DOWN:
-      return FindKeyByName("Down");
-    case SDL_SCANCODE_LEFT:
-      return FindKeyByName("Left");
-    case SDL_SCANCODE_RIGHT:
-      return FindKeyByName("Right");
-    case SDL_SCANCODE_INSERT:
-      return FindKeyByName("Ins");
-    case SDL_SCANCODE_DELETE:
-      return FindKeyByName("Del");
-    case SDL_SCANCODE_KP_0:
-      return FindKeyByName("KP0");
-    case SDL_SCANCODE_KP_PERIOD:
-      return FindKeyByName("KP.");
-    case SDL_SCANCODE_KP_PLUS:
-      return FindKeyByName("KP+");
-    case SDL_SCANCODE_KP_MINUS:
-      return FindKeyByName("KP-");
-    case SDL_SCANCODE_KP_MULTIPLY:
-      return FindKeyByName("KP*");
-    case SDL_SCANCODE_KP_DIVIDE:
-      return FindKeyByName("KP/");
-    default:
-      break;
-  }
-  if (sc >= SDL_SCANCODE_A && sc <= SDL_SCANCODE_Z) {
-    const char name[2] = {static_cast<char>('a' + (sc - SDL_SCANCODE_A)), 0};
-    return FindKeyByName(name);
-  }
-  if (sc >= SDL_SCANCODE_1 && sc <= SDL_SCANCODE_0) {
-    const char name[2] = {
-        sc == SDL_SCANCODE_0 ? '0' : static_cast<char>('1' + (sc - SDL_SCANCODE_1)), 0};
-    return FindKeyByName(name);
-  }
-  if (sc >= SDL_SCANCODE_KP_1 && sc <= SDL_SCANCODE_KP_9) {
-    const char name[4] = {'K', 'P', static_cast<char>('1' + (sc - SDL_SCANCODE_KP_1)), 0};
-    return FindKeyByName(name);
-  }
-  if (sc >= SDL_SCANCODE_F1 && sc <= SDL_SCANCODE_F12) {
-    std::string name = "F" + std::to_string(1 + (sc - SDL_SCANCODE_F1));
-    return FindKeyByName(name);
-  }
-  return nullptr;
-}
-
 int FloorDiv(int a, int b) {
   return a >= 0 ? a / b : -((-a + b - 1) / b);
 }
@@ -167,10 +75,6 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const SdlOptions& options, std::str
   SDL_StartTextInput();
   // The audio device opens with the first tone (see SdlSpeaker), not before the first frame.
   b->shift_ = ShiftFromMods(SDL_GetModState());
-  if (!options.recordPath.empty()) {
-    b->recorder_ = SessionRecorder::Open(options.recordPath, error);
-    if (!b->recorder_) return nullptr;
-  }
   return b;
 }
 
@@ -180,17 +84,8 @@ SdlBackend::~SdlBackend() {
   SDL_Quit();
 }
 
-int SdlBackend::Finish() {
-  return recorder_ && !recorder_->Finish() ? kDosWriteFault : 0;
-}
-
 void SdlBackend::Tone(int hertz) {
   speaker_->Tone(hertz);
-}
-
-void SdlBackend::ClockStarted(const LocalDateTime& t) {
-  // Event timestamps are SDL's ticks: the recording counts from the ticks of this moment.
-  if (recorder_) recorder_->Start(t, SDL_GetTicks());
 }
 
 LocalDateTime SdlBackend::Now() {
@@ -207,22 +102,8 @@ LocalDateTime SdlBackend::Now() {
   t.minute = tm.tm_min;
   t.second = tm.tm_sec;
   t.hundredths = static_cast<int>(ts.tv_nsec / 10'000'000);
-  // The moment this reading's hundredth ends: what the program saw cannot change before then.
-  const long toNext = 10'000'000 - ts.tv_nsec % 10'000'000;  // nanoseconds
-  if (clockRead_) earlierWantedMs_ = std::min(earlierWantedMs_, lastWantedMs_);
-  // The tick counter truncates: one millisecond more makes sure the hundredth has ended.
-  readingEndMs_ = SDL_GetTicks64() + static_cast<uint64_t>((toNext + 999'999) / 1'000'000) + 1;
-  lastWantedMs_ = readingEndMs_;
-  clockRead_ = true;
+  t.microsInHundredth = static_cast<int>(ts.tv_nsec % 10'000'000 / 1000);
   return t;
-}
-
-void SdlBackend::ClockWantedIn(int hundredths) {
-  if (!clockRead_) return;
-  if (hundredths == kNoClockWanted)
-    lastWantedMs_ = kNoWake;
-  else if (hundredths > 1)
-    lastWantedMs_ = readingEndMs_ + static_cast<uint64_t>(hundredths - 1) * 10;
 }
 
 void SdlBackend::Sleep(int ms) {
@@ -237,8 +118,6 @@ void SdlBackend::Sleep(int ms) {
 }
 
 void SdlBackend::WarpPointer(int x, int y) {
-  lastX_ = x;
-  lastY_ = y;
   if (SDL_GetMouseFocus() != window_) return;
   const PictureLayout& l = picture_.Layout();
   SDL_WarpMouseInWindow(window_, l.left + x * l.scale + l.scale / 2,
@@ -279,28 +158,10 @@ void SdlBackend::Translate(const SDL_Event& e, std::vector<BackendEvent>& events
       return;
     case SDL_KEYDOWN: {
       shift_ = ShiftFromMods(static_cast<SDL_Keymod>(e.key.keysym.mod));
-      const SDL_Scancode sc = e.key.keysym.scancode;
-      const bool alt = shift_ & kShiftAlt;
       expectText_ = false;
       swallowText_ = false;
-      if (sc == SDL_SCANCODE_F11 || (alt && sc == SDL_SCANCODE_RETURN)) {
-        if (!e.key.repeat) ToggleFullscreen();
-        return;
-      }
-      if (sc == SDL_SCANCODE_F12) {
-        if (e.key.repeat) return;
-        std::time_t now = std::time(nullptr);
-        std::tm tm{};
-        localtime_r(&now, &tm);
-        char name[64];
-        std::strftime(name, sizeof name, "-%Y%m%d-%H%M%S.png", &tm);
-        out.type = BackendEvent::Type::Shot;
-        out.text = options_.shotPrefix + name;
-        events.push_back(out);
-        return;
-      }
-      const KeyInfo* key = KeyAt(sc);
-      if (!key) {
+      const KeyInfo* key = FindKeyByUsage(e.key.keysym.scancode);
+      if (!key || IsModifierKey(*key)) {
         // Modifiers and keys of no meaning here only change the shift state.
         out.type = BackendEvent::Type::ShiftState;
         out.shift = shift_;
@@ -351,10 +212,6 @@ void SdlBackend::Translate(const SDL_Event& e, std::vector<BackendEvent>& events
       out.type = BackendEvent::Type::MouseMoved;
       out.x = std::clamp(FloorDiv(e.motion.x - l.left, l.scale), 0, kScreenWidth - 1);
       out.y = std::clamp(FloorDiv(e.motion.y - l.top, l.scale), 0, kScreenHeight - 1);
-      out.dx = out.x - lastX_;
-      out.dy = out.y - lastY_;
-      lastX_ = out.x;
-      lastY_ = out.y;
       events.push_back(out);
       return;
     }
@@ -372,61 +229,50 @@ void SdlBackend::Translate(const SDL_Event& e, std::vector<BackendEvent>& events
   }
 }
 
-void SdlBackend::TranslateAndRecord(const SDL_Event& e, std::vector<BackendEvent>& events) {
-  const std::size_t first = events.size();
-  Translate(e, events);
-  if (!recorder_) return;
-  // The event's own time, not the poll's: the waits between events are the user's.
-  for (std::size_t i = first; i < events.size(); ++i)
-    recorder_->Record(events[i], e.common.timestamp);
+bool SdlBackend::WindowKey(const SDL_Event& e, std::vector<BackendEvent>& events) {
+  if (e.type != SDL_KEYDOWN) return false;
+  const SDL_Scancode sc = e.key.keysym.scancode;
+  const bool alt = (e.key.keysym.mod & KMOD_ALT) != 0;
+  if (sc == SDL_SCANCODE_F11 || (alt && sc == SDL_SCANCODE_RETURN)) {
+    shift_ = ShiftFromMods(static_cast<SDL_Keymod>(e.key.keysym.mod));
+    expectText_ = false;
+    swallowText_ = false;
+    if (!e.key.repeat) ToggleFullscreen();
+    return true;
+  }
+  if (sc != SDL_SCANCODE_F12) return false;
+  shift_ = ShiftFromMods(static_cast<SDL_Keymod>(e.key.keysym.mod));
+  expectText_ = false;
+  swallowText_ = false;
+  if (!e.key.repeat) {
+    // A request for a shot, which the platform names.
+    BackendEvent out;
+    out.type = BackendEvent::Type::Shot;
+    out.atMs = e.common.timestamp;
+    events.push_back(out);
+  }
+  return true;
 }
 
-void SdlBackend::Pump(std::vector<BackendEvent>& events, PollKind kind, bool) {
+void SdlBackend::Take(const SDL_Event& e, std::vector<BackendEvent>& events) {
+  if (WindowKey(e, events)) return;
+  const std::size_t first = events.size();
+  Translate(e, events);
+  for (std::size_t i = first; i < events.size(); ++i) events[i].atMs = e.common.timestamp;
+}
+
+void SdlBackend::Pump(std::vector<BackendEvent>& events, PollKind, bool) {
   ShowWindow();
   SDL_Event e;
-  bool any = false;
-  while (SDL_PollEvent(&e)) {
-    any = true;
-    TranslateAndRecord(e, events);
-  }
-  if (any) {
-    lastKind_ = kind;
-    // Input came: the program has something to do before it can be idle again.
-    clockRead_ = false;
-    earlierWantedMs_ = kNoWake;
-    quietPolls_ = 0;
-    lastPumpMs_ = SDL_GetTicks64();
-    return;
-  }
+  while (SDL_PollEvent(&e)) Take(e, events);
+}
+
+void SdlBackend::Rest(std::vector<BackendEvent>& events, uint64_t untilMs) {
   const uint64_t now = SDL_GetTicks64();
-  if (kind == PollKind::Time) {
-    // A tight loop of clock reads, with nothing in between, rests a millisecond between reads.
-    if (lastKind_ == PollKind::Time && now - lastPumpMs_ < 1) SDL_Delay(1);
-    lastKind_ = kind;
-    lastPumpMs_ = SDL_GetTicks64();
-    return;
-  }
-  lastKind_ = kind;
-  // Nothing new on an input poll. A program that read the clock since it last rested may be
-  // waiting for a moment of its own: it rests only until the clock it reads next changes. One that
-  // has not looked at the clock for a while waits for input alone (or for a held-back frame).
-  uint64_t until = wakeMs_;
-  if (clockRead_) {
-    until = std::min({until, earlierWantedMs_, lastWantedMs_});
-  } else if (++quietPolls_ < kQuietPollsBeforeRest) {
-    lastPumpMs_ = now;
-    return;
-  }
-  clockRead_ = false;
-  earlierWantedMs_ = kNoWake;
-  quietPolls_ = 0;
-  if (until > now) {
-    // A signal does not wake SDL's wait on every driver: the rest is cut into slices short
-    // enough for the program to look at the stop signals within a second.
-    const int timeout = static_cast<int>(std::min<uint64_t>(until - now, kLongestRestMs));
-    if (SDL_WaitEventTimeout(&e, timeout)) TranslateAndRecord(e, events);
-  }
-  lastPumpMs_ = SDL_GetTicks64();
+  if (untilMs <= now) return;
+  const uint64_t ms = std::min<uint64_t>(untilMs - now, 1U << 30);
+  SDL_Event e;
+  if (SDL_WaitEventTimeout(&e, static_cast<int>(ms))) Take(e, events);
 }
 
 }  // namespace zr

@@ -43,10 +43,10 @@ int main(int argc, char** argv) {
   if (!opened.backend) return opened.status;
   // After the window opened: SIGTERM and SIGINT are the program's from here.
   zr::InstallStopSignals();
-  zr::Platform platform(*opened.backend);
+  zr::Platform platform(*opened.backend, std::move(opened.extras));
   auto relevo = std::make_unique<zr::Relevo>(platform);
   const int status = zr::RunRelevo(*relevo);
   // A recording that could not be written whole makes the run fail too.
-  const int finished = opened.backend->Finish();
+  const int finished = platform.Finish();
   return status != 0 ? status : finished;
 }
