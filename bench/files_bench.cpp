@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/files.h"
-#include "session/scoring/results_file.h"
+#include "scoring/results_file.h"
 
 namespace zr::bench {
 namespace {

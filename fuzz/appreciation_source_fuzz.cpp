@@ -4,7 +4,7 @@
 
 #include "contentmake/appreciation_source.h"
 #include "fuzz_support.h"
-#include "session/scoring/grade.h"
+#include "scoring/grade.h"
 
 using namespace zr;
 

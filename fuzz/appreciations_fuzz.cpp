@@ -2,7 +2,7 @@
 #include <string_view>
 
 #include "fuzz_support.h"
-#include "session/scoring/grade.h"
+#include "scoring/grade.h"
 
 using namespace zr;
 

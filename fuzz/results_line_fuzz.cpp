@@ -4,7 +4,7 @@
 
 #include "fuzz_support.h"
 #include "platform/cp850.h"
-#include "session/scoring/results_file.h"
+#include "scoring/results_file.h"
 
 using namespace zr;
 

@@ -8,7 +8,7 @@
 
 #include "exercise/canonical_order.h"
 #include "exercise/proposed_list.h"
-#include "session/scoring/level_rules.h"
+#include "scoring/level_rules.h"
 
 namespace zr {
 

@@ -13,7 +13,7 @@
 #include "render/grid.h"
 #include "render/preparation_box.h"
 #include "render/views.h"
-#include "session/scoring/level_rules.h"
+#include "scoring/level_rules.h"
 #include "toolkit/key_codes.h"
 #include "toolkit/pointer_hidden.h"
 #include "workscreen/regions.h"

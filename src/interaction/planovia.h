@@ -10,7 +10,7 @@
 #include "platform/arena.h"
 #include "platform/platform.h"
 #include "render/render_state.h"
-#include "session/scoring/grade_update.h"
+#include "scoring/grade_update.h"
 #include "session/session_settings.h"
 #include "session/session_state.h"
 #include "title/fades.h"

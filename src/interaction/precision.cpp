@@ -12,7 +12,7 @@
 #include "interaction/taquets.h"
 #include "platform/cp850.h"
 #include "platform/graphics.h"
-#include "session/scoring/level_rules.h"
+#include "scoring/level_rules.h"
 #include "toolkit/message_box.h"
 #include "toolkit/pointer_hidden.h"
 #include "toolkit/question_box.h"

@@ -12,7 +12,7 @@
 #include "platform/ascii.h"
 #include "render/grid.h"
 #include "render/preparation_box.h"
-#include "session/scoring/level_rules.h"
+#include "scoring/level_rules.h"
 #include "toolkit/input.h"
 #include "toolkit/key_codes.h"
 #include "workscreen/menu_bar.h"

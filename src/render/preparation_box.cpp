@@ -4,7 +4,7 @@
 #include "render/cards.h"
 #include "render/form_names.h"
 #include "render/primitives.h"
-#include "session/scoring/level_rules.h"
+#include "scoring/level_rules.h"
 #include "toolkit/input.h"
 #include "toolkit/widgets.h"
 #include "workscreen/regions.h"

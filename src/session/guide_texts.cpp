@@ -3,7 +3,7 @@
 
 #include <cassert>
 
-#include "session/scoring/level_rules.h"
+#include "scoring/level_rules.h"
 
 namespace zr {
 

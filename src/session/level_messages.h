@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "session/scoring/level_progression.h"
+#include "scoring/level_progression.h"
 #include "toolkit/box_frame.h"
 
 namespace zr {

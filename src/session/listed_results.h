@@ -4,8 +4,8 @@
 #include <string>
 
 #include "platform/folder_entries.h"
+#include "scoring/results_file.h"
 #include "session/results_report.h"
-#include "session/scoring/results_file.h"
 
 namespace zr {
 

@@ -6,7 +6,7 @@
 
 #include "platform/cp850.h"
 #include "platform/files.h"
-#include "session/scoring/results_file.h"
+#include "scoring/results_file.h"
 #include "toolkit/message_box.h"
 
 namespace zr {

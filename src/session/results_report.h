@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "session/scoring/scoring_state.h"
+#include "scoring/scoring_state.h"
 #include "toolkit/box_frame.h"
 
 namespace zr {

@@ -5,8 +5,8 @@
 
 #include "platform/cp850.h"
 #include "platform/platform.h"
+#include "scoring/worked_time.h"
 #include "session/results_report.h"
-#include "session/scoring/worked_time.h"
 #include "toolkit/message_box.h"
 #include "toolkit/ui.h"
 

@@ -4,7 +4,7 @@
 #pragma once
 #include <string>
 
-#include "session/scoring/grade_update.h"
+#include "scoring/grade_update.h"
 #include "toolkit/box_frame.h"
 
 namespace zr {

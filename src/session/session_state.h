@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "session/scoring/scoring_state.h"
+#include "scoring/scoring_state.h"
 
 namespace zr {
 

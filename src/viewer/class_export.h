@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/folder_entries.h"
-#include "session/scoring/results_file.h"
+#include "scoring/results_file.h"
 
 namespace zr {
 

@@ -1,7 +1,7 @@
 // The region hit test with its pointer shapes, Alt and the tooltip timer.
 #include "workscreen/region_tracker.h"
 
-#include "session/scoring/level_rules.h"
+#include "scoring/level_rules.h"
 #include "toolkit/input.h"
 #include "workscreen/menu_bar.h"
 #include "workscreen/regions.h"

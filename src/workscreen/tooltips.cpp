@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/cp850.h"
-#include "session/scoring/level_rules.h"
+#include "scoring/level_rules.h"
 #include "toolkit/input.h"
 #include "toolkit/paint.h"
 #include "toolkit/painter_guard.h"

@@ -6,7 +6,7 @@
 #include "interaction/display_modes.h"
 #include "interaction/placing.h"
 #include "interaction/run_exercise.h"
-#include "session/scoring/worked_time.h"
+#include "scoring/worked_time.h"
 #include "work_fixture.h"
 #include "workscreen/regions.h"
 #include "workscreen/tooltips.h"

@@ -2,15 +2,14 @@
 """Fails when an include crosses the layer order of the design document.
 
 In src/ each layer includes only the layers below it (HEIGHT; layers at one height are siblings and
-include none of each other). Three folders inside a layer's folder are layers of their own:
-- the platform core (the files src/platform/core.cmake names) and the pure layers exercise/ and
-  session/scoring/ include nothing of src/ but themselves and the platform core, except that the
-  model (exercise/) reads the level rules of scoring (PURE_ALSO); scoring therefore stands just
-  above the core, below every other layer (SCORING_HEIGHT);
+include none of each other). The platform core (the files src/platform/core.cmake names) and the
+pure layers exercise/ and scoring/ include nothing of src/ but themselves and the platform core,
+except that the model (exercise/) reads the level rules of scoring (PURE_ALSO); scoring therefore
+stands just above the core, below every other layer. Inside platform/ are layers of their own:
 - a backend, platform/sdl/ or platform/headless/ (with the library it wraps), is included only from
   its own folder and by the code that opens a backend (BACKEND_OPENERS, each with its reason; an
   entry naming no file fails);
-- the rest of platform/ stands above the core and below the backends, session/ above its scoring.
+- the rest of platform/ stands above the core and below the backends.
 NOT_INCLUDED names layers that one layer must not include although they stand below it.
 tools/, bench/ and fuzz/ are programs beside src/: they include what they need from src/ (any
 layer, a backend too) and from their own folder, never from another one of them unless
@@ -23,6 +22,7 @@ import sys
 
 HEIGHT = {
     "platform": 0,
+    "scoring": 0.5,
     "exercise": 1,
     "toolkit": 1,
     "workscreen": 2,
@@ -36,13 +36,11 @@ HEIGHT = {
 CORE = "platform core"
 # Folders inside a layer that are layers of their own, and their order inside their parent
 # (the platform core is told apart by file, not by folder).
-SUB_LAYERS = ("platform/sdl", "platform/headless", "session/scoring")
-ORDER_INSIDE = {CORE: 0, "platform": 1, "platform/sdl": 2, "platform/headless": 2,
-                "session/scoring": 0, "session": 1}
-PURE = {CORE, "exercise", "session/scoring"}
+SUB_LAYERS = ("platform/sdl", "platform/headless")
+ORDER_INSIDE = {CORE: 0, "platform": 1, "platform/sdl": 2, "platform/headless": 2}
+PURE = {CORE, "exercise", "scoring"}
 # What a pure layer includes besides the core, with the reason.
-PURE_ALSO = {"exercise": {"session/scoring": "the puzzle reads what each level allows"}}
-SCORING_HEIGHT = 0.5
+PURE_ALSO = {"exercise": {"scoring": "the puzzle reads what each level allows"}}
 BACKENDS = {"platform/sdl", "platform/headless"}
 # The libraries a backend wraps belong to it: <SDL.h> is the SDL backend's.
 BACKEND_LIBRARY = re.compile(r"^SDL2?[/_.]")
@@ -85,7 +83,7 @@ def folder_of(layer: str) -> str:
 
 
 def height_of(layer: str) -> float:
-    return SCORING_HEIGHT if layer == "session/scoring" else HEIGHT[folder_of(layer)]
+    return HEIGHT[folder_of(layer)]
 
 
 def included(path: pathlib.Path, line: str, root: pathlib.Path, roots: list):

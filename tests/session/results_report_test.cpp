@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include "../scoring/scoring_fixture.h"
 #include "../toolkit/screen_fixture.h"
 #include "platform/cp850.h"
 #include "platform/files.h"
-#include "scoring/scoring_fixture.h"
-#include "session/scoring/results_file.h"
+#include "scoring/results_file.h"
 #include "toolkit/pictures.h"
 
 namespace zr {

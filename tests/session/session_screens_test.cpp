@@ -8,15 +8,15 @@
 #include <mutex>
 #include <thread>
 
+#include "../scoring/scoring_fixture.h"
 #include "../toolkit/screen_fixture.h"
 #include "platform/cp850.h"
 #include "platform/files.h"
-#include "scoring/scoring_fixture.h"
+#include "scoring/grade.h"
+#include "scoring/level_progression.h"
+#include "scoring/results_file.h"
+#include "scoring/worked_time.h"
 #include "session/level_messages.h"
-#include "session/scoring/grade.h"
-#include "session/scoring/level_progression.h"
-#include "session/scoring/results_file.h"
-#include "session/scoring/worked_time.h"
 #include "session/session_clock.h"
 #include "session/session_results.h"
 #include "toolkit/message_box.h"

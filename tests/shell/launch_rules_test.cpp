@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "launch_fixture.h"
-#include "session/scoring/results_file.h"
+#include "scoring/results_file.h"
 #include "session_fixture.h"
 
 namespace zr {

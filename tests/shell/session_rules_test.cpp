@@ -12,7 +12,7 @@
 #include "platform/cp850.h"
 #include "platform/files.h"
 #include "pupil_robot.h"
-#include "session/scoring/results_file.h"
+#include "scoring/results_file.h"
 #include "session_fixture.h"
 #include "toolkit/message_box.h"
 

@@ -10,7 +10,7 @@
 
 #include "platform/files.h"
 #include "pupil_robot.h"
-#include "session/scoring/results_file.h"
+#include "scoring/results_file.h"
 #include "session_fixture.h"
 
 namespace zr {

@@ -4,8 +4,8 @@
 
 #include "platform/cp850.h"
 #include "platform/files.h"
+#include "scoring/results_file.h"
 #include "session/listed_results.h"
-#include "session/scoring/results_file.h"
 #include "viewer/class_export.h"
 #include "viewer/list_screen.h"
 #include "viewer/relevo_loop.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "../toolkit/screen_fixture.h"
-#include "session/scoring/results_file.h"
+#include "scoring/results_file.h"
 #include "toolkit/box_frame.h"
 #include "viewer/relevo.h"
 

@@ -1,2 +1,2 @@
 // The model reads the level rules of the pure scoring layer below it: allowed.
-#include "session/scoring/level_rules.h"
+#include "scoring/level_rules.h"

@@ -6,5 +6,5 @@
 #include "platform/sdl/sdl_backend.h"     // caught: includes the backend 'platform/sdl'
 #include "workscreen/sprites.h"
 // The level rules stand below every layer but the core; the rest of session/ stands above.
+#include "scoring/level_rules.h"
 #include "session/results_report.h"  // caught: layer 'render' includes 'session'
-#include "session/scoring/level_rules.h"

@@ -1,3 +1,3 @@
 // The session layer stands above its scoring half.
-#include "session/scoring/grade.h"
+#include "scoring/grade.h"
 #include "toolkit/widgets.h"

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "platform/random.h"
-#include "session/scoring/scoring_state.h"
+#include "scoring/scoring_state.h"
 
 namespace zr {
 

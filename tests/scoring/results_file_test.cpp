@@ -1,6 +1,6 @@
 // The results file byte for byte, its strict reader, and the exclusive choice of its name, also
 // by several processes at once.
-#include "session/scoring/results_file.h"
+#include "scoring/results_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -1,5 +1,5 @@
 // Level progression as a table of exercise sequences: the level, the counters and the messages.
-#include "session/scoring/level_progression.h"
+#include "scoring/level_progression.h"
 
 #include <gtest/gtest.h>
 

@@ -1,17 +1,17 @@
 // The grade update on a real folder: the file created before the first exercise, rewritten after
 // each, frozen at levels 6 and 7, read back at the end; failures that never mix values.
-#include "session/scoring/grade_update.h"
+#include "scoring/grade_update.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include "platform/cp850.h"
 #include "platform/files.h"
+#include "scoring/grade.h"
+#include "scoring/level_progression.h"
+#include "scoring/results_file.h"
+#include "scoring/worked_time.h"
 #include "scoring_fixture.h"
-#include "session/scoring/grade.h"
-#include "session/scoring/level_progression.h"
-#include "session/scoring/results_file.h"
-#include "session/scoring/worked_time.h"
 
 namespace zr {
 namespace {

@@ -1,9 +1,9 @@
 // Level progression: two faultless exercises in a row go up a level, two failures in a row down.
-#include "session/scoring/level_progression.h"
+#include "scoring/level_progression.h"
 
 #include <algorithm>
 
-#include "session/scoring/level_rules.h"
+#include "scoring/level_rules.h"
 
 namespace zr {
 

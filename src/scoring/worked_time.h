@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "session/scoring/scoring_state.h"
+#include "scoring/scoring_state.h"
 
 namespace zr {
 

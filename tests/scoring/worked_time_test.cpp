@@ -1,5 +1,5 @@
 // The session clock over times passed in: midnight, pauses, a clock set back, and the limits.
-#include "session/scoring/worked_time.h"
+#include "scoring/worked_time.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // The grade update and the write rule of the results file.
-#include "session/scoring/grade_update.h"
+#include "scoring/grade_update.h"
 
 #include "platform/files.h"
-#include "session/scoring/grade.h"
-#include "session/scoring/level_rules.h"
-#include "session/scoring/results_file.h"
-#include "session/scoring/worked_time.h"
+#include "scoring/grade.h"
+#include "scoring/level_rules.h"
+#include "scoring/results_file.h"
+#include "scoring/worked_time.h"
 
 namespace zr {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/random.h"
-#include "session/scoring/scoring_state.h"
+#include "scoring/scoring_state.h"
 
 namespace zr {
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "session/scoring/scoring_state.h"
+#include "scoring/scoring_state.h"
 
 namespace zr {
 

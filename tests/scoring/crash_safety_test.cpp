@@ -7,12 +7,12 @@
 #include <unistd.h>
 
 #include "platform/files.h"
+#include "scoring/grade.h"
+#include "scoring/grade_update.h"
+#include "scoring/level_progression.h"
+#include "scoring/results_file.h"
+#include "scoring/worked_time.h"
 #include "scoring_fixture.h"
-#include "session/scoring/grade.h"
-#include "session/scoring/grade_update.h"
-#include "session/scoring/level_progression.h"
-#include "session/scoring/results_file.h"
-#include "session/scoring/worked_time.h"
 
 namespace zr {
 namespace {

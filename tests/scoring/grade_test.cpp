@@ -1,5 +1,5 @@
 // The grade as a table of sessions, the allowed time, the rigour table and the appreciations.
-#include "session/scoring/grade.h"
+#include "scoring/grade.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The arithmetic of the session clock and the two session limits.
-#include "session/scoring/worked_time.h"
+#include "scoring/worked_time.h"
 
 #include <algorithm>
 
-#include "session/scoring/grade.h"
+#include "scoring/grade.h"
 
 namespace zr {
 

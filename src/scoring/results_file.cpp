@@ -1,5 +1,5 @@
 // The results file's format, reader, rewrite and exclusive creation.
-#include "session/scoring/results_file.h"
+#include "scoring/results_file.h"
 
 #include <array>
 #include <charconv>
