@@ -127,19 +127,6 @@ std::vector<std::string> SplitWords(const std::string& line, std::string& quoted
   return out;
 }
 
-bool ParseAxis(const std::string& w, AxisDir& out) {
-  std::string s = w;
-  int sign = 1;
-  if (!s.empty() && (s[0] == '+' || s[0] == '-')) {
-    sign = s[0] == '-' ? -1 : 1;
-    s = s.substr(1);
-  }
-  if (s.size() != 1 || s[0] < 'x' || s[0] > 'z') return false;
-  out.axis = s[0] - 'x';
-  out.sign = sign;
-  return true;
-}
-
 bool Numbers(Words& w, double* out, int n) {
   for (int i = 0; i < n; ++i)
     if (!w.Number(out[i])) return false;
@@ -358,6 +345,19 @@ bool ParseFeature(Feature& f, Words& w, std::string& why) {
 
 }  // namespace
 
+bool ParseAxis(const std::string& word, AxisDir& out) {
+  std::string s = word;
+  int sign = 1;
+  if (!s.empty() && (s[0] == '+' || s[0] == '-')) {
+    sign = s[0] == '-' ? -1 : 1;
+    s = s.substr(1);
+  }
+  if (s.size() != 1 || s[0] < 'x' || s[0] > 'z') return false;
+  out.axis = s[0] - 'x';
+  out.sign = sign;
+  return true;
+}
+
 Vec3 HoleDirection(const HoleSpec& h) {
   if (h.oblique) return h.vector;
   Vec3 v{};
@@ -370,9 +370,10 @@ int DefaultForm(const std::string& keyword) {
   return it == Keywords().end() ? 0 : it->second.form;
 }
 
-std::optional<PartDescription> ParsePartDescription(const std::string& text, std::string& error) {
+std::optional<PartDescription> ParsePartDescription(const std::string& text, std::string& error,
+                                                    bool stockOptional) {
   PartDescription part;
-  bool haveStock = false;
+  bool haveStock = stockOptional;
   std::istringstream in(text);
   std::string line;
   int lineNo = 0;

@@ -77,8 +77,13 @@ struct PartDescription {
   std::vector<Feature> features;
 };
 
-// Parses a description; on failure returns nullopt and puts "line N: reason" into error.
-std::optional<PartDescription> ParsePartDescription(const std::string& text, std::string& error);
+// Parses a description; on failure returns nullopt and puts "line N: reason" into error. Where
+// the solid comes from elsewhere the stock line may be left out (a block of form 1 then).
+std::optional<PartDescription> ParsePartDescription(const std::string& text, std::string& error,
+                                                    bool stockOptional = false);
+
+// A principal direction written x, y, z, +x, -z, ...
+bool ParseAxis(const std::string& word, AxisDir& out);
 
 // Unit drilling direction of a hole, principal or oblique.
 Vec3 HoleDirection(const HoleSpec& h);

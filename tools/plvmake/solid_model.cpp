@@ -411,7 +411,51 @@ void MarkThreads(const PartDescription& part, SolidModel& m) {
   }
 }
 
+// The axes the description names, in its order: turned stock's, then each hole's and each
+// turned shape's.
+std::vector<FeatureAxis> DescribedAxes(const PartDescription& part) {
+  std::vector<FeatureAxis> axes;
+  if (part.stockIsCylinder) axes.push_back({0, gp::Origin(), ToDir(part.stockAxis)});
+  for (std::size_t k = 0; k < part.features.size(); ++k) {
+    const Feature& f = part.features[k];
+    const int label = static_cast<int>(k) + 1;
+    if (f.op == FeatureOp::Hole)
+      axes.push_back({label, ToPnt(f.hole.at), ToDir(HoleDirection(f.hole))});
+    if (f.op != FeatureOp::Cut && f.op != FeatureOp::Add) continue;
+    for (const ShapeSpec& s : f.shapes)
+      if (s.kind == ShapeKind::Cylinder || s.kind == ShapeKind::Ring)
+        axes.push_back({label, ToPnt(s.base), ToDir(s.dir)});
+  }
+  return axes;
+}
+
 }  // namespace
+
+std::vector<TopoDS_Shape> FeatureTools(const Feature& f, const Vec3& lo, const Vec3& hi,
+                                       std::string& error) {
+  Extent ext{lo, hi};
+  if (f.op == FeatureOp::Hole) return MakeHoleTools(f.hole, ext);
+  std::vector<TopoDS_Shape> tools;
+  for (const ShapeSpec& s : f.shapes) {
+    std::optional<TopoDS_Shape> t = MakeShape(s, ext, error);
+    if (!t) return {};
+    tools.push_back(*t);
+  }
+  return tools;
+}
+
+SolidModel ModelOfSolid(const PartDescription& part, const TopoDS_Shape& shape,
+                        const TopTools_DataMapOfShapeInteger& labels) {
+  SolidModel m;
+  m.forms.push_back(part.stockForm);
+  for (const Feature& f : part.features) m.forms.push_back(f.form);
+  SetShape(shape, labels, m);
+  std::vector<FeatureAxis> axes = DescribedAxes(part);
+  KeepAxes(part, axes, m);
+  FindPitchCircles(part, m);
+  MarkThreads(part, m);
+  return m;
+}
 
 double TapDrillDiameter(double nominal) {
   return std::round(nominal * 0.85 * 10) / 10;

@@ -61,6 +61,17 @@ struct SolidModel {
 // Builds the solid; on failure returns nullopt with the reason in error.
 std::optional<SolidModel> BuildSolid(const PartDescription& part, std::string& error);
 
+// The shapes a cut, add or hole feature cuts away or adds, "through" ones long enough to cross
+// the box lo..hi; empty with the reason in error when one cannot be made.
+std::vector<TopoDS_Shape> FeatureTools(const Feature& f, const Vec3& lo, const Vec3& hi,
+                                       std::string& error);
+
+// The model of a finished solid made elsewhere (read from a file), its faces labelled with the
+// features of the description: the description gives the forms, the centre lines, the threads
+// and the pitch circles, as it does for a solid it builds.
+SolidModel ModelOfSolid(const PartDescription& part, const TopoDS_Shape& shape,
+                        const TopTools_DataMapOfShapeInteger& labels);
+
 // Feature of an edge: the latest feature among its faces (a feature wins over the stock), -1 if
 // the edge is not one of the part's.
 int FeatureOfEdge(const SolidModel& m, const TopoDS_Shape& edge);

@@ -1,0 +1,355 @@
+// Reading and writing STEP solids, the side file that places a read solid and names its features,
+// and the labelling of the solid's faces by those features.
+#include "plvmake/step_part.h"
+
+#include <BRepAdaptor_Surface.hxx>
+#include <BRepBndLib.hxx>
+#include <BRepBuilderAPI_MakeVertex.hxx>
+#include <BRepBuilderAPI_Transform.hxx>
+#include <BRepClass3d_SolidClassifier.hxx>
+#include <BRepExtrema_DistShapeShape.hxx>
+#include <BRepTools.hxx>
+#include <BRepTools_ReShape.hxx>
+#include <BRepTopAdaptor_FClass2d.hxx>
+#include <BRep_Builder.hxx>
+#include <Bnd_Box.hxx>
+#include <IFSelect_ReturnStatus.hxx>
+#include <Message.hxx>
+#include <Message_Messenger.hxx>
+#include <Message_PrinterOStream.hxx>
+#include <STEPControl_Reader.hxx>
+#include <STEPControl_Writer.hxx>
+#include <StepData_Protocol.hxx>
+#include <StepData_StepModel.hxx>
+#include <StepData_StepWriter.hxx>
+#include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Iterator.hxx>
+#include <TopoDS_Wire.hxx>
+#include <algorithm>
+#include <cctype>
+#include <sstream>
+#include <vector>
+
+#include "common/text_file.h"
+
+namespace zr::tools {
+namespace {
+
+// OCCT's translators report to standard output; the tool says what matters itself.
+void QuietTranslators() {
+  static bool done = false;
+  if (done) return;
+  Message::DefaultMessenger()->RemovePrinters(STANDARD_TYPE(Message_PrinterOStream));
+  done = true;
+}
+
+// The turn from the file's axes to the views' (x right, y away from the front view's viewer, z
+// up): a signed permutation, so that every coordinate is carried over exactly.
+struct Turn {
+  int from[3] = {0, 1, 2};  // the file's axis that becomes axis i
+  int sign[3] = {1, 1, 1};
+  bool Identity() const {
+    for (int i = 0; i < 3; ++i)
+      if (from[i] != i || sign[i] != 1) return false;
+    return true;
+  }
+  Vec3 Point(const Vec3& p) const {
+    Vec3 r{};
+    for (int i = 0; i < 3; ++i) r[i] = sign[i] * p[from[i]];
+    return r;
+  }
+  AxisDir Axis(const AxisDir& a) const {
+    for (int i = 0; i < 3; ++i)
+      if (from[i] == a.axis) return {i, sign[i] * a.sign};
+    return a;
+  }
+};
+
+Turn TurnOf(const Placement& p) {
+  // The views' y is the front direction, z the up one, x their cross product y × z.
+  Turn t;
+  t.from[1] = p.front.axis, t.sign[1] = p.front.sign;
+  t.from[2] = p.up.axis, t.sign[2] = p.up.sign;
+  t.from[0] = 3 - p.front.axis - p.up.axis;
+  // (y × z) along the remaining file axis: +1 when (front, up, rest) turn like (x, y, z).
+  const bool even = (p.front.axis + 1) % 3 == p.up.axis;
+  t.sign[0] = (even ? 1 : -1) * p.front.sign * p.up.sign;
+  return t;
+}
+
+void TurnShape(const Turn& t, ShapeSpec& s) {
+  switch (s.kind) {
+    case ShapeKind::Box: {
+      Vec3 a = t.Point(s.lo), b = t.Point(s.hi);
+      for (int i = 0; i < 3; ++i) s.lo[i] = std::min(a[i], b[i]), s.hi[i] = std::max(a[i], b[i]);
+      break;
+    }
+    case ShapeKind::Cylinder:
+    case ShapeKind::Ring:
+      s.base = t.Point(s.base);
+      s.dir = t.Axis(s.dir);
+      break;
+    case ShapeKind::Plane:
+      for (Vec3& p : s.points) p = t.Point(p);
+      break;
+    case ShapeKind::Prism: {
+      // The outline's pairs are the coordinates across the axis, in the order x, y, z.
+      auto across = [](int a) { return std::array<int, 2>{a == 0 ? 1 : 0, a == 2 ? 1 : 2}; };
+      const std::array<int, 2> was = across(s.dir.axis);
+      const AxisDir axis = t.Axis(s.dir);
+      const std::array<int, 2> now = across(axis.axis);
+      for (auto& q : s.polygon) {
+        Vec3 p{};
+        p[was[0]] = q[0], p[was[1]] = q[1];
+        Vec3 r = t.Point(p);
+        q = {r[now[0]], r[now[1]]};
+      }
+      const int sign = axis.sign * s.dir.sign;  // the extent's sign along the new axis
+      const double from = sign * s.from, to = sign * s.to;
+      s.from = std::min(from, to), s.to = std::max(from, to);
+      s.dir = axis;
+      break;
+    }
+  }
+}
+
+// The description's coordinates, given in the file's axes, into the views' axes.
+void TurnDescription(const Turn& t, PartDescription& part) {
+  part.stockAxis = t.Axis(part.stockAxis);
+  for (Feature& f : part.features) {
+    for (ShapeSpec& s : f.shapes) TurnShape(t, s);
+    f.hole.at = t.Point(f.hole.at);
+    f.hole.dir = t.Axis(f.hole.dir);
+    f.hole.vector = t.Point(f.hole.vector);
+    for (Vec3& p : f.edgePoints) p = t.Point(p);
+  }
+}
+
+gp_Pnt ToPnt(const Vec3& v) {
+  return gp_Pnt(v[0], v[1], v[2]);
+}
+
+// Points well inside a face, from a grid over its parameters (a finer one for a narrow face).
+std::vector<gp_Pnt> InsidePoints(const TopoDS_Face& face) {
+  std::vector<gp_Pnt> out;
+  BRepAdaptor_Surface surface(face);
+  double u0, u1, v0, v1;
+  BRepTools::UVBounds(face, u0, u1, v0, v1);
+  BRepTopAdaptor_FClass2d inside(face, 1e-9);
+  for (int n : {5, 17}) {
+    for (int i = 0; i < n; ++i)
+      for (int j = 0; j < n; ++j) {
+        gp_Pnt2d uv(u0 + (u1 - u0) * (i + 0.5) / n, v0 + (v1 - v0) * (j + 0.5) / n);
+        if (inside.Perform(uv) == TopAbs_IN) out.push_back(surface.Value(uv.X(), uv.Y()));
+      }
+    if (!out.empty()) break;
+  }
+  return out;
+}
+
+// Every face lying on one of the feature's tools (a sample of it on the tool's boundary) goes to
+// the feature; false when the tools cannot be made.
+bool ClaimToolFaces(const Feature& f, int label, const Vec3& lo, const Vec3& hi,
+                    const std::vector<std::vector<gp_Pnt>>& samples, std::vector<int>& owner,
+                    std::string& why) {
+  std::vector<TopoDS_Shape> tools = FeatureTools(f, lo, hi, why);
+  if (tools.empty()) return false;
+  for (const TopoDS_Shape& tool : tools) {
+    Bnd_Box box;
+    BRepBndLib::Add(tool, box);
+    box.Enlarge(1e-5);
+    BRepClass3d_SolidClassifier classifier(tool);
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+      for (const gp_Pnt& p : samples[i]) {
+        if (box.IsOut(p)) continue;
+        classifier.Perform(p, 1e-6);
+        if (classifier.State() == TopAbs_ON) {
+          owner[i] = label;
+          break;
+        }
+      }
+    }
+  }
+  return true;
+}
+
+// The face nearest each edge point of a chamfer or fillet is its face: a dressing of size s lies
+// about 0.3 s to 0.7 s from the edge it replaced, its neighbours s away.
+bool ClaimDressedFaces(const Feature& f, int label, const TopTools_IndexedMapOfShape& faces,
+                       std::vector<int>& owner, std::string& why) {
+  for (const Vec3& p : f.edgePoints) {
+    TopoDS_Vertex v = BRepBuilderAPI_MakeVertex(ToPnt(p));
+    int best = 0;
+    double nearest = 1e100;
+    for (int i = 1; i <= faces.Extent(); ++i) {
+      BRepExtrema_DistShapeShape dist(v, faces(i));
+      if (dist.IsDone() && dist.Value() < nearest - 1e-9) nearest = dist.Value(), best = i;
+    }
+    if (best == 0 || nearest > f.size) return (why = "no face near the edge point given"), false;
+    owner[best - 1] = label;
+  }
+  return true;
+}
+
+// Open CASCADE's modelling lists a loop's edges against the way the loop runs (the first edge,
+// then the others from the last back); a STEP file lists them along it, and the reader keeps the
+// file's order. The drawing follows that order, so each loop is turned back to the modelling's:
+// a part written out and read again then draws the same strokes in the same order.
+TopoDS_Shape LoopsInModellingOrder(const TopoDS_Shape& solid) {
+  BRep_Builder builder;
+  BRepTools_ReShape reshape;
+  for (TopExp_Explorer e(solid, TopAbs_WIRE); e.More(); e.Next()) {
+    const TopoDS_Shape wire = e.Current().Oriented(TopAbs_FORWARD);
+    std::vector<TopoDS_Shape> edges;
+    for (TopoDS_Iterator it(wire, Standard_False); it.More(); it.Next())
+      edges.push_back(it.Value());
+    if (edges.size() < 3) continue;
+    TopoDS_Wire turned;
+    builder.MakeWire(turned);
+    builder.Add(turned, edges[0]);
+    for (std::size_t i = edges.size() - 1; i >= 1; --i) builder.Add(turned, edges[i]);
+    turned.Closed(wire.Closed());
+    reshape.Replace(wire, turned);
+  }
+  return reshape.Apply(solid);
+}
+
+}  // namespace
+
+std::optional<SideFile> ParseSideFile(const std::string& text, std::string& error) {
+  SideFile side;
+  // The placement and the name are this file's own lines; the rest is read as a description, so
+  // their lines are left empty there and the line numbers stay.
+  std::istringstream in(text);
+  std::string line, rest;
+  int lineNo = 0;
+  bool haveFront = false, haveUp = false;
+  int placementLine = 0;
+  auto fail = [&](const std::string& why) {
+    error = "line " + std::to_string(lineNo) + ": " + why;
+    return std::nullopt;
+  };
+  while (std::getline(in, line)) {
+    ++lineNo;
+    std::istringstream words(line.substr(0, line.find('#')));
+    std::string key, value, extra;
+    words >> key >> value >> extra;
+    if (key != "front" && key != "up" && key != "name") {
+      rest += line + "\n";
+      continue;
+    }
+    rest += "\n";
+    if (!extra.empty()) return fail("unexpected '" + extra + "' after " + key);
+    if (key == "name") {
+      bool ok = value.size() >= 1 && value.size() <= 8 &&
+                std::string("FMD").find(value[0]) != std::string::npos;
+      for (char c : value) ok = ok && std::isalnum(static_cast<unsigned char>(c));
+      if (!ok)
+        return fail("name needs the series F, M or D and at most 8 letters and digits in all");
+      side.name = value;
+      continue;
+    }
+    AxisDir& axis = key == "front" ? side.placement.front : side.placement.up;
+    if (!ParseAxis(value, axis)) return fail(key + " needs a direction: x, -x, y, -y, z or -z");
+    (key == "front" ? haveFront : haveUp) = true;
+    placementLine = lineNo;
+  }
+  if (side.placement.front.axis == side.placement.up.axis) {
+    lineNo = placementLine;
+    return fail("front and up must be square to each other");
+  }
+  std::optional<PartDescription> part = ParsePartDescription(rest, error, true);
+  if (!part) return std::nullopt;
+  side.part = std::move(*part);
+  return side;
+}
+
+std::optional<TopoDS_Shape> ReadStepSolid(const std::string& path, std::string& error) {
+  QuietTranslators();
+  std::string bytes;
+  if (!ReadText(path, bytes, &error)) return std::nullopt;
+  // A STEP file opens with its own keyword; anything else is not tried.
+  if (bytes.compare(0, 13, "ISO-10303-21;") != 0)
+    return (error = "is not a STEP file (it must start with ISO-10303-21;)"), std::nullopt;
+  STEPControl_Reader reader;
+  if (reader.ReadFile(path.c_str()) != IFSelect_RetDone)
+    return (error = "is not a STEP file that can be read"), std::nullopt;
+  reader.TransferRoots();
+  TopoDS_Shape all = reader.OneShape();
+  int solids = 0;
+  TopoDS_Shape solid;
+  for (TopExp_Explorer e(all, TopAbs_SOLID); !all.IsNull() && e.More(); e.Next(), ++solids)
+    solid = e.Current();
+  if (solids == 0)
+    return (error = "holds no solid (a part is one closed solid, not faces or curves)"),
+           std::nullopt;
+  if (solids > 1)
+    return (error = "holds " + std::to_string(solids) + " solids: one part a file, in one piece"),
+           std::nullopt;
+  return LoopsInModellingOrder(solid);
+}
+
+std::string WriteStepSolid(const TopoDS_Shape& shape, const std::string& path) {
+  QuietTranslators();
+  STEPControl_Writer writer;
+  if (writer.Transfer(shape, STEPControl_AsIs) != IFSelect_RetDone)
+    return "the solid cannot be translated";
+  // The writer's own numbers keep 12 decimals; written here with 17 significant digits, every
+  // double reads back as itself.
+  Handle(StepData_StepModel) model = writer.Model();
+  StepData_StepWriter out(model);
+  out.FloatWriter().SetFormat("%.17G");
+  out.SendModel(Handle(StepData_Protocol)::DownCast(model->Protocol()));
+  std::ostringstream text;
+  if (!out.Print(text)) return "the STEP text could not be made";
+  return WriteFileAtomically(path, text.str());
+}
+
+std::optional<SolidModel> ModelOfStepPart(const TopoDS_Shape& solid, const SideFile& side,
+                                          std::string& error) {
+  const Turn turn = TurnOf(side.placement);
+  PartDescription part = side.part;
+  TopoDS_Shape shape = solid;
+  if (!turn.Identity()) {
+    gp_Trsf t;
+    double m[3][3] = {};
+    for (int i = 0; i < 3; ++i) m[i][turn.from[i]] = turn.sign[i];
+    t.SetValues(m[0][0], m[0][1], m[0][2], 0, m[1][0], m[1][1], m[1][2], 0, m[2][0], m[2][1],
+                m[2][2], 0);
+    shape = BRepBuilderAPI_Transform(solid, t, Standard_True).Shape();
+    TurnDescription(turn, part);
+  }
+  Bnd_Box box;
+  BRepBndLib::AddOptimal(shape, box, Standard_False, Standard_False);
+  double x0, y0, z0, x1, y1, z1;
+  box.Get(x0, y0, z0, x1, y1, z1);
+  const Vec3 lo{x0, y0, z0}, hi{x1, y1, z1};
+
+  TopTools_IndexedMapOfShape faces;
+  TopExp::MapShapes(shape, TopAbs_FACE, faces);
+  std::vector<std::vector<gp_Pnt>> samples;
+  for (int i = 1; i <= faces.Extent(); ++i) samples.push_back(InsidePoints(TopoDS::Face(faces(i))));
+  std::vector<int> owner(faces.Extent(), 0);
+  // In the description's order, so that where two features claim a face the later one has it.
+  for (std::size_t k = 0; k < part.features.size(); ++k) {
+    const Feature& f = part.features[k];
+    const int label = static_cast<int>(k) + 1;
+    std::string why;
+    const bool done = f.op == FeatureOp::Chamfer || f.op == FeatureOp::Fillet
+                          ? ClaimDressedFaces(f, label, faces, owner, why)
+                          : ClaimToolFaces(f, label, lo, hi, samples, owner, why);
+    if (done && std::find(owner.begin(), owner.end(), label) == owner.end())
+      why = "no face of the solid lies on it";
+    if (!why.empty()) {
+      error = "line " + std::to_string(f.line) + ": " + f.keyword + ": " + why;
+      return std::nullopt;
+    }
+  }
+  TopTools_DataMapOfShapeInteger labels;
+  for (int i = 1; i <= faces.Extent(); ++i) labels.Bind(faces(i), owner[i - 1]);
+  return ModelOfSolid(part, shape, labels);
+}
+
+}  // namespace zr::tools
