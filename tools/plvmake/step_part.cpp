@@ -2,6 +2,7 @@
 // and the labelling of the solid's faces by those features.
 #include "plvmake/step_part.h"
 
+#include <BRepAdaptor_Curve.hxx>
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
@@ -22,8 +23,14 @@
 #include <StepData_Protocol.hxx>
 #include <StepData_StepModel.hxx>
 #include <StepData_StepWriter.hxx>
+#include <StepShape_ClosedShell.hxx>
+#include <StepShape_Face.hxx>
+#include <StepShape_HArray1OfFace.hxx>
+#include <StepShape_ManifoldSolidBrep.hxx>
+#include <TCollection_HAsciiString.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
 #include <TopoDS_Wire.hxx>
@@ -193,27 +200,135 @@ bool ClaimDressedFaces(const Feature& f, int label, const TopTools_IndexedMapOfS
   return true;
 }
 
-// Open CASCADE's modelling lists a loop's edges against the way the loop runs (the first edge,
-// then the others from the last back); a STEP file lists them along it, and the reader keeps the
-// file's order. The drawing follows that order, so each loop is turned back to the modelling's:
-// a part written out and read again then draws the same strokes in the same order.
-TopoDS_Shape LoopsInModellingOrder(const TopoDS_Shape& solid) {
-  BRep_Builder builder;
-  BRepTools_ReShape reshape;
-  for (TopExp_Explorer e(solid, TopAbs_WIRE); e.More(); e.Next()) {
-    const TopoDS_Shape wire = e.Current().Oriented(TopAbs_FORWARD);
-    std::vector<TopoDS_Shape> edges;
-    for (TopoDS_Iterator it(wire, Standard_False); it.More(); it.Next())
-      edges.push_back(it.Value());
-    if (edges.size() < 3) continue;
-    TopoDS_Wire turned;
-    builder.MakeWire(turned);
-    builder.Add(turned, edges[0]);
-    for (std::size_t i = edges.size() - 1; i >= 1; --i) builder.Add(turned, edges[i]);
-    turned.Closed(wire.Closed());
-    reshape.Replace(wire, turned);
+// A STEP file holds each loop of a face as a cycle, edge after edge the way it runs; Open
+// CASCADE's modelling lists a loop's edges in the order its steps made them, which the drawing
+// follows (and, where two circles tie for a reference point, the first one wins). So the writer
+// names each face whose loops it cannot write in their own order with that order, "W:E,E;W:E"
+// (for each loop, which of the file's loops and which of its edges), and the reader puts them
+// back: a part written and read again draws the same strokes in the same order.
+constexpr char kOrderMark[] = "loops ";
+
+std::vector<TopoDS_Shape> Children(const TopoDS_Shape& s) {
+  std::vector<TopoDS_Shape> out;
+  for (TopoDS_Iterator it(s); it.More(); it.Next()) out.push_back(it.Value());
+  return out;
+}
+
+// One use of an edge in a loop: its way and where it runs, to the bit after a full-precision
+// round trip.
+bool SameUse(const TopoDS_Shape& a, const TopoDS_Shape& b) {
+  if (a.Orientation() != b.Orientation()) return false;
+  BRepAdaptor_Curve ca(TopoDS::Edge(a)), cb(TopoDS::Edge(b));
+  for (double t : {0.0, 0.37, 1.0}) {
+    gp_Pnt pa = ca.Value(ca.FirstParameter() + t * (ca.LastParameter() - ca.FirstParameter()));
+    gp_Pnt pb = cb.Value(cb.FirstParameter() + t * (cb.LastParameter() - cb.FirstParameter()));
+    if (pa.Distance(pb) > 1e-9) return false;
   }
-  return reshape.Apply(solid);
+  return true;
+}
+
+// The order record of one face: how `read`'s loops and edges list as `made`'s do; "" when they
+// already do, or when they cannot be matched.
+std::string LoopOrder(const TopoDS_Shape& made, const TopoDS_Shape& read) {
+  const std::vector<TopoDS_Shape> madeLoops = Children(made), readLoops = Children(read);
+  if (madeLoops.size() != readLoops.size()) return "";
+  std::string order;
+  bool same = true;
+  std::vector<bool> loopTaken(readLoops.size(), false);
+  for (const TopoDS_Shape& loop : madeLoops) {
+    const std::vector<TopoDS_Shape> edges = Children(loop);
+    bool found = false;
+    for (std::size_t w = 0; w < readLoops.size() && !found; ++w) {
+      const std::vector<TopoDS_Shape> other = Children(readLoops[w]);
+      if (loopTaken[w] || other.size() != edges.size()) continue;
+      std::string list;
+      std::vector<bool> taken(other.size(), false);
+      bool all = true;
+      for (std::size_t i = 0; i < edges.size() && all; ++i) {
+        std::size_t j = 0;
+        while (j < other.size() && (taken[j] || !SameUse(edges[i], other[j]))) ++j;
+        if (j == other.size())
+          all = false;
+        else
+          taken[j] = true, list += (i ? "," : "") + std::to_string(j), same = same && i == j;
+      }
+      if (!all) continue;
+      found = loopTaken[w] = true;
+      same = same && w == static_cast<std::size_t>(&loop - madeLoops.data());
+      order += (order.empty() ? "" : ";") + std::to_string(w) + ":" + list;
+    }
+    if (!found) return "";
+  }
+  return same ? "" : order;
+}
+
+// The faces of the file's one solid, in the order the reader makes them.
+Handle(StepShape_HArray1OfFace) FileFaces(const Handle(StepData_StepModel) & model) {
+  Handle(StepShape_HArray1OfFace) faces;
+  for (int i = 1; i <= model->NbEntities(); ++i) {
+    Handle(StepShape_ManifoldSolidBrep) brep =
+        Handle(StepShape_ManifoldSolidBrep)::DownCast(model->Value(i));
+    if (brep.IsNull() || brep->Outer().IsNull()) continue;
+    if (!faces.IsNull()) return {};  // several solids: no record applies
+    faces = brep->Outer()->CfsFaces();
+  }
+  return faces;
+}
+
+// The face with its loops and edges in the recorded order; the face itself when the record does
+// not fit it.
+TopoDS_Shape FaceInOrder(const TopoDS_Shape& face, const std::string& record) {
+  const std::vector<TopoDS_Shape> loops = Children(face);
+  BRep_Builder builder;
+  TopoDS_Shape out = face.EmptyCopied();
+  std::istringstream in(record);
+  std::string item;
+  while (std::getline(in, item, ';')) {
+    std::size_t w = 0, colon = item.find(':');
+    if (colon == std::string::npos || (w = std::stoul(item.substr(0, colon))) >= loops.size())
+      return face;
+    const std::vector<TopoDS_Shape> edges = Children(loops[w]);
+    TopoDS_Wire wire;
+    builder.MakeWire(wire);
+    std::istringstream list(item.substr(colon + 1));
+    std::string e;
+    std::size_t count = 0;
+    while (std::getline(list, e, ',')) {
+      const std::size_t j = std::stoul(e);
+      if (j >= edges.size()) return face;
+      builder.Add(wire, edges[j]);
+      ++count;
+    }
+    if (count != edges.size()) return face;
+    wire.Closed(loops[w].Closed());
+    builder.Add(out, wire);
+  }
+  return out;
+}
+
+// The solid with the faces the file names in their recorded order.
+TopoDS_Shape InRecordedOrder(const TopoDS_Shape& solid, const Handle(StepData_StepModel) & model) {
+  Handle(StepShape_HArray1OfFace) named = FileFaces(model);
+  TopTools_IndexedMapOfShape faces;
+  TopExp::MapShapes(solid, TopAbs_FACE, faces);
+  if (named.IsNull() || named->Length() != faces.Extent()) return solid;
+  BRepTools_ReShape reshape;
+  bool any = false;
+  for (int i = 1; i <= faces.Extent(); ++i) {
+    Handle(TCollection_HAsciiString) name = named->Value(i)->Name();
+    const std::string text = name.IsNull() ? "" : name->ToCString();
+    if (text.rfind(kOrderMark, 0) != 0) continue;
+    const TopoDS_Shape face = faces(i).Oriented(TopAbs_FORWARD);
+    TopoDS_Shape ordered;
+    try {
+      ordered = FaceInOrder(face, text.substr(sizeof kOrderMark - 1));
+    } catch (const std::exception&) {
+      continue;  // a name of another making: the file's own order stays
+    }
+    reshape.Replace(face, ordered);
+    any = true;
+  }
+  return any ? reshape.Apply(solid) : solid;
 }
 
 }  // namespace
@@ -288,23 +403,52 @@ std::optional<TopoDS_Shape> ReadStepSolid(const std::string& path, std::string& 
   if (solids > 1)
     return (error = "holds " + std::to_string(solids) + " solids: one part a file, in one piece"),
            std::nullopt;
-  return LoopsInModellingOrder(solid);
+  return InRecordedOrder(solid, reader.StepModel());
 }
+
+namespace {
+
+// The STEP text of a translated model, every number with 17 significant digits (the writer's
+// own keep 12 decimals) so that every double reads back as itself.
+std::string StepText(const Handle(StepData_StepModel) & model) {
+  StepData_StepWriter out(model);
+  out.FloatWriter().SetFormat("%.17G");
+  out.SendModel(Handle(StepData_Protocol)::DownCast(model->Protocol()));
+  std::ostringstream text;
+  return out.Print(text) ? text.str() : std::string();
+}
+
+}  // namespace
 
 std::string WriteStepSolid(const TopoDS_Shape& shape, const std::string& path) {
   QuietTranslators();
   STEPControl_Writer writer;
   if (writer.Transfer(shape, STEPControl_AsIs) != IFSelect_RetDone)
     return "the solid cannot be translated";
-  // The writer's own numbers keep 12 decimals; written here with 17 significant digits, every
-  // double reads back as itself.
   Handle(StepData_StepModel) model = writer.Model();
-  StepData_StepWriter out(model);
-  out.FloatWriter().SetFormat("%.17G");
-  out.SendModel(Handle(StepData_Protocol)::DownCast(model->Protocol()));
-  std::ostringstream text;
-  if (!out.Print(text)) return "the STEP text could not be made";
-  return WriteFileAtomically(path, text.str());
+  std::string text = StepText(model);
+  if (text.empty()) return "the STEP text could not be made";
+  // Read back at once, each face's loops are compared with the solid's; the faces whose order
+  // the file cannot hold get their order as their name.
+  STEPControl_Reader reader;
+  std::istringstream in(text);
+  Handle(StepShape_HArray1OfFace) named = FileFaces(model);
+  if (reader.ReadStream("solid.step", in) == IFSelect_RetDone && reader.TransferRoots() &&
+      !named.IsNull()) {
+    TopTools_IndexedMapOfShape made, read;
+    TopExp::MapShapes(shape, TopAbs_FACE, made);
+    TopExp::MapShapes(reader.OneShape(), TopAbs_FACE, read);
+    if (made.Extent() != named->Length() || read.Extent() != named->Length())
+      return "the solid's faces do not come back one for one";
+    for (int i = 1; i <= made.Extent(); ++i) {
+      // As the solid holds them: a face may come back turned over, its surface with it.
+      const std::string order = LoopOrder(made(i), read(i));
+      if (!order.empty())
+        named->Value(i)->SetName(new TCollection_HAsciiString((kOrderMark + order).c_str()));
+    }
+    text = StepText(model);
+  }
+  return WriteFileAtomically(path, text);
 }
 
 std::optional<SolidModel> ModelOfStepPart(const TopoDS_Shape& solid, const SideFile& side,
