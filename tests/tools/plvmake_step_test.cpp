@@ -51,9 +51,10 @@ TEST_P(StepRoundTrip, GivesTheShippedExerciseByteForByte) {
               FileBytes(std::string(ZR_DATA) + "/" + name + ".PLV"));
 }
 
-// A block with a step, a notch and a hole; a turned flange with a bolt circle; a lever whose web
-// is tangent to its bosses at coordinates that need every digit.
-INSTANTIATE_TEST_SUITE_P(Parts, StepRoundTrip, ::testing::Values("F10", "M20", "D16"));
+// A block with a step, a notch and a hole (faces whose loops the file cannot list in the
+// modelling's order); a turned part whose drawing needs every digit of its numbers; a bracket
+// whose fillet a later rib cuts in two.
+INSTANTIATE_TEST_SUITE_P(Parts, StepRoundTrip, ::testing::Values("F10", "M09", "D07"));
 
 // A part drawn standing otherwise in its CAD file: the side file's front and up turn it, and its
 // feature lines are written in the file's own axes.

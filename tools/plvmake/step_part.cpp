@@ -13,6 +13,7 @@
 #include <BRepTools_ReShape.hxx>
 #include <BRepTopAdaptor_FClass2d.hxx>
 #include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
 #include <IFSelect_ReturnStatus.hxx>
 #include <Message.hxx>
@@ -36,6 +37,8 @@
 #include <TopoDS_Wire.hxx>
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <gp_Lin.hxx>
 #include <sstream>
 #include <vector>
 
@@ -182,8 +185,42 @@ bool ClaimToolFaces(const Feature& f, int label, const Vec3& lo, const Vec3& hi,
   return true;
 }
 
-// The face nearest each edge point of a chamfer or fillet is its face: a dressing of size s lies
-// about 0.3 s to 0.7 s from the edge it replaced, its neighbours s away.
+// Whether two faces lie on one surface: a dressing cut in two by a later feature (a rib across a
+// fillet) is still one dressing.
+bool OnOneSurface(const TopoDS_Face& a, const TopoDS_Face& b) {
+  BRepAdaptor_Surface sa(a), sb(b);
+  if (sa.GetType() != sb.GetType()) return false;
+  const double eps = 1e-7;
+  auto sameAxis = [eps](const gp_Ax1& x, const gp_Ax1& y) {
+    return x.Direction().IsParallel(y.Direction(), 1e-9) && gp_Lin(x).Distance(y.Location()) < eps;
+  };
+  switch (sa.GetType()) {
+    case GeomAbs_Plane:
+      return sa.Plane().Axis().Direction().IsParallel(sb.Plane().Axis().Direction(), 1e-9) &&
+             sa.Plane().Distance(sb.Plane().Location()) < eps;
+    case GeomAbs_Cylinder:
+      return sameAxis(sa.Cylinder().Axis(), sb.Cylinder().Axis()) &&
+             std::fabs(sa.Cylinder().Radius() - sb.Cylinder().Radius()) < eps;
+    case GeomAbs_Cone:
+      return sameAxis(sa.Cone().Axis(), sb.Cone().Axis()) &&
+             sa.Cone().Apex().Distance(sb.Cone().Apex()) < eps &&
+             std::fabs(std::fabs(sa.Cone().SemiAngle()) - std::fabs(sb.Cone().SemiAngle())) < 1e-9;
+    case GeomAbs_Torus:
+      return sameAxis(sa.Torus().Axis(), sb.Torus().Axis()) &&
+             sa.Torus().Location().Distance(sb.Torus().Location()) < eps &&
+             std::fabs(sa.Torus().MajorRadius() - sb.Torus().MajorRadius()) < eps &&
+             std::fabs(sa.Torus().MinorRadius() - sb.Torus().MinorRadius()) < eps;
+    case GeomAbs_Sphere:
+      return sa.Sphere().Location().Distance(sb.Sphere().Location()) < eps &&
+             std::fabs(sa.Sphere().Radius() - sb.Sphere().Radius()) < eps;
+    default:
+      return BRep_Tool::Surface(a) == BRep_Tool::Surface(b);
+  }
+}
+
+// A dressing's face near each of its edge points: a chamfer is flat (or a cone round a turned
+// edge), a fillet curved, and it lies about 0.3 s to 0.7 s from the edge it replaced while its
+// neighbours stand s away. The faces on that face's surface are the dressing's too.
 bool ClaimDressedFaces(const Feature& f, int label, const TopTools_IndexedMapOfShape& faces,
                        std::vector<int>& owner, std::string& why) {
   for (const Vec3& p : f.edgePoints) {
@@ -191,11 +228,16 @@ bool ClaimDressedFaces(const Feature& f, int label, const TopTools_IndexedMapOfS
     int best = 0;
     double nearest = 1e100;
     for (int i = 1; i <= faces.Extent(); ++i) {
+      const GeomAbs_SurfaceType kind = BRepAdaptor_Surface(TopoDS::Face(faces(i))).GetType();
+      const bool fits = f.op == FeatureOp::Chamfer ? kind == GeomAbs_Plane || kind == GeomAbs_Cone
+                                                   : kind != GeomAbs_Plane;
+      if (!fits) continue;
       BRepExtrema_DistShapeShape dist(v, faces(i));
       if (dist.IsDone() && dist.Value() < nearest - 1e-9) nearest = dist.Value(), best = i;
     }
     if (best == 0 || nearest > f.size) return (why = "no face near the edge point given"), false;
-    owner[best - 1] = label;
+    for (int i = 1; i <= faces.Extent(); ++i)
+      if (OnOneSurface(TopoDS::Face(faces(best)), TopoDS::Face(faces(i)))) owner[i - 1] = label;
   }
   return true;
 }
