@@ -96,6 +96,43 @@ TEST(StepPlacement, TurnsThePartIntoTheViews) {
   }
 }
 
+// The side file's own lines, and a description's lines refused with their numbers as there.
+TEST(SideFile, ReadsPlacementAndNameAndRefusesWithTheLine) {
+  std::string error;
+  std::optional<SideFile> side = ParseSideFile(
+      "# a bracket\nfront -x  # seen from the right\nup y\nname D25\n"
+      "tapped at 40 -26 0 axis +y m 18 depth 16 thread 12\n",
+      error);
+  ASSERT_TRUE(side) << error;
+  EXPECT_EQ(side->placement.front.axis, 0);
+  EXPECT_EQ(side->placement.front.sign, -1);
+  EXPECT_EQ(side->placement.up.axis, 1);
+  EXPECT_EQ(side->name, "D25");
+  EXPECT_FALSE(side->part.stockIsCylinder);
+  ASSERT_EQ(side->part.features.size(), 1u);
+  EXPECT_EQ(side->part.features[0].line, 5);
+  EXPECT_EQ(side->part.features[0].form, 7);  // blind tapped hole
+  struct Case {
+    const char* text;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"front w\n", "line 1: front needs a direction: x, -x, y, -y, z or -z"},
+      {"scale 2\nup y\n", "line 2: front and up must be square to each other"},
+      {"front y z\n", "line 1: unexpected 'z' after front"},
+      {"name X25\n", "line 1: name needs the series F, M or D and at most 8 letters and digits"},
+      {"name D123456789\n",
+       "line 1: name needs the series F, M or D and at most 8 letters and digits"},
+      {"name D2-5\n", "line 1: name needs the series F, M or D and at most 8 letters and digits"},
+      {"up z\nhole at 1 2 3 axis -z d 8\n",
+       "line 2: hole needs at, axis, d (or m) and through or depth"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_FALSE(ParseSideFile(c.text, error)) << c.text;
+    EXPECT_EQ(error.rfind(c.error, 0), 0u) << c.text << " gave " << error;
+  }
+}
+
 // What is not a part, or not one that fits, is refused with its reason and writes nothing.
 TEST(StepRefusals, SayWhyAndWriteNothing) {
   test::ScratchFolder dir("plvmake-refuse");
