@@ -382,7 +382,6 @@ std::optional<SideFile> ParseSideFile(const std::string& text, std::string& erro
   std::istringstream in(text);
   std::string line, rest;
   int lineNo = 0;
-  bool haveFront = false, haveUp = false;
   int placementLine = 0;
   auto fail = [&](const std::string& why) {
     error = "line " + std::to_string(lineNo) + ": " + why;
@@ -410,7 +409,6 @@ std::optional<SideFile> ParseSideFile(const std::string& text, std::string& erro
     }
     AxisDir& axis = key == "front" ? side.placement.front : side.placement.up;
     if (!ParseAxis(value, axis)) return fail(key + " needs a direction: x, -x, y, -y, z or -z");
-    (key == "front" ? haveFront : haveUp) = true;
     placementLine = lineNo;
   }
   if (side.placement.front.axis == side.placement.up.axis) {
