@@ -246,8 +246,9 @@ bool ClaimDressedFaces(const Feature& f, int label, const TopTools_IndexedMapOfS
 // CASCADE's modelling lists a loop's edges in the order its steps made them, which the drawing
 // follows (and, where two circles tie for a reference point, the first one wins). So the writer
 // names each face whose loops it cannot write in their own order with that order, "W:E,E;W:E"
-// (for each loop, which of the file's loops and which of its edges), and the reader puts them
-// back: a part written and read again draws the same strokes in the same order.
+// (for each loop, which of the file's loops and which of its edges, an apex's edge of no
+// length matched whichever way round it comes back), and the reader puts them back: a part written
+// and read again draws the same strokes in the same order.
 constexpr char kOrderMark[] = "loops ";
 
 std::vector<TopoDS_Shape> Children(const TopoDS_Shape& s) {
@@ -259,7 +260,10 @@ std::vector<TopoDS_Shape> Children(const TopoDS_Shape& s) {
 // One use of an edge in a loop: its way and where it runs, to the bit after a full-precision
 // round trip.
 bool SameUse(const TopoDS_Shape& a, const TopoDS_Shape& b) {
-  if (a.Orientation() != b.Orientation()) return false;
+  // A cone's apex is an edge of no length, which comes back either way round.
+  const bool point =
+      BRep_Tool::Degenerated(TopoDS::Edge(a)) && BRep_Tool::Degenerated(TopoDS::Edge(b));
+  if (a.Orientation() != b.Orientation() && !point) return false;
   BRepAdaptor_Curve ca(TopoDS::Edge(a)), cb(TopoDS::Edge(b));
   for (double t : {0.0, 0.37, 1.0}) {
     gp_Pnt pa = ca.Value(ca.FirstParameter() + t * (ca.LastParameter() - ca.FirstParameter()));
