@@ -96,6 +96,37 @@ TEST(StepPlacement, TurnsThePartIntoTheViews) {
   }
 }
 
+// A face name that is no order record of that face (edited, or of another making) leaves the
+// file's own order: the exercise is made, with the same strokes.
+TEST(StepOrderRecord, OneThatDoesNotFitIsLeftAside) {
+  test::ScratchFolder dir("plvmake-record");
+  const std::string tool = ZR_PLVMAKE, part = std::string(ZR_DATA) + "/parts/F01.part";
+  ASSERT_EQ(
+      test::RunTool(tool + " --write-step " + Quote(part) + " " + Quote(dir / "F01.step")).status,
+      0);
+  const std::string step = FileBytes(dir / "F01.step");
+  const std::size_t at = step.find("'loops ");
+  ASSERT_NE(at, std::string::npos) << "F01 has loops the file cannot hold in their order";
+  const std::size_t end = step.find('\'', at + 1);
+  auto lines = [](std::string text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string l; std::getline(in, l);) out.push_back(l);
+    std::sort(out.begin(), out.end());
+    return out;
+  };
+  for (const char* name : {"loops 0:0,0,0,0", "loops 0:9,1,2,3", "loops 1:0,1,2,3", "loops x:y",
+                           "loops 0:0,1", "loops ", "loops 0:99999999999999999999999"}) {
+    dir.Write("bad.step", step.substr(0, at + 1) + name + step.substr(end));
+    test::ToolRun run = test::RunTool(tool + " --step " + Quote(dir / "bad.step") + " " +
+                                      Quote(part) + " " + Quote(dir / "F01.PLV"));
+    ASSERT_EQ(run.status, 0) << name << ": " << run.output;
+    EXPECT_EQ(lines(FileBytes(dir / "F01.PLV")),
+              lines(FileBytes(std::string(ZR_DATA) + "/F01.PLV")))
+        << name;
+  }
+}
+
 // The side file's own lines, and a description's lines refused with their numbers as there.
 TEST(SideFile, ReadsPlacementAndNameAndRefusesWithTheLine) {
   std::string error;

@@ -38,6 +38,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <gp_Lin.hxx>
 #include <sstream>
 #include <vector>
@@ -329,11 +331,16 @@ TopoDS_Shape FaceInOrder(const TopoDS_Shape& face, const std::string& record) {
   TopoDS_Shape out = face.EmptyCopied();
   std::istringstream in(record);
   std::string item;
+  // Every loop once, every edge of it once: a record that says otherwise is not this face's.
+  std::vector<bool> loopUsed(loops.size(), false);
   while (std::getline(in, item, ';')) {
     std::size_t w = 0, colon = item.find(':');
-    if (colon == std::string::npos || (w = std::stoul(item.substr(0, colon))) >= loops.size())
+    if (colon == std::string::npos || (w = std::stoul(item.substr(0, colon))) >= loops.size() ||
+        loopUsed[w])
       return face;
+    loopUsed[w] = true;
     const std::vector<TopoDS_Shape> edges = Children(loops[w]);
+    std::vector<bool> edgeUsed(edges.size(), false);
     TopoDS_Wire wire;
     builder.MakeWire(wire);
     std::istringstream list(item.substr(colon + 1));
@@ -341,7 +348,8 @@ TopoDS_Shape FaceInOrder(const TopoDS_Shape& face, const std::string& record) {
     std::size_t count = 0;
     while (std::getline(list, e, ',')) {
       const std::size_t j = std::stoul(e);
-      if (j >= edges.size()) return face;
+      if (j >= edges.size() || edgeUsed[j]) return face;
+      edgeUsed[j] = true;
       builder.Add(wire, edges[j]);
       ++count;
     }
@@ -349,7 +357,7 @@ TopoDS_Shape FaceInOrder(const TopoDS_Shape& face, const std::string& record) {
     wire.Closed(loops[w].Closed());
     builder.Add(out, wire);
   }
-  return out;
+  return std::find(loopUsed.begin(), loopUsed.end(), false) == loopUsed.end() ? out : face;
 }
 
 // The solid with the faces the file names in their recorded order.
@@ -427,10 +435,18 @@ std::optional<SideFile> ParseSideFile(const std::string& text, std::string& erro
 
 std::optional<TopoDS_Shape> ReadStepSolid(const std::string& path, std::string& error) {
   QuietTranslators();
-  std::string bytes;
-  if (!ReadText(path, bytes, &error)) return std::nullopt;
-  // A STEP file opens with its own keyword; anything else is not tried.
-  if (bytes.compare(0, 13, "ISO-10303-21;") != 0)
+  // A STEP file opens with its own keyword (after a byte-order mark or blanks, at most); anything
+  // else is not given to the reader. The reader reads the file itself, whatever its size.
+  std::error_code ec;
+  std::ifstream file(path, std::ios::binary);
+  if (!std::filesystem::is_regular_file(path, ec) || !file)
+    return (error = "cannot read: not a file that can be read"), std::nullopt;
+  char head[64] = {};
+  file.read(head, sizeof head - 1);
+  std::string start(head, static_cast<std::size_t>(file.gcount()));
+  if (start.rfind("\xEF\xBB\xBF", 0) == 0) start.erase(0, 3);
+  start.erase(0, start.find_first_not_of(" \t\r\n"));
+  if (start.rfind("ISO-10303-21;", 0) != 0)
     return (error = "is not a STEP file (it must start with ISO-10303-21;)"), std::nullopt;
   STEPControl_Reader reader;
   if (reader.ReadFile(path.c_str()) != IFSelect_RetDone)
