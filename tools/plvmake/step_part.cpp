@@ -544,6 +544,7 @@ std::optional<SolidModel> ModelOfStepPart(const TopoDS_Shape& solid, const SideF
     const bool done = f.op == FeatureOp::Chamfer || f.op == FeatureOp::Fillet
                           ? ClaimDressedFaces(f, label, faces, owner, why)
                           : ClaimToolFaces(f, label, lo, hi, samples, owner, why);
+    if (!done && why.empty()) why = "its shapes could not be made";
     if (done && std::find(owner.begin(), owner.end(), label) == owner.end())
       why = "no face of the solid lies on it";
     if (!why.empty()) {
