@@ -5,6 +5,7 @@
 #include <set>
 
 #include "exercise/canonical_order.h"
+#include "exercise/drawing_difference.h"
 #include "exercise/proposed_list.h"
 
 namespace zr {
@@ -213,12 +214,9 @@ bool DrawingIsExact(Exercise& ex) {
     NormaliseLineEnds(*d);
     for (int v = 1; v <= 3; ++v) SortView(d->view(v));
   }
-  bool exact = true;
-  for (int v = 1; v <= 3; ++v)
-    for (int j = 1; j <= kViewSlots; ++j)
-      if (!EntityMatches(ex.solution.view(v).slot(j), ex.pupilDrawing.view(v).slot(j)))
-        exact = false;
-  return exact;
+  for (const ViewDifference& d : DiagnoseDrawing(ex.solution, ex.pupilDrawing))
+    if (!d.empty()) return false;
+  return true;
 }
 
 }  // namespace zr

@@ -43,7 +43,8 @@ void RotateGroupRows(ProposedList& list, int group);
 bool HitTest(const Entity& e, int u, int v);
 
 // Puts both drawings in canonical form and order, then compares them slot by slot with the fields
-// each kind of stroke is judged on. True when the pupil's drawing is exact.
+// each kind of stroke is judged on. True when the pupil's drawing is exact: no view has a missing
+// or an extra stroke (DiagnoseView).
 bool DrawingIsExact(Exercise& ex);
 // The comparison alone, on drawings already in canonical form.
 bool EntityMatches(const Entity& solution, const Entity& pupil);
