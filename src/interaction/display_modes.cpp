@@ -4,13 +4,16 @@
 
 #include <array>
 #include <string_view>
+#include <vector>
 
+#include "exercise/drawing_difference.h"
 #include "interaction/run_exercise.h"
 #include "interaction/session_steps.h"
 #include "interaction/taquets.h"
 #include "platform/ascii.h"
 #include "platform/cp850.h"
 #include "platform/graphics.h"
+#include "render/primitives.h"
 #include "render/views.h"
 #include "session/session_clock.h"
 #include "toolkit/key_codes.h"
@@ -18,6 +21,7 @@
 #include "toolkit/pointer_hidden.h"
 #include "toolkit/widgets.h"
 #include "workscreen/regions.h"
+#include "workscreen/screen_layout.h"
 #include "workscreen/sprites.h"
 #include "workscreen/tooltips.h"
 
@@ -46,7 +50,7 @@ constexpr std::array<PlacedText, 4> kPauseTexts = {{
     {95, 285, " consultation du guide."},
 }};
 
-// The correction display's buttons in place of the preparation box, and their regions 18..20.
+// The correction display's buttons in place of the preparation box, and their regions 18..21.
 constexpr Rect kCorrectionPanel{430, 49, 638, 256};
 constexpr int kPanelGrooveX = 427, kPanelGrooveY = 258, kPanelGrooveLength = 212;
 constexpr int kPreparationX = 432, kPreparationY = 51, kPreparationSize = 202;
@@ -56,12 +60,28 @@ struct CorrectionButton {
   Rect region;
   char key;
 };
-constexpr std::array<CorrectionButton, 3> kCorrectionButtons = {{
-    {431, 50, 204, 68, "Votre dessin", {431, 51, 634, 117}, 'V'},
-    {431, 118, 204, 68, "Solution", {431, 119, 634, 187}, 'S'},
-    {431, 186, 204, 68, "Nouvel exercice", {431, 187, 634, 253}, 'N'},
+constexpr auto kDifferencesCaption = Cp("Différences");
+constexpr std::array<CorrectionButton, 4> kCorrectionButtons = {{
+    {431, 50, 204, 51, "Votre dessin", {431, 51, 634, 100}, 'V'},
+    {431, 101, 204, 51, "Solution", {431, 102, 634, 151}, 'S'},
+    {431, 152, 204, 51, kDifferencesCaption.view(), {431, 153, 634, 202}, 'D'},
+    {431, 203, 204, 51, "Nouvel exercice", {431, 204, 634, 253}, 'N'},
 }};
-enum CorrectionChoice : int { kOwnDrawing = 0, kSolution = 1, kNewExercise = 2 };
+enum CorrectionChoice : int { kOwnDrawing = 0, kSolution = 1, kDifferences = 2, kNewExercise = 3 };
+
+// The differences: the pupil's strokes in grey, the missing ones over them in red, the extra
+// ones in blue; the name of each wrong view above its quadrant, the legend at the foot of the area.
+constexpr uint8_t kMatchedColour = 8;
+constexpr uint8_t kMissingColour = 4;
+constexpr uint8_t kExtraColour = 1;
+constexpr int kViewNameAbove = 10;  // the name's top this far above its quadrant, at its left edge
+constexpr Rect kLegendBand{10, 464, 421, 474};
+constexpr auto kMissingLegend = Cp("Rouge : traits manquants");
+constexpr auto kExtraLegend = Cp("Bleu : traits en trop");
+constexpr std::array<PlacedText, 2> kLegendTexts = {{
+    {20, 466, kMissingLegend.view()},
+    {236, 466, kExtraLegend.view()},
+}};
 constexpr int kFirstEmptiedRegion = 21, kLastEmptiedRegion = 37;
 constexpr int kKeyPressShowMs = 150;  // a button chosen by key shows pressed this long
 
@@ -87,6 +107,64 @@ void DrawPupilDrawingClipped(Planovia& p) {
   rs.originTopY = saved.originTopY;
   rs.originBottomY = saved.originBottomY;
   g.SetViewPort(0, 0, g.GetMaxX(), g.GetMaxY(), Clip::Off);
+}
+
+// Strokes in one colour at the views' places, clipped as the pupil's drawing is.
+// Whether outlines keep the thickness of the mode or are drawn thick.
+enum class Outlines : uint8_t { AsSet, Thick };
+
+void DrawStrokesIn(Planovia& p, const std::array<std::vector<Entity>, 3>& strokes, uint8_t colour,
+                   Outlines outlines) {
+  Graphics& g = p.ui.g;
+  RenderState& rs = p.render;
+  const RenderState saved = rs;
+  g.SetViewPort(kPupilClip.x1, kPupilClip.y1, kPupilClip.x2, kPupilClip.y2, Clip::On);
+  rs.originLeftX = static_cast<int16_t>(rs.originLeftX - kPupilClip.x1);
+  rs.originRightX = static_cast<int16_t>(rs.originRightX - kPupilClip.x1);
+  rs.originTopY = static_cast<int16_t>(rs.originTopY - kPupilClip.y1);
+  rs.originBottomY = static_cast<int16_t>(rs.originBottomY - kPupilClip.y1);
+  rs.colourByKind = false;
+  rs.highlight = false;
+  rs.contourColour = colour;
+  if (outlines == Outlines::Thick) rs.thickContours = true;
+  for (int v = 1; v <= 3; ++v) {
+    rs.drawTarget = static_cast<uint8_t>(ViewPosition(p.exercise.arrangement, v));
+    for (const Entity& e : strokes[static_cast<std::size_t>(v - 1)]) DrawEntity(p.ui, rs, e);
+  }
+  rs = saved;
+  g.SetViewPort(0, 0, g.GetMaxX(), g.GetMaxY(), Clip::Off);
+}
+
+void DrawDifferences(Planovia& p) {
+  Graphics& g = p.ui.g;
+  const Exercise& ex = p.exercise;
+  const DrawingDifference diff = DiagnoseDrawing(ex.solution, ex.pupilDrawing);
+  std::array<std::vector<Entity>, 3> own, missing, extra;
+  for (std::size_t v = 0; v < 3; ++v) {
+    for (const Entity& e : ex.pupilDrawing.views[v].slots)
+      if (!e.empty()) own[v].push_back(e);
+    missing[v] = diff[v].missing;
+    extra[v] = diff[v].extra;
+  }
+  // The differences in thick outlines, so that a single stroke stands out of the grey.
+  DrawStrokesIn(p, own, kMatchedColour, Outlines::AsSet);
+  DrawStrokesIn(p, extra, kExtraColour, Outlines::Thick);
+  DrawStrokesIn(p, missing, kMissingColour, Outlines::Thick);
+  PainterSave keep(g);
+  g.SetTextStyle(Font::Default8x8, TextDirection::Horizontal, 1);
+  g.SetTextJustify(HorizontalJustify::Left, VerticalJustify::Top);
+  g.SetColor(kMissingColour);
+  for (int v = 1; v <= 3; ++v) {
+    if (diff[static_cast<std::size_t>(v - 1)].empty()) continue;
+    const int region = kRegionQuadrant1 + ViewPosition(ex.arrangement, v) - 1;
+    const Rect& q = QuadrantRect(region);
+    g.OutTextXY(q.x1, q.y1 - kViewNameAbove, TooltipText(region, ex.arrangement, 0));
+  }
+  FillPanel(g, kLegendBand, kPaperColour);
+  g.SetColor(kMissingColour);
+  g.OutTextXY(kLegendTexts[0].x, kLegendTexts[0].y, kLegendTexts[0].text);
+  g.SetColor(kExtraColour);
+  g.OutTextXY(kLegendTexts[1].x, kLegendTexts[1].y, kLegendTexts[1].text);
 }
 
 void DrawCorrectionButton(WorkUi& ui, int k, ButtonState state) {
@@ -335,7 +413,9 @@ void ShowDrawing(Planovia& p) {
     in.viewBackground = in.showingSolution ? kSolutionColour : kPaperColour;
     ui.work.sprites.areaColour = in.viewBackground;
     FillPanel(g, kAreaPanel, in.viewBackground);
-    if (in.showingSolution)
+    if (in.showingDifferences)
+      DrawDifferences(p);
+    else if (in.showingSolution)
       DrawDrawing(ui, p.render, p.exercise.solution, p.exercise.proposedEntities,
                   p.exercise.arrangement);
     else
@@ -359,13 +439,15 @@ void CorrectionDisplay(Planovia& p) {
   for (;;) {
     const int choice = NextCorrectionChoice(p);
     if (choice == kNewExercise) break;
-    if (choice == kOwnDrawing || choice == kSolution) {
+    if (choice == kOwnDrawing || choice == kSolution || choice == kDifferences) {
       in.showingSolution = choice == kSolution;
+      in.showingDifferences = choice == kDifferences;
       ShowDrawing(p);
     }
   }
   MouseShow(ui, false);
   RestorePreparationBox(p);
+  in.showingDifferences = false;
   in.correctionMode = false;
   in.dragging = false;
   MouseShow(ui, true);

@@ -33,11 +33,12 @@ void ToggleTooltips(Planovia& p);
 // count meanwhile.
 void Pause(Planovia& p);
 
-// After two failed checks: the pupil switches between the own drawing and the solution until
-// "Nouvel exercice" (or N).
+// After two failed checks: the pupil switches between the own drawing, the solution and the
+// differences between them (D) until "Nouvel exercice" (or N).
 void CorrectionDisplay(Planovia& p);
-// Shows the solution on light cyan when `showingSolution`, otherwise the pupil's drawing on
-// white; crosses, taquets and lines are taken off.
+// Shows the solution on light cyan when `showingSolution`, otherwise on white the pupil's
+// drawing, or its differences from the solution when `showingDifferences`; crosses, taquets and
+// lines are taken off.
 void ShowDrawing(Planovia& p);
 
 }  // namespace zr

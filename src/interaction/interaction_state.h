@@ -7,18 +7,19 @@
 namespace zr {
 
 struct InteractionState {
-  bool correctionMode = false;    // the correction is shown; the menus are locked meanwhile
-  bool exerciseDone = false;      // set by the drawing check: the exercise loop ends
-  uint8_t attempts = 0;           // 0 exact at the first try, 1 at the second, 2 failed twice
-  bool fairCopyOn = false;        // "Mise au net": thick outlines, every class in black
-  bool linesPending = false;      // the lines come back when the fair copy the check kept is left
-  bool targetViewPrompt = false;  // the pupil is asked which view to paste into
-  uint8_t pasteCount = 0;         // pastes made and not taken back: the undo depth
-  bool dragging = false;          // a card or the picker holds the pointer shape
-  uint8_t viewBackground = 0;     // colour of the drawing area: 11 while the solution is shown
-  bool showingSolution = false;   // the views show the solution (correction display)
-  bool ctrlJump = false;          // the pointer was put on the reception point because CTRL is held
-  int16_t jumpX = 0, jumpY = 0;   // where the pointer was before that jump
+  bool correctionMode = false;      // the correction is shown; the menus are locked meanwhile
+  bool exerciseDone = false;        // set by the drawing check: the exercise loop ends
+  uint8_t attempts = 0;             // 0 exact at the first try, 1 at the second, 2 failed twice
+  bool fairCopyOn = false;          // "Mise au net": thick outlines, every class in black
+  bool linesPending = false;        // the lines come back when the fair copy the check kept is left
+  bool targetViewPrompt = false;    // the pupil is asked which view to paste into
+  uint8_t pasteCount = 0;           // pastes made and not taken back: the undo depth
+  bool dragging = false;            // a card or the picker holds the pointer shape
+  uint8_t viewBackground = 0;       // colour of the drawing area: 11 while the solution is shown
+  bool showingSolution = false;     // the views show the solution (correction display)
+  bool showingDifferences = false;  // the views show the missing and extra strokes (correction)
+  bool ctrlJump = false;         // the pointer was put on the reception point because CTRL is held
+  int16_t jumpX = 0, jumpY = 0;  // where the pointer was before that jump
   bool perspectiveOpened = false;  // the perspective window was opened in this exercise
   std::array<uint8_t, 5> taquetLit{0, 7, 7, 7, 7};  // colour of taquets 1..4; 7 = not lit
 };

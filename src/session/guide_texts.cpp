@@ -165,13 +165,17 @@ constexpr GuideText kKeyboard8[] = {
     {186, 195, 15, Lead::None, G("élaboré.")},
     {186, 225, 4, Lead::None, G("Solution")},
     {186, 235, 15, Lead::None, G("Affichage de la bonne solution.")},
-    {186, 275, 4, Lead::None, G("Nouvel exercice")},
-    {186, 285, 15, Lead::None, G("Continuer avec un autre exercice.")},
+    {186, 275, 4, Lead::None, G("Différences")},
+    {186, 285, 15, Lead::None, G("Votre dessin : en rouge les traits")},
+    {186, 295, 15, Lead::None, G("manquants, en bleu les traits en trop.")},
+    {186, 325, 4, Lead::None, G("Nouvel exercice")},
+    {186, 335, 15, Lead::None, G("Continuer avec un autre exercice.")},
 };
 constexpr KeyPicture kKeyboard8Keys[] = {
     {KeyArt::Glyphs, 158, 186, 9, G("V")},
     {KeyArt::Glyphs, 158, 236, 9, G("S")},
-    {KeyArt::Glyphs, 157, 286, 9, G("N")},
+    {KeyArt::Glyphs, 158, 286, 9, G("D")},
+    {KeyArt::Glyphs, 157, 336, 9, G("N")},
 };
 
 constexpr GuideText kMouse1[] = {
@@ -446,18 +450,19 @@ constexpr GuideText kLevel7[] = {
 
 constexpr GuideText kQuickKeys[] = {
     {236, 135, 15, Lead::None, G("F  taquet vue Face")},
-    {236, 155, 15, Lead::None, G("A  taquet Autres vues")},
-    {236, 175, 15, Lead::None, G("C  Coller (placer)")},
-    {236, 195, 15, Lead::None, G("R  Rotation")},
-    {236, 215, 15, Lead::None, G("S  Stop  (pause)")},
-    {236, 235, 15, Lead::None, G("J  Contrôles")},
-    {236, 255, 15, Lead::None, G("P  Perspective")},
-    {236, 275, 15, Lead::None, G("<  Défaire")},
-    {236, 295, 15, Lead::None, G("Z  remise à Zéro")},
-    {236, 315, 15, Lead::None, G("L  Lignes de traçage")},
-    {236, 335, 15, Lead::None, G("M  Mise au net")},
-    {236, 355, 15, Lead::None, G("Q  Quitter")},
-    {236, 375, 15, Lead::None, G("ALT  menus déroulants")},
+    {236, 153, 15, Lead::None, G("A  taquet Autres vues")},
+    {236, 171, 15, Lead::None, G("C  Coller (placer)")},
+    {236, 189, 15, Lead::None, G("R  Rotation")},
+    {236, 207, 15, Lead::None, G("S  Stop  (pause)")},
+    {236, 225, 15, Lead::None, G("J  Contrôles")},
+    {236, 243, 15, Lead::None, G("P  Perspective")},
+    {236, 261, 15, Lead::None, G("<  Défaire")},
+    {236, 279, 15, Lead::None, G("Z  remise à Zéro")},
+    {236, 297, 15, Lead::None, G("L  Lignes de traçage")},
+    {236, 315, 15, Lead::None, G("M  Mise au net")},
+    {236, 333, 15, Lead::None, G("D  Différences")},
+    {236, 351, 15, Lead::None, G("Q  Quitter")},
+    {236, 369, 15, Lead::None, G("ALT  menus déroulants")},
 };
 
 constexpr GuidePage kKeyboardPages[] = {

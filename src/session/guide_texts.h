@@ -76,7 +76,7 @@ std::span<const GuidePage> MouseGuidePages();
 std::span<const GuidePage> MethodGuidePages();
 // The body of the page of a level 1..7 (the title and the label are drawn by the page).
 std::span<const GuideText> LevelPageTexts(int level);
-// The thirteen lines of the quick reference of the keys.
+// The fourteen lines of the quick reference of the keys.
 std::span<const GuideText> QuickKeyTexts();
 
 }  // namespace zr

@@ -62,7 +62,7 @@ constexpr struct {
   int16_t menuTitleY = 167, menuTitleW = 80, menuTitleH = 13;
   uint8_t menuBack = 7, menuText = 8, menuHot = 8;
   // Quick reference: the "<" of "<  Défaire" lengthened into an arrow.
-  std::array<Point, 2> undoArrow{{{236, 274}, {240, 274}}};
+  std::array<Point, 2> undoArrow{{{236, 260}, {240, 260}}};
   int16_t notationX = 146;
   // The two boxes.
   Point boxCentre{320, 240};

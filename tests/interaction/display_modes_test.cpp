@@ -4,8 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+#include <utility>
+
+#include "exercise/pupil_work.h"
 #include "interaction/taquets.h"
+#include "render/views.h"
 #include "work_fixture.h"
+#include "workscreen/regions.h"
+#include "workscreen/screen_layout.h"
 #include "workscreen/tooltips.h"
 
 namespace zr {
@@ -206,6 +214,100 @@ TEST(CorrectionDisplay, TheButtonsAnswerTheMouse) {
   EXPECT_TRUE(w.p->interaction.showingSolution);
   EXPECT_EQ(w.p->interaction.viewBackground, 11);
   EXPECT_EQ(w.At(300, 300), 11);
+}
+
+// The first contour segment of the view that runs across, at least `length` pixels long.
+int AcrossSegment(const View& view, int length) {
+  for (int j = 1; j <= kViewSlots; ++j) {
+    const Entity& e = view.slot(j);
+    if (e.kind() == kLineContour && e.y() == e.y2() && std::abs(e.x2() - e.x()) >= length) return j;
+  }
+  return 0;
+}
+
+// Where a point of view v shows on the screen in an arrangement.
+std::pair<int, int> ScreenPoint(int arrangement, int v, int x, int y) {
+  const int position = ViewPosition(arrangement, v);
+  const int ox = position == 1 || position == 3 ? kOriginLeftX : kOriginRightX;
+  const int oy = position <= 2 ? kOriginTopY : kOriginBottomY;
+  return {ox + x, oy - y};
+}
+
+int CountColour(const test::Pixels& px, int x1, int y1, int x2, int y2, int colour) {
+  int n = 0;
+  for (int y = y1; y <= y2; ++y)
+    for (int x = x1; x <= x2; ++x) n += test::PixelOf(px, x, y) == colour;
+  return n;
+}
+
+// Three shipped exercises, each with one stroke of the front view left out and one stroke of the
+// second view pasted 6 pixels too high: D (or the button) shows the first in red, the second in
+// blue, the rest in grey, the names of the two wrong views and the legend; V gives the pupil's
+// own drawing back.
+TEST(CorrectionDisplay, DifferencesShowMissingInRedExtraInBlueAndNameTheWrongViews) {
+  struct Case {
+    const char* file;
+    int orientation, arrangement;
+    const char* choose;  // the script line that asks for the differences
+  } cases[] = {
+      {"F03.PLV", 2, 1, "key d"},
+      {"M07.PLV", 5, 4, "key D"},
+      {"D12.PLV", 17, 2, "click left 530 175"},
+  };
+  for (const Case& c : cases) {
+    const std::string name = std::string("differences-") + std::string(c.file).substr(0, 3);
+    Work w("wait 100\n" + std::string(c.choose) + "\nwait 100\nshot " + name +
+           "\nkey v\nshot own\nkey n\n");
+    ASSERT_NO_FATAL_FAILURE(w.SetUpShipped(c.file, c.orientation, c.arrangement));
+    Exercise& ex = w.p->exercise;
+    ex.pupilDrawing = ex.solution;
+    const int gone = AcrossSegment(ex.solution.view(1), 10);
+    const int copied = AcrossSegment(ex.solution.view(2), 10);
+    const int kept = AcrossSegment(ex.solution.view(3), 10);
+    ASSERT_TRUE(gone && copied && kept) << c.file;
+    const Entity missing = ex.solution.view(1).slot(gone);
+    Entity extra = ex.solution.view(2).slot(copied);
+    extra.y() = static_cast<int16_t>(extra.y() + 6);
+    extra.y2() = extra.y();
+    ex.pupilDrawing.view(1).slot(gone) = Entity{};
+    ex.pupilDrawing.view(2).slot(kViewSlots) = extra;
+    ASSERT_FALSE(DrawingIsExact(ex));  // as the check leaves the drawings: in canonical order
+    CorrectionDisplay(*w.p);
+
+    const test::Pixels& diff = w.backend.Snapshot(name);
+    auto at = [&](int v, const Entity& e) {
+      auto [x, y] = ScreenPoint(c.arrangement, v, (e.x() + e.x2()) / 2, e.y());
+      return test::PixelOf(diff, x, y);
+    };
+    EXPECT_EQ(at(1, missing), 4) << c.file << ": the missing stroke in red";
+    EXPECT_EQ(at(2, extra), 1) << c.file << ": the extra stroke in blue";
+    EXPECT_EQ(at(3, ex.solution.view(3).slot(kept)), 8) << c.file << ": a right stroke in grey";
+    EXPECT_EQ(test::PixelOf(diff, 300, 300), 0) << "on white";
+    // The names above the quadrants of the two wrong views, none above the right one.
+    for (int v = 1; v <= 3; ++v) {
+      const Rect& q = QuadrantRect(kRegionQuadrant1 + ViewPosition(c.arrangement, v) - 1);
+      const int red = CountColour(diff, q.x1, q.y1 - 10, q.x1 + 120, q.y1 - 3, 4);
+      if (v < 3)
+        EXPECT_GT(red, 20) << c.file << ": name of view " << v;
+      else
+        EXPECT_EQ(red, 0) << c.file << ": no name over the right view";
+    }
+    // The legend at the foot of the area, its first half in red, its second in blue.
+    EXPECT_GT(CountColour(diff, 20, 466, 210, 473, 4), 100);
+    EXPECT_GT(CountColour(diff, 236, 466, 410, 473, 1), 100);
+    EXPECT_EQ(CountColour(diff, 236, 466, 410, 473, 4), 0);
+    // The four buttons: the third between the second and "Nouvel exercice".
+    EXPECT_EQ(test::PixelOf(diff, 440, 175), 7);
+
+    const test::Pixels& own = w.backend.Snapshot("own");
+    auto ownAt = [&](int v, const Entity& e) {
+      auto [x, y] = ScreenPoint(c.arrangement, v, (e.x() + e.x2()) / 2, e.y());
+      return test::PixelOf(own, x, y);
+    };
+    EXPECT_EQ(ownAt(1, missing), 0) << c.file << ": the pupil's own drawing has no red";
+    EXPECT_EQ(CountColour(own, 10, 464, 421, 474, 4), 0) << "nor a legend";
+    EXPECT_FALSE(w.p->interaction.showingDifferences);
+  }
 }
 
 }  // namespace

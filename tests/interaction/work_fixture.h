@@ -31,6 +31,17 @@ struct Work {
     p->settings.orientationGiven = true;
     NextExercise();
   }
+  // A shipped exercise of the series its name starts with, in the given orientation and
+  // arrangement.
+  void SetUpShipped(const std::string& file, int orientation, int arrangement, int level = 1) {
+    ASSERT_TRUE(StartTestSession(*p, ZR_DATA, {file.substr(0, 1)}, level, results));
+    ASSERT_NO_FATAL_FAILURE(DrawTestWorkScreen(*p));
+    p->exercise.exerciseFileName = file;
+    p->exercise.orientationIndex = static_cast<uint8_t>(orientation);
+    p->exercise.arrangement = static_cast<uint8_t>(arrangement);
+    p->settings.orientationGiven = true;
+    NextExercise();
+  }
   // The same exercise again, as the session loop sets up the next one.
   void NextExercise() {
     p->arena.Empty();

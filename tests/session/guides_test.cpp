@@ -459,12 +459,13 @@ TEST(QuickKeys, OnlyAKeyClosesIt) {
   EXPECT_EQ(PixelOf(open, 409, 379), 3);
   EXPECT_EQ(PixelOf(open, 230, 120), 8) << "inner frame";
   EXPECT_TRUE(ShowsText(open, 236, 135, "F  taquet vue Face", 15));
-  EXPECT_TRUE(ShowsText(open, 236, 375, Cp("ALT  menus déroulants"), 15));
-  EXPECT_TRUE(ShowsText(open, 236, 355, "Q  Quitter", 15));
+  EXPECT_TRUE(ShowsText(open, 236, 369, Cp("ALT  menus déroulants"), 15));
+  EXPECT_TRUE(ShowsText(open, 236, 351, "Q  Quitter", 15));
+  EXPECT_TRUE(ShowsText(open, 236, 333, Cp("D  Différences"), 15));
   EXPECT_EQ(FirstDifference(open, run.Shot("still")), "") << "clicks do nothing";
-  // The "<" of "<  Défaire" (y 275) is lengthened by two horizontal bars one row higher.
+  // The "<" of "<  Défaire" (y 261) is lengthened by two horizontal bars one row higher.
   int bar = 0;
-  for (int x = 236; x <= 247; ++x) bar += PixelOf(open, x, 270) == 15;
+  for (int x = 236; x <= 247; ++x) bar += PixelOf(open, x, 256) == 15;
   EXPECT_GE(bar, 10);
   EXPECT_EQ(FirstDifference(run.before, run.s.Now()), "");
   EXPECT_FALSE(KeyPressed(run.s.ui));
