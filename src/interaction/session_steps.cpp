@@ -5,6 +5,7 @@
 #include "session/guides.h"
 #include "session/level_messages.h"
 #include "session/session_clock.h"
+#include "session/session_journal.h"
 #include "session/session_results.h"
 #include "workscreen/regions.h"
 
@@ -39,6 +40,8 @@ void UpdateSessionGrade(Planovia& p) {
 }
 
 void RecordOutcome(Planovia& p, int attempts) {
+  EndJournalExercise(p.platform, p.score, p.session.journal, VerdictOfAttempts(attempts),
+                     p.interaction.perspectiveOpened);
   uint8_t a = static_cast<uint8_t>(attempts);
   RecordExerciseResult(p.ui, p.score, a, p.interaction.perspectiveOpened);
   p.interaction.attempts = a;

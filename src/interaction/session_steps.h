@@ -10,7 +10,7 @@ namespace zr {
 // Recomputes the grade and rewrites the pupil's results file.
 void UpdateSessionGrade(Planovia& p);
 // Hands the exercise's outcome (0 exact at the first try, 1 at the second, 2 failed twice) to the
-// level progression, which resets `attempts`.
+// journal and to the level progression, which resets `attempts`.
 void RecordOutcome(Planovia& p, int attempts);
 // "Voulez-vous vraiment quitter le programme ?": true when the pupil confirms.
 bool ConfirmQuitting(Planovia& p);

@@ -55,8 +55,27 @@ void LatestFileWriter::Flush() {
 
 FileWriteOutcome LatestFileWriter::TakeOutcome() {
   std::lock_guard<std::mutex> lock(mutex_);
-  FileWriteOutcome taken = std::move(outcome_);
-  outcome_ = FileWriteOutcome{};
+  FileWriteOutcome taken;
+  taken.failures = std::move(failures_);
+  failures_.clear();
+  if (!written_.empty()) taken.written = std::move(written_.back().second);
+  written_.clear();
+  return taken;
+}
+
+FileWriteOutcome LatestFileWriter::TakeOutcome(std::string_view name) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  FileWriteOutcome taken;
+  std::erase_if(failures_, [&](FileWriteOutcome::Failure& f) {
+    if (f.name != name) return false;
+    taken.failures.push_back(std::move(f));
+    return true;
+  });
+  std::erase_if(written_, [&](std::pair<std::string, std::string>& w) {
+    if (w.first != name) return false;
+    taken.written = std::move(w.second);
+    return true;
+  });
   return taken;
 }
 
@@ -79,10 +98,12 @@ void LatestFileWriter::Run() {
     const int error = write_ ? write_(job.folder, job.name, job.contents)
                              : ReplaceFileAtomically(job.folder, job.name, job.contents);
     lock.lock();
-    if (error == kDosOk)
-      outcome_.written = std::move(job.contents);
-    else
-      outcome_.failures.push_back({std::move(job.folder), std::move(job.name), error});
+    if (error == kDosOk) {
+      std::erase_if(written_, [&](const auto& w) { return w.first == job.name; });
+      written_.emplace_back(std::move(job.name), std::move(job.contents));
+    } else {
+      failures_.push_back({std::move(job.folder), std::move(job.name), error});
+    }
     busy_ = false;
     idle_.notify_all();
   }

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace zr {
@@ -61,6 +62,9 @@ class LatestFileWriter {
 
   // The failures and the last success since the last call, without waiting.
   FileWriteOutcome TakeOutcome();
+  // The same for the file `name` alone (of any folder); the other files' outcomes stay to be
+  // taken, so files written side by side never see each other's outcomes.
+  FileWriteOutcome TakeOutcome(std::string_view name);
 
   // How many writes were made (begun) since the start, for tests of the coalescing.
   int WritesMade();
@@ -81,8 +85,10 @@ class LatestFileWriter {
   bool busy_ = false;             // the thread is writing a job taken off the queue
   bool ending_ = false;           // the destructor asks the thread to end once the queue is empty
   int writesMade_ = 0;            // jobs taken off the queue
-  FileWriteOutcome outcome_;      // see TakeOutcome
-  std::thread thread_;            // not joinable until the first Replace
+  std::vector<FileWriteOutcome::Failure> failures_;  // see TakeOutcome, in order
+  // (name, contents) of each file's last success since it was taken, the latest last.
+  std::vector<std::pair<std::string, std::string>> written_;
+  std::thread thread_;  // not joinable until the first Replace
 };
 
 }  // namespace zr

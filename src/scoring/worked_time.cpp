@@ -64,6 +64,12 @@ void ComputeWorkedTime(SessionRecord& r, const PauseClock& c) {
   r.workedSeconds = static_cast<uint16_t>(w % 60);
 }
 
+int32_t WorkedSecondsAt(SessionRecord r, const PauseClock& c, const ClockTime& now) {
+  ReadClock(r, now);
+  ComputeWorkedTime(r, c);
+  return static_cast<int32_t>(r.workedHours) * 3600 + r.workedMinutes * 60 + r.workedSeconds;
+}
+
 bool TimeLimitReached(uint8_t timeLimitMinutes, const SessionRecord& r) {
   if (timeLimitMinutes == 0) return false;
   const long worked = 60L * r.workedHours + r.workedMinutes;

@@ -27,6 +27,9 @@ void EndPause(PauseClock& c, const ClockTime& now);
 // set back gives 0, never a wrapped time.
 void ComputeWorkedTime(SessionRecord& r, const PauseClock& c);
 
+// The worked time in seconds at the time of day `now`, the record itself left as it is.
+int32_t WorkedSecondsAt(SessionRecord r, const PauseClock& c, const ClockTime& now);
+
 // The worked time reached the limit (in whole minutes); a limit 0 is none.
 bool TimeLimitReached(uint8_t timeLimitMinutes, const SessionRecord& r);
 // The scored exercises reached the limit; a limit 0 is none.

@@ -67,11 +67,11 @@ GradeRules RewrittenInBackground(Platform& platform, const GradeRules& rules) {
   return bound;
 }
 
-// Brings `s.file` up to date with the rewrites the writer made since it was last asked: the last
-// record that reached the file, and each failure, said on stderr with `when`. The DOS error of
-// the last failure; 0 when none.
+// Brings `s.file` up to date with the rewrites of the results file (the writer writes the journal
+// too) since it was last asked: the last record that reached the file, and each failure, said on
+// stderr with `when`. The DOS error of the last failure; 0 when none.
 int TakeRewrites(Platform& platform, ScoringState& s, const char* when) {
-  FileWriteOutcome done = platform.fileWriter.TakeOutcome();
+  FileWriteOutcome done = platform.fileWriter.TakeOutcome(s.file.name);
   if (done.written) {
     if (std::optional<SessionRecord> r = ParseResultsLine(*done.written)) {
       s.file.written = true;

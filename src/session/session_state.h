@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "scoring/exercise_journal.h"
 #include "scoring/scoring_state.h"
 
 namespace zr {
@@ -14,6 +15,7 @@ struct SessionState {
   std::string pupilName;         // from the start dialog
   bool scoringShown = true;      // false when the rigour is 0: no note is shown
   bool linesOn = true;           // correspondence lines shown now
+  ExerciseJournal journal;       // the exercises of the session, for the journal file
 };
 
 }  // namespace zr

@@ -16,6 +16,7 @@
 #include "session/guides.h"
 #include "session/results_report.h"
 #include "session/session_clock.h"
+#include "session/session_journal.h"
 #include "session/session_results.h"
 #include "shell/command_line.h"
 #include "shell/launch_options.h"
@@ -105,6 +106,7 @@ void CloseSession(Planovia& p) {
   Graphics& g = p.ui.g;
   p.session.endOfSession = true;
   UpdateGrade(p.ui, p.score, p.rules, true);
+  FlushJournal(p.platform, p.score, p.session.journal);
   // The file has its final record: a stop signal from here on only ends the program.
   p.platform.beforeStop = nullptr;
   ShowResultsReport(p.ui, p.score,
@@ -164,6 +166,11 @@ void StartScoring(Planovia& p, const std::string& pupilName, char series, int le
   p.platform.beforeStop = [&p] {
     p.session.endOfSession = true;
     UpdateGradeBeforeStop(p.platform, p.score, p.rules);
+    // Stopped while the correction is shown, the exercise has had its verdict: failed twice.
+    EndJournalExercise(p.platform, p.score, p.session.journal,
+                       p.interaction.correctionMode ? JournalVerdict::Failed : JournalVerdict::Left,
+                       p.interaction.perspectiveOpened);
+    FlushJournal(p.platform, p.score, p.session.journal);
   };
   // The results file exists from the start of the session, before any exercise.
   UpdateGrade(p.ui, p.score, p.rules, false);
@@ -272,7 +279,12 @@ int RunPlanovia(Planovia& p, const std::vector<std::string>& parameters) {
     if (!SetUpExercise(p)) break;
     AnnounceLevel(p);
     FlushKeyboard(p.ui);
+    BeginJournalExercise(p.platform, p.score, p.session.journal, p.exercise.exerciseFileName,
+                         p.exercise.orientationIndex, p.exercise.arrangement, p.score.currentLevel);
     RunExercise(p);
+    // Ended without a verdict: the session ends meanwhile (the check wrote the other outcomes).
+    EndJournalExercise(p.platform, p.score, p.session.journal, JournalVerdict::Left,
+                       p.interaction.perspectiveOpened);
     ++p.score.exercisesDone;
     UpdateGrade(p.ui, p.score, p.rules, p.session.endOfSession);
     CheckTimeLimit(p.ui, p.score, p.settings.timeLimitMinutes, p.session.endOfSession);

@@ -141,6 +141,27 @@ TEST(LatestFileWriter, EachFailureIsToldOnceWithTheLastSuccess) {
   EXPECT_FALSE(done.written.has_value());
 }
 
+TEST(LatestFileWriter, EachFileCanBeAskedForItsOwnOutcome) {
+  Folder folder;
+  LatestFileWriter writer(WriteWaiting::ForEachWrite);
+  fs::create_directory(folder.dir / "A00.JRN");  // the file beside cannot be written
+  writer.Replace(folder.path(), "A00.NOT", "record 1");
+  writer.Replace(folder.path(), "A00.JRN", "journal");
+  writer.Replace(folder.path(), "A00.NOT", "record 2");
+  writer.Replace(folder.path(), "B00.NOT", "other");
+  FileWriteOutcome results = writer.TakeOutcome("A00.NOT");
+  EXPECT_TRUE(results.failures.empty()) << "the journal's failure is not the record's";
+  EXPECT_EQ(results.written, "record 2");
+  FileWriteOutcome journal = writer.TakeOutcome("A00.JRN");
+  ASSERT_EQ(journal.failures.size(), 1u);
+  EXPECT_EQ(journal.failures[0].error, kDosAccessDenied);
+  EXPECT_FALSE(journal.written.has_value());
+  // What was not asked for stays, and is taken once.
+  EXPECT_FALSE(writer.TakeOutcome("A00.NOT").written.has_value());
+  EXPECT_EQ(writer.TakeOutcome().written, "other");
+  EXPECT_FALSE(writer.TakeOutcome("B00.NOT").written.has_value());
+}
+
 TEST(LatestFileWriter, TheThreadNeverTakesTheStopSignals) {
   Folder folder;
   LatestFileWriter writer(WriteWaiting::ForEachWrite);

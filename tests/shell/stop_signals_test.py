@@ -80,6 +80,14 @@ def results(folder):
     return texts
 
 
+def journal_lines(folder):
+    found = sorted(glob.glob(os.path.join(folder, "*.JRN")))
+    if len(found) != 1:
+        return []
+    with open(found[0], "rb") as f:
+        return f.read().decode("ascii").split("\n")[:-1]
+
+
 def fields(text):
     return [int(v) for v in text.split(b"|")[0].split()[:24]]
 
@@ -120,6 +128,23 @@ def planovia_cases(planovia, data):
         check(f[21] == 2, f"the file holds the two failed exercises (failures {f[21]})")
         worked = f[10] * 3600 + f[11] * 60 + f[12]
         check(worked >= 120, f"the worked time runs to the signal ({worked} s)")
+    # The journal beside it: the two failures, then the exercise the signal left.
+    lines = journal_lines(folder)
+    verdicts = [line.split(";")[4] for line in lines[1:]]
+    check(lines[:1] == ["# journal 1"] and verdicts == ["echec", "echec", "abandon"],
+          f"the journal holds both failures and the exercise left ({lines})")
+    if len(lines) == 4:
+        check(int(lines[3].split(";")[5]) >= 120, f"the exercise left counts its time ({lines[3]})")
+    shutil.rmtree(folder, ignore_errors=True)
+
+    # SIGTERM while the correction is shown: the exercise had its verdict, failed twice.
+    folder = class_folder(data)
+    script = WORK + FAILED_EXERCISE[:FAILED_EXERCISE.index("key N")] + "hold\nwait 60000\n"
+    status, seconds = held_run([planovia, "F"], folder, script, signal.SIGTERM)
+    check(status == 143, f"SIGTERM in the correction: status {status}")
+    lines = journal_lines(folder)
+    check(len(lines) == 2 and lines[1].split(";")[4] == "echec",
+          f"SIGTERM in the correction: the journal has the failure ({lines})")
     shutil.rmtree(folder, ignore_errors=True)
 
     # SIGINT on the working screen asks the quit question; "O" ends the session as Q does.
