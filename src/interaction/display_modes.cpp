@@ -109,10 +109,10 @@ void DrawPupilDrawingClipped(Planovia& p) {
   g.SetViewPort(0, 0, g.GetMaxX(), g.GetMaxY(), Clip::Off);
 }
 
-// Strokes in one colour at the views' places, clipped as the pupil's drawing is.
 // Whether outlines keep the thickness of the mode or are drawn thick.
 enum class Outlines : uint8_t { AsSet, Thick };
 
+// Strokes in one colour at the views' places, clipped as the pupil's drawing is.
 void DrawStrokesIn(Planovia& p, const std::array<std::vector<Entity>, 3>& strokes, uint8_t colour,
                    Outlines outlines) {
   Graphics& g = p.ui.g;
