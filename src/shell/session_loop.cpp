@@ -201,8 +201,8 @@ bool StartSession(Planovia& p) {
   DrawLogoScreen(p.ui);
   FadeIn(p.ui, p.title);
   // The folder is listed once the first frames are up (a school's network folder can be slow);
-  // only what this program writes there: results files and the configuration file.
-  RemoveStaleTemporaries(p.folder, {"*.NOT", kConfigurationFile}, kStaleTemporarySeconds);
+  // only what this program writes there: results files, journals and the configuration file.
+  RemoveStaleTemporaries(p.folder, {"*.NOT", "*.JRN", kConfigurationFile}, kStaleTemporarySeconds);
   p.appreciations = LoadAppreciations(p.platform, p.folder);
   ReadLaunchSettings(p);
   TimedWait(p.ui, p.title);

@@ -228,7 +228,7 @@ TEST(Session, StartRemovesTheStaleTemporariesOfKilledSessionsOnly) {
   const time_t now = time(nullptr);
   for (auto [name, seconds] :
        {std::pair{"DUPONT00.NOT.tmpKi11ed", 300}, std::pair{"DUPONT01.NOT.tmpFresh1", 2},
-        std::pair{"DUPONT02.NOT.tmpKi11ed.txt", 300}}) {
+        std::pair{"DUPONT02.NOT.tmpKi11ed.txt", 300}, std::pair{"DUPONT00.JRN.tmpKi11ed", 300}}) {
     std::ofstream(folder.path() / name) << "14";
     const timespec when[2] = {{now - seconds, 0}, {now - seconds, 0}};
     ASSERT_EQ(utimensat(AT_FDCWD, (folder.path() / name).c_str(), when, 0), 0);
@@ -244,6 +244,7 @@ TEST(Session, StartRemovesTheStaleTemporariesOfKilledSessionsOnly) {
   p->folder = folder.str();
   EXPECT_EQ(RunPlanovia(*p, {"M"}), kDosFileNotFound);
   EXPECT_FALSE(fs::exists(folder.path() / "DUPONT00.NOT.tmpKi11ed"));
+  EXPECT_FALSE(fs::exists(folder.path() / "DUPONT00.JRN.tmpKi11ed")) << "a journal's too";
   EXPECT_TRUE(fs::exists(folder.path() / "DUPONT01.NOT.tmpFresh1"));
   EXPECT_TRUE(fs::exists(folder.path() / "DUPONT02.NOT.tmpKi11ed.txt"));
   EXPECT_TRUE(fs::exists(folder.path() / "MARTIN00.NOT"));
