@@ -11,6 +11,8 @@ packages=(
   libocct-data-exchange-dev libtbb-dev
   # NCollection_AliasedArray.hxx, which the modelling headers include, ships in this package.
   libocct-visualization-dev
+  # RELEVO's workbook export, and the test that opens the workbook it writes.
+  libxlsxwriter-dev python3-openpyxl
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -7,6 +7,7 @@
 #include "platform/cp850.h"
 #include "platform/files.h"
 #include "session/listed_results.h"
+#include "viewer/class_folder.h"
 #include "viewer/export_target.h"
 
 namespace zr {
@@ -70,7 +71,9 @@ std::string Series(int code) {
   return code > 32 && code < 127 ? std::string(1, static_cast<char>(code)) : "";
 }
 
-std::string Unreadable(int dosError) {
+}  // namespace
+
+std::string UnreadableRemark(int dosError) {
   switch (dosError) {
     case kDosFileNotFound:
     case kDosPathNotFound:
@@ -83,6 +86,8 @@ std::string Unreadable(int dosError) {
       return "Fiche illisible : erreur de lecture";
   }
 }
+
+namespace {
 
 std::string Row(const std::vector<std::string>& fields) {
   std::string row;
@@ -125,7 +130,7 @@ std::string ClassExportRow(const FolderEntry& entry, const ResultsRead& read) {
   std::vector<std::string> f(kHeader.size());
   f[0] = CsvText(NameAsUtf8(entry.name));
   if (read.error != kDosOk) {
-    f[16] = Unreadable(read.error);
+    f[16] = UnreadableRemark(read.error);
     return Row(f);
   }
   const SessionRecord& r = read.record;
@@ -153,7 +158,9 @@ ClassExport MakeClassExport(const std::string& folder) {
   ClassExport table;
   table.bytes = std::string(kByteOrderMark) + ClassExportHeader();
   for (const FolderEntry& entry : ListRegularFiles(folder, "*.NOT")) {
+    if (IsEssaiFile(entry.name)) continue;
     const ResultsRead read = ReadListedResultsFile(folder, entry);
+    if (read.error == kDosOk && read.record.pupilName == kEssaiName) continue;
     table.bytes += ClassExportRow(entry, read);
     ++table.rows;
     if (read.error != kDosOk) ++table.unreadable;
@@ -180,13 +187,16 @@ int RunClassExport(const std::string& folder, const std::string& target) {
   return table.unreadable > 0 ? 1 : 0;
 }
 
-bool TakeCsvOption(std::vector<std::string>& args, std::string& target, std::string& error) {
+bool TakeExportOption(std::vector<std::string>& args, std::string_view option, std::string& target,
+                      std::string& error) {
+  const std::string name(option);
+  const std::string needs = name + " needs a value (a file, or - for standard output)";
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg == "--") return true;
-    if (arg == "--csv") {
+    if (arg == name) {
       if (i + 1 >= args.size()) {
-        error = "--csv needs a value (a file, or - for standard output)";
+        error = needs;
         return false;
       }
       target = args[i + 1];
@@ -194,17 +204,21 @@ bool TakeCsvOption(std::vector<std::string>& args, std::string& target, std::str
                  args.begin() + static_cast<std::ptrdiff_t>(i + 2));
       return true;
     }
-    if (arg.rfind("--csv=", 0) == 0) {
-      target = arg.substr(6);
+    if (arg.rfind(name + "=", 0) == 0) {
+      target = arg.substr(name.size() + 1);
       args.erase(args.begin() + static_cast<std::ptrdiff_t>(i));
       if (target.empty()) {
-        error = "--csv needs a value (a file, or - for standard output)";
+        error = needs;
         return false;
       }
       return true;
     }
   }
   return true;
+}
+
+bool TakeCsvOption(std::vector<std::string>& args, std::string& target, std::string& error) {
+  return TakeExportOption(args, "--csv", target, error);
 }
 
 }  // namespace zr

@@ -22,6 +22,9 @@ std::string CsvText(std::string_view utf8);
 // A file name as UTF-8: as stored when it is valid UTF-8, else read as code page 850.
 std::string NameAsUtf8(std::string_view name);
 
+// Why a results file cannot be read, as the remark of its row says it.
+std::string UnreadableRemark(int dosError);
+
 // The header row, ended by CR LF.
 std::string ClassExportHeader();
 
@@ -35,7 +38,8 @@ struct ClassExport {
   int unreadable = 0;  // of them, files that could not be read
 };
 
-// The table of every regular file "*.NOT" of `folder`, in byte order of the names.
+// The table of every regular file "*.NOT" of `folder`, in byte order of the names, the
+// demonstration sessions ("essai" files) left out.
 ClassExport MakeClassExport(const std::string& folder);
 
 // Writes the class export of `folder` to `target` ("-" for standard output); the exit code: 0 when
@@ -46,5 +50,8 @@ int RunClassExport(const std::string& folder, const std::string& target);
 // Takes "--csv FILE" or "--csv=FILE" out of the arguments; `target` is then FILE. False with
 // `error` said when the option has no value.
 bool TakeCsvOption(std::vector<std::string>& args, std::string& target, std::string& error);
+// The same for any export option, "--csv" or "--xlsx".
+bool TakeExportOption(std::vector<std::string>& args, std::string_view option, std::string& target,
+                      std::string& error);
 
 }  // namespace zr

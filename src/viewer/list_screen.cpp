@@ -6,6 +6,8 @@
 #include "toolkit/input.h"
 #include "toolkit/paint.h"
 #include "toolkit/widgets.h"
+#include "viewer/class_folder.h"
+#include "viewer/class_views.h"
 #include "viewer/relevo.h"
 #include "viewer/viewer_layout.h"
 
@@ -60,6 +62,11 @@ void DrawName(Relevo& r, int e, int colour) {
   r.ui.g.OutTextXY(size * (c.col + 1) - size, size * c.row, ListedName(r.list.Entry(e).name));
 }
 
+// Demonstration sessions stand out of the pupils' files.
+int NameColour(const Relevo& r, int e) {
+  return IsEssaiFile(r.list.Entry(e).name) ? kViewer.essaiColour : kViewer.listColour;
+}
+
 }  // namespace
 
 void SetViewerPalette(Graphics& g) {
@@ -98,6 +105,7 @@ void SetUpViewerScreen(Relevo& r) {
 
   const PlacedBox& notice = kViewer.noticePlate;
   DrawPlate(ui, notice.x, notice.y, notice.width, notice.height, kNotice);
+  DrawViewPlates(r);
   const PlacedBox& well = kViewer.well;
   DrawWell(ui, well.x, well.y, well.width, well.height);
 }
@@ -111,7 +119,7 @@ void DrawPageOf(Relevo& r, int e) {
   ListPainter painter(r.ui.g);
   const int first = FirstOfPage(e);
   const int last = std::min(first + kViewer.pageSize - 1, r.list.Count());
-  for (int k = first; k <= last; ++k) DrawName(r, k, kViewer.listColour);
+  for (int k = first; k <= last; ++k) DrawName(r, k, NameColour(r, k));
 }
 
 void SetHighlight(Relevo& r, int e, Highlight on) {
@@ -122,7 +130,7 @@ void SetHighlight(Relevo& r, int e, Highlight on) {
   ColourBar(g, on == Highlight::On ? kViewer.listColour : g.GetBkColor(),
             size * c.col + kViewer.highlightLeft, size * c.row + kViewer.highlightTop,
             size * c.col + kViewer.highlightRight, size * c.row + kViewer.highlightBottom);
-  DrawName(r, e, on == Highlight::On ? kViewer.highlightText : kViewer.listColour);
+  DrawName(r, e, on == Highlight::On ? kViewer.highlightText : NameColour(r, e));
 }
 
 void CloseViewerScreen(Relevo& r) {

@@ -8,6 +8,7 @@
 #include "toolkit/input.h"
 #include "toolkit/message_box.h"
 #include "toolkit/question_box.h"
+#include "viewer/class_views.h"
 #include "viewer/list_screen.h"
 #include "viewer/relevo.h"
 #include "viewer/viewer_boxes.h"
@@ -32,6 +33,7 @@ bool DrawSelectedPage(Relevo& r) {
   }
   DrawPageOf(r, r.list.selected);
   SetHighlight(r, r.list.selected, Highlight::On);
+  DrawStatusLine(r);
   return true;
 }
 
@@ -61,6 +63,17 @@ void MoveSelection(Relevo& r, int a) {
   }
   r.list.selected = a;
   SetHighlight(r, a, Highlight::On);
+  DrawStatusLine(r);
+}
+
+// A class view over the list until a key, then the list again (its files may have changed);
+// false when the program is to end.
+bool ShowClassView(Relevo& r, bool (*show)(Relevo&)) {
+  const bool going = show(r);
+  ReloadList(r);
+  if (!DrawSelectedPage(r)) return false;
+  if (!going) r.leaving = true;
+  return true;
 }
 
 // One key of the loop; false when the program is to end at once (no file left).
@@ -76,6 +89,12 @@ bool TakeKey(Relevo& r, int key) {
     case ListAction::Guide:
       Box(r, GuideTitle(), GuideLines());
       FlushKeyboard(r.ui);
+      break;
+    case ListAction::History:
+      if (!ShowClassView(r, ShowHistory)) return false;
+      break;
+    case ListAction::Summary:
+      if (!ShowClassView(r, ShowSummary)) return false;
       break;
     case ListAction::Quit:
       r.leaving = true;

@@ -95,6 +95,14 @@ KeyStep TakeListKey(int key, int s, int count) {
     case '?':
       step.action = ListAction::Guide;
       break;
+    case 'H':
+    case 'h':
+      step.action = ListAction::History;
+      break;
+    case 'S':
+    case 's':
+      step.action = ListAction::Summary;
+      break;
     case kKeyEsc:
     case 'Q':
     case 'q':

@@ -43,11 +43,13 @@ int FirstOfPage(int e);
 std::string ListedName(std::string_view fileName);
 
 enum class ListAction : uint8_t {
-  None,    // the key does nothing but move the selection (perhaps not at all)
-  Report,  // Enter: the report of the selected entry
-  Delete,  // Delete: the selected entry, after the question
-  Guide,   // F1 or "?": the guide box
-  Quit,    // Esc, Q, q or Alt+F4: leave after this step
+  None,     // the key does nothing but move the selection (perhaps not at all)
+  Report,   // Enter: the report of the selected entry
+  Delete,   // Delete: the selected entry, after the question
+  Guide,    // F1 or "?": the guide box
+  History,  // H: the history of the selected entry's pupil
+  Summary,  // S: the summary of the class
+  Quit,     // Esc, Q, q or Alt+F4: leave after this step
 };
 
 struct KeyStep {

@@ -1,5 +1,6 @@
 // RELEVO, the teacher's viewer of results files: the long options of the platform, or the class
-// export with --csv, then the viewer on the current folder.
+// export with --csv or the workbook with --xlsx, then the viewer on the current folder.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -8,13 +9,14 @@
 #include "platform/options.h"
 #include "platform/stop_signals.h"
 #include "viewer/class_export.h"
+#include "viewer/class_workbook.h"
 #include "viewer/relevo.h"
 #include "viewer/relevo_loop.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  std::string csv, error;
-  if (!zr::TakeCsvOption(args, csv, error)) {
+  std::string csv, xlsx, error;
+  if (!zr::TakeCsvOption(args, csv, error) || !zr::TakeXlsxOption(args, xlsx, error)) {
     std::fprintf(stderr, "relevo: %s\n", error.c_str());
     return 2;
   }
@@ -30,7 +32,8 @@ int main(int argc, char** argv) {
   if (options.help) {
     std::printf(
         "relevo [options]\n%s  --csv FILE      write the class export to FILE (- for "
-        "standard output) and stop\n",
+        "standard output) and stop\n"
+        "  --xlsx FILE     write the class workbook to FILE (- for standard output) and stop\n",
         zr::LongOptionsHelp().c_str());
     return 0;
   }
@@ -38,7 +41,12 @@ int main(int argc, char** argv) {
     std::printf("relevo 0.1\n");
     return 0;
   }
-  if (!csv.empty()) return zr::RunClassExport("", csv);
+  if (!csv.empty() || !xlsx.empty()) {
+    // Both may be asked at once: a write error of either is the status, else the unreadable files.
+    const int table = csv.empty() ? 0 : zr::RunClassExport("", csv);
+    const int book = xlsx.empty() ? 0 : zr::RunClassWorkbook("", xlsx);
+    return table > 1 ? table : book > 1 ? book : std::max(table, book);
+  }
   zr::OpenedBackend opened = zr::TryOpenBackend(options, "RELEVO", "relevo");
   if (!opened.backend) return opened.status;
   // After the window opened: SIGTERM and SIGINT are the program's from here.
