@@ -57,7 +57,7 @@ std::string StatusText(std::string_view fileName, bool essai, const ResultsRead&
   if (read.error != kDosOk)
     return s + std::string(fileName) + std::string(Cp(" : fiche illisible"));
   const SessionRecord& r = read.record;
-  return s + r.pupilName + "  " + ShortDate(r) + "  note " + NoteText(r) +
+  return s + r.pupilName + "  " + ShortDate(r) + "  " + (HasNote(r) ? "note " : "") + NoteText(r) +
          std::string(Cp("  niveau d'arrivée ")) + std::to_string(r.arrivalLevel);
 }
 

@@ -168,7 +168,8 @@ TEST(TakeListKey, Actions) {
   } cases[] = {
       {kKeyEnter, ListAction::Report}, {kKeyDel, ListAction::Delete}, {kKeyF1, ListAction::Guide},
       {'?', ListAction::Guide},        {kKeyEsc, ListAction::Quit},   {'Q', ListAction::Quit},
-      {'q', ListAction::Quit},         {kKeyAltF4, ListAction::Quit},
+      {'q', ListAction::Quit},         {kKeyAltF4, ListAction::Quit}, {'H', ListAction::History},
+      {'h', ListAction::History},      {'S', ListAction::Summary},    {'s', ListAction::Summary},
   };
   for (const Case& c : cases) {
     const KeyStep step = TakeListKey(c.key, 3, 5);
