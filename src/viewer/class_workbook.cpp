@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -79,8 +80,20 @@ bool CalendarDate(const SessionRecord& r) {
   return r.day <= days;
 }
 
+// Characters of a UTF-8 text.
+double Characters(const std::string& utf8) {
+  double n = 0;
+  for (char c : utf8) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return n;
+}
+
+// The header row in bold, each column wide enough for its heading, kept in view when scrolling.
 void Header(lxw_worksheet* ws, lxw_format* f, const std::vector<std::string>& names) {
-  for (std::size_t c = 0; c < names.size(); ++c) Text(ws, 0, static_cast<int>(c), names[c], f);
+  for (std::size_t c = 0; c < names.size(); ++c) {
+    Text(ws, 0, static_cast<int>(c), names[c], f);
+    const auto col = static_cast<lxw_col_t>(c);
+    worksheet_set_column(ws, col, col, std::max(10.0, Characters(names[c]) + 3), nullptr);
+  }
   worksheet_freeze_panes(ws, 1, 0);
 }
 
@@ -152,8 +165,7 @@ void SessionsSheet(lxw_worksheet* ws, const Formats& f, const std::vector<ClassS
     if (!HasNote(r)) Text(ws, row, 17, "Sans notation (rigueur 0)");
     ++row;
   }
-  worksheet_set_column(ws, 0, 1, 14, nullptr);
-  worksheet_set_column(ws, 2, 3, 12, nullptr);
+  worksheet_set_column(ws, 0, 1, 18, nullptr);
   worksheet_set_column(ws, 16, 17, 40, nullptr);
 }
 
@@ -189,7 +201,6 @@ void PupilsSheet(lxw_workbook* wb, lxw_worksheet* ws, const Formats& f,
     ++row;
   }
   worksheet_set_column(ws, 0, 0, 18, nullptr);
-  worksheet_set_column(ws, 1, 6, 14, nullptr);
   if (pupils.empty()) return;
   lxw_chart* chart = workbook_add_chart(wb, LXW_CHART_COLUMN);
   chart_title_set_name(chart, "Notes par élève");
@@ -229,7 +240,6 @@ void DrawingsSheet(lxw_worksheet* ws, const Formats& f, const std::vector<Drawin
     ++row;
   }
   worksheet_set_column(ws, 0, 0, 14, nullptr);
-  worksheet_set_column(ws, 1, 7, 16, nullptr);
 }
 
 }  // namespace
