@@ -164,12 +164,12 @@ ClassSummary SummariseClass(const std::vector<ClassSession>& sessions) {
   ClassSummary c;
   double sum = 0, squares = 0;
   for (const ClassSession& s : sessions) {
-    if (s.read.error != kDosOk) {
-      ++c.unreadable;
-      continue;
-    }
     if (s.essai) {
       ++c.essais;
+      continue;
+    }
+    if (s.read.error != kDosOk) {
+      ++c.unreadable;
       continue;
     }
     ++c.sessions;

@@ -63,8 +63,8 @@ TEST(IsEssaiFile, TheDemonstrationsFilesOnly) {
   EXPECT_FALSE(IsEssaiFile("ess.NOT"));
 }
 
-// The scripted class: four pupils over several sessions (one without a note), a demonstration
-// session, a malformed file, journals (one with a line that does not parse, one of another
+// The scripted class: four pupils over several sessions (one without a note), two demonstration
+// sessions (one of them malformed), a malformed file, journals (one with a line that does not parse, one of another
 // format, the demonstration's own).
 class ScriptedClass : public test::ResultsFolder {
  protected:
@@ -79,7 +79,7 @@ TEST_F(ScriptedClass, SummaryFigures) {
   const ClassSummary c = SummariseClass(LoadClassFolder(Folder()));
   EXPECT_EQ(c.pupils, 4);
   EXPECT_EQ(c.sessions, 10);
-  EXPECT_EQ(c.essais, 1);
+  EXPECT_EQ(c.essais, 2);
   EXPECT_EQ(c.unreadable, 1);
   EXPECT_EQ(c.noted, 9);  // LEROY's session at rigour 0 has no note
   // Notes 8 10 12 12 (BERNARD), 12 14 11 (DUPONT), 9 13 (MARTIN); the essai's 20 left out.

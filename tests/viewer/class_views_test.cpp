@@ -56,13 +56,13 @@ ResultsRead Read(const std::string& folder, const char* name) {
   return ReadResultsFile(folder, name);
 }
 
-// The list: BERNAR00..03, CASSE00, DUPONT00..02, LEROY00, MARTIN00..01, essai00.
+// The list: BERNAR00..03, CASSE00, DUPONT00..02, LEROY00, MARTIN00..01, essai00..01.
 constexpr char kStart[] = "wait 50\nkey Enter\nwait 100\n";
 
 TEST_F(ClassViews, TheStatusLineFollowsTheHighlight) {
   ViewerRun run(std::string(kStart) +
                     "shot first\nkey Down\nkey Down\nkey Down\nkey Down\nshot broken\n"
-                    "key Ctrl+End\nshot essai\nkey Esc\n",
+                    "key Ctrl+End\nkey Up\nshot essai\nkey Esc\n",
                 Folder());
   EXPECT_EQ(RunRelevo(run.relevo), 0);
   ExpectStatus(run.backend.Snapshot("first"),
