@@ -64,8 +64,8 @@ TEST(IsEssaiFile, TheDemonstrationsFilesOnly) {
 }
 
 // The scripted class: four pupils over several sessions (one without a note), two demonstration
-// sessions (one of them malformed), a malformed file, journals (one with a line that does not parse, one of another
-// format, the demonstration's own).
+// sessions (one of them malformed), a malformed file, journals (one with a line that does not
+// parse, one of another format, the demonstration's own).
 class ScriptedClass : public test::ResultsFolder {
  protected:
   void SetUp() override {
@@ -89,8 +89,8 @@ TEST_F(ScriptedClass, SummaryFigures) {
   for (double n : notes) squares += (n - mean) * (n - mean) / 9;
   EXPECT_NEAR(c.meanNote, mean, 1e-9);
   EXPECT_NEAR(c.spread, std::sqrt(squares), 1e-9);
-  // The last sessions' arrival levels: BERNARD 4, DUPONT 3, LEROY 5, MARTIN 3.
-  const std::array<int, 8> arrival = {0, 0, 0, 2, 1, 1, 0, 0};
+  // The last sessions' arrival levels: BERNARD 4, DUPONT 2 (down from 3), LEROY 5, MARTIN 3.
+  const std::array<int, 8> arrival = {0, 0, 1, 1, 1, 1, 0, 0};
   EXPECT_EQ(c.arrival, arrival);
   ASSERT_EQ(c.declining.size(), 1u);
   EXPECT_EQ(c.declining[0].name, "DUPONT");

@@ -85,6 +85,14 @@ TEST_F(ClassViews, TheStatusLineFollowsTheHighlight) {
   EXPECT_GT(CountColour(first, kViewer.listColour, dx, dy - 8, dx + 63, dy), 0);
 }
 
+// Pixels that differ between two shots.
+int Differences(const test::Pixels& a, const test::Pixels& b) {
+  int n = 0;
+  for (int y = 0; y < 480; ++y)
+    for (int x = 0; x < 640; ++x) n += PixelOf(a, x, y) != PixelOf(b, x, y);
+  return n;
+}
+
 // Outside the well (frame, title band) a view leaves the screen as the list had it.
 void ExpectSameOutsideTheWell(const test::Pixels& view, const test::Pixels& list) {
   const PlacedBox& w = kViewer.well;
@@ -128,7 +136,7 @@ TEST_F(ClassViews, TheHistoryChartsNotesAndLevelsInDateOrder) {
             0);
   ExpectStatus(shot, ViewStatusText());
   ExpectSameOutsideTheWell(shot, run.backend.Snapshot("list"));
-  EXPECT_EQ(run.backend.Snapshot("back"), run.backend.Snapshot("list"));
+  EXPECT_EQ(Differences(run.backend.Snapshot("back"), run.backend.Snapshot("list")), 0);
 }
 
 TEST_F(ClassViews, TheSummaryHistogramCountsTheLastArrivalLevels) {
@@ -140,12 +148,12 @@ TEST_F(ClassViews, TheSummaryHistogramCountsTheLastArrivalLevels) {
   const test::Pixels& shot = run.backend.Snapshot("summary");
   const ClassViewsLayout& L = kClassViews;
   const Rect& h = L.histogram;
-  // Levels 3, 4 and 5 hold 2, 1 and 1 pupils: the tallest bar reaches the top less a line.
-  const int counts[] = {0, 0, 0, 2, 1, 1, 0, 0};
+  // Levels 2 to 5 hold a pupil each: every bar reaches the top less a line.
+  const int counts[] = {0, 0, 1, 1, 1, 1, 0, 0};
   const double slot = (h.x2 - h.x1) / 7.0;
   for (int level = 1; level <= 7; ++level) {
     const int x = h.x1 + static_cast<int>((level - 0.5) * slot);
-    const int top = h.y2 - static_cast<int>(std::lround(counts[level] * (h.y2 - h.y1 - 12) / 2.0));
+    const int top = h.y2 - static_cast<int>(std::lround(counts[level] * (h.y2 - h.y1 - 12) / 1.0));
     if (counts[level] == 0) {
       EXPECT_NE(PixelOf(shot, x, h.y2 - 2), L.histogramColour) << "level " << level;
       continue;
@@ -154,7 +162,7 @@ TEST_F(ClassViews, TheSummaryHistogramCountsTheLastArrivalLevels) {
     EXPECT_NE(PixelOf(shot, x, top - 2), L.histogramColour) << "level " << level;
   }
   ExpectSameOutsideTheWell(shot, run.backend.Snapshot("list"));
-  EXPECT_EQ(run.backend.Snapshot("back"), run.backend.Snapshot("list"));
+  EXPECT_EQ(Differences(run.backend.Snapshot("back"), run.backend.Snapshot("list")), 0);
 }
 
 TEST_F(ClassViews, AnUnreadableEntryHasNoHistory) {
