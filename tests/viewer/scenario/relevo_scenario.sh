@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # RELEVO as a teacher uses it: the class export of a folder of results files (exact bytes, read
-# back by Python's csv module, exit status, no window, the targets it is written to), and a
-# scripted walk over the list with a report and a deletion.
+# back by Python's csv module, exit status, no window, the targets it is written to), a scripted
+# walk over the list with a report and a deletion, and the class views over a scripted class.
 set -euo pipefail
 relevo="$1"
 fixtures="$2"
@@ -71,6 +71,22 @@ for shot in hint list report delete deleted; do
   cmp -s "$work/a/$shot.png" "$work/b/$shot.png" || fail "$shot.png differs between two runs"
 done
 cmp -s "$work/a/list.png" "$work/a/deleted.png" && fail "the deletion left the list as it was"
+
+# The class views over the scripted class, twice: the same screens each time, the list given back
+# as it was after the history, the three views unlike each other.
+for run in va vb; do
+  rm -rf "$work/views" && mkdir -p "$work/views" "$work/$run"
+  cp "$fixtures"/relevo_class/* "$work/views/"
+  (cd "$work/views" && "$relevo" --script "$here/class_views.script" --shots "$work/$run") \
+    || fail "views $run: status $?"
+done
+for shot in status history back essai summary; do
+  [ -f "$work/va/$shot.png" ] || fail "no $shot.png"
+  cmp -s "$work/va/$shot.png" "$work/vb/$shot.png" || fail "$shot.png differs between two runs"
+done
+cmp -s "$work/va/status.png" "$work/va/back.png" || fail "the history did not give the list back"
+cmp -s "$work/va/status.png" "$work/va/history.png" && fail "the history left the list as it was"
+cmp -s "$work/va/history.png" "$work/va/summary.png" && fail "the summary is the history"
 
 # The folder of the export: every file readable, status 0.
 rm "$work/class/LEROY00.NOT"
