@@ -69,6 +69,7 @@ seeds() {
     fuzz_pcx) echo "$root/tests/fixtures/pcx" ;;
     fuzz_results_line) echo "$root/tests/fixtures/results" ;;
     fuzz_relevo_names) echo "$root/tests/fixtures/class" ;;
+    fuzz_journal) echo "$root/tests/fixtures/relevo_class" ;;
     fuzz_script) echo "$root"/tests/scenarios/*/*.script ;;
     fuzz_appreciations) echo "$root/data/Planovia.APR" ;;
     fuzz_part_description) echo "$root/tests/fixtures/parts $root/data/parts" ;;
