@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "platform/files.h"
+#include "viewer/class_workbook.h"
 #include "viewer_fixture.h"
 
 namespace zr {
@@ -314,6 +315,17 @@ TEST(CsvOption, TakenOutOfTheArguments) {
     EXPECT_EQ(target, c.target);
     EXPECT_EQ(args, c.rest);
   }
+  // The workbook's option by the same rules, the CSV's left for its own taker.
+  std::vector<std::string> args = {"--csv", "a.csv", "--xlsx=b.xlsx", "--scale", "2"};
+  std::string csv, xlsx, error;
+  EXPECT_TRUE(TakeXlsxOption(args, xlsx, error));
+  EXPECT_EQ(xlsx, "b.xlsx");
+  EXPECT_TRUE(TakeCsvOption(args, csv, error));
+  EXPECT_EQ(csv, "a.csv");
+  EXPECT_EQ(args, (std::vector<std::string>{"--scale", "2"}));
+  args = {"--xlsx"};
+  EXPECT_FALSE(TakeXlsxOption(args, xlsx, error));
+  EXPECT_EQ(error, "--xlsx needs a value (a file, or - for standard output)");
 }
 
 }  // namespace
