@@ -65,11 +65,11 @@ void DrawChartFrame(Graphics& g) {
     const int y = AxisY(note, L.noteMax);
     if (note > 0) ColourLine(g, L.gridColour, c.x1 + 1, y, c.x2, y);
     g.SetTextJustify(HorizontalJustify::Right, VerticalJustify::Centre);
-    Text(g, c.x1 - 6, y, std::to_string(note), L.axisColour);
+    Text(g, c.x1 - L.axisGap, y, std::to_string(note), L.axisColour);
   }
   g.SetTextJustify(HorizontalJustify::Left, VerticalJustify::Centre);
   for (int level = 1; level <= L.levelMax; ++level)
-    Text(g, c.x2 + 6, AxisY(level, L.levelMax), std::to_string(level), L.axisColour);
+    Text(g, c.x2 + L.axisGap, AxisY(level, L.levelMax), std::to_string(level), L.axisColour);
   ColourLine(g, L.axisColour, c.x1, c.y1, c.x1, c.y2);
   ColourLine(g, L.axisColour, c.x1, c.y2, c.x2, c.y2);
   ColourLine(g, L.axisColour, c.x2, c.y1, c.x2, c.y2);
@@ -97,7 +97,7 @@ void DrawChart(Graphics& g, const std::vector<const ClassSession*>& sessions) {
     }
     if (i % labelEvery == 0) {
       g.SetTextJustify(HorizontalJustify::Centre, VerticalJustify::Top);
-      Text(g, centre(i), c.y2 + 6, ShortDate(rec).substr(0, 5), L.axisColour);
+      Text(g, centre(i), c.y2 + L.axisGap, ShortDate(rec).substr(0, 5), L.axisColour);
       g.SetTextJustify(HorizontalJustify::Left, VerticalJustify::Top);
     }
   }
@@ -117,13 +117,13 @@ void DrawLegend(Graphics& g) {
   const int y = L.legendY;
   const int h = kViewer.cellSize;
   int x = L.chart.x1;
-  ColourBar(g, L.noteColour, x, y + 2, x + 12, y + 4);
-  Text(g, x + 18, y, NoteLegend(), L.textColour);
-  x += 18 + g.TextWidth(NoteLegend()) + 24;
-  ColourBar(g, L.levelColour, x, y, x + 12, y + h - 1);
+  ColourBar(g, L.noteColour, x, y + L.noteLineTop, x + L.legendSwatch, y + L.noteLineBottom);
+  Text(g, x + L.legendTextGap, y, NoteLegend(), L.textColour);
+  x += L.legendTextGap + g.TextWidth(NoteLegend()) + L.legendItemGap;
+  ColourBar(g, L.levelColour, x, y, x + L.legendSwatch, y + h - 1);
   g.SetColor(L.levelEdge);
-  g.Rectangle(x, y, x + 12, y + h - 1);
-  Text(g, x + 18, y, LevelLegend(), L.textColour);
+  g.Rectangle(x, y, x + L.legendSwatch, y + h - 1);
+  Text(g, x + L.legendTextGap, y, LevelLegend(), L.textColour);
 }
 
 void DrawHistogram(Graphics& g, const ClassSummary& c) {
@@ -131,7 +131,7 @@ void DrawHistogram(Graphics& g, const ClassSummary& c) {
   Text(g, h.x1, h.y1 - 2 * L.lineStep, HistogramTitle(), L.headingColour);
   const int most = std::max(1, *std::max_element(c.arrival.begin() + 1, c.arrival.end()));
   const double slot = static_cast<double>(h.x2 - h.x1) / L.levelMax;
-  const int barWidth = static_cast<int>(slot) - 3 * L.barGap;
+  const int barWidth = static_cast<int>(slot) - L.histogramGap;
   ColourLine(g, L.axisColour, h.x1, h.y2, h.x2, h.y2);
   g.SetTextJustify(HorizontalJustify::Centre, VerticalJustify::Top);
   for (int level = 1; level <= L.levelMax; ++level) {
@@ -142,7 +142,7 @@ void DrawHistogram(Graphics& g, const ClassSummary& c) {
     if (count > 0)
       ColourBar(g, L.histogramColour, x - barWidth / 2, top, x + barWidth / 2, h.y2 - 1);
     Text(g, x, top - L.lineStep, std::to_string(count), L.textColour);
-    Text(g, x, h.y2 + 4, std::to_string(level), L.axisColour);
+    Text(g, x, h.y2 + L.histogramGap, std::to_string(level), L.axisColour);
   }
   g.SetTextJustify(HorizontalJustify::Left, VerticalJustify::Top);
 }
@@ -183,9 +183,10 @@ void DrawHistory(Relevo& r, std::string_view pupil,
   PainterGuard guard(g);
   StartDrawing(g);
   TextLines(g, L.left, L.headingY, HistoryHeading(pupil, sessions, L.tableRows), L.headingColour);
-  Text(g, L.chart.x1 - 24, L.chart.y1 - L.lineStep - 4, "Note", L.axisColour);
+  Text(g, L.chart.x1 - L.axisTitleShift, L.chart.y1 - L.lineStep - L.axisGap, "Note", L.axisColour);
   g.SetTextJustify(HorizontalJustify::Right, VerticalJustify::Top);
-  Text(g, L.chart.x2 + 24, L.chart.y1 - L.lineStep - 4, "Niveau", L.axisColour);
+  Text(g, L.chart.x2 + L.axisTitleShift, L.chart.y1 - L.lineStep - L.axisGap, "Niveau",
+       L.axisColour);
   g.SetTextJustify(HorizontalJustify::Left, VerticalJustify::Top);
   DrawChart(g, sessions);
   DrawLegend(g);

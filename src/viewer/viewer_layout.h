@@ -100,11 +100,19 @@ struct ClassViewsLayout {
   int barMaxWidth;      // a bar is at most this wide, and leaves a gap of barGap
   int barGap;           //
   int dateLabelWidth;   // room a date under the chart takes; fewer dates are written when crowded
+  int axisGap;          // from an axis to its figures, and from the chart's bottom to the dates
+  int axisTitleShift;   // the axes' titles stand this far out of the chart's sides
+  int legendSwatch;     // the legend: the width of a colour sample, the gap to its text, and
+  int legendTextGap;    // the gap to the next sample
+  int legendItemGap;    //
+  int noteLineTop;      // the note's sample, a short thick line, rows noteLineTop..noteLineBottom
+  int noteLineBottom;   // of the legend's text line
   int legendY;          // the legend under the chart
   int tableY;           // top of the history's table of sessions
   int tableRows;        // sessions the table shows (the latest)
   Rect histogram;       // the summary's histogram of arrival levels
   int histogramColour;  // its bars
+  int histogramGap;     // between two bars, and from the axis to the levels under it
   int declineX;         // the column of the pupils whose notes went down
   int declineRows;      // names it shows
   int drawingsY;        // top of the table of the least successful drawings
@@ -130,11 +138,19 @@ inline constexpr ClassViewsLayout kClassViews = {
     .barMaxWidth = 18,
     .barGap = 2,
     .dateLabelWidth = 48,
+    .axisGap = 6,
+    .axisTitleShift = 24,
+    .legendSwatch = 12,
+    .legendTextGap = 18,
+    .legendItemGap = 24,
+    .noteLineTop = 2,
+    .noteLineBottom = 4,
     .legendY = 300,
     .tableY = 320,
     .tableRows = 11,
     .histogram = {40, 128, 296, 270},
     .histogramColour = 1,
+    .histogramGap = 6,
     .declineX = 340,
     .declineRows = 10,
     .drawingsY = 316,
