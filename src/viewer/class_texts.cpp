@@ -74,8 +74,7 @@ std::string SummaryPlateCaption() {
 }
 
 std::vector<std::string> HistoryHeading(std::string_view pupil,
-                                        const std::vector<const ClassSession*>& sessions,
-                                        int shownRows) {
+                                        const std::vector<const ClassSession*>& sessions) {
   std::vector<std::string> lines;
   lines.push_back(std::string(Cp("Historique de ")) + std::string(pupil));
   int sum = 0, noted = 0, best = 0;
@@ -89,9 +88,6 @@ std::vector<std::string> HistoryHeading(std::string_view pupil,
   if (noted > 0)
     second += ", note moyenne " + FrenchDecimal(static_cast<double>(sum) / noted) + "/20";
   second += ", meilleur niveau " + std::to_string(best);
-  if (static_cast<int>(sessions.size()) > shownRows)
-    second += std::string(Cp(" (tableau : les ")) + std::to_string(shownRows) +
-              std::string(Cp(" dernières)"));
   lines.push_back(second);
   return lines;
 }
@@ -99,7 +95,11 @@ std::vector<std::string> HistoryHeading(std::string_view pupil,
 std::vector<std::string> HistoryTable(const std::vector<const ClassSession*>& sessions,
                                       int shownRows) {
   std::vector<std::string> rows;
-  rows.push_back(std::string(Cp("Date        Début  Note           Arrivée  Fichier")));
+  std::string header = std::string(Cp("Date        Début  Note           Arrivée  Fichier"));
+  if (sessions.size() > static_cast<std::size_t>(shownRows))
+    header += std::string(Cp("       (les ")) + std::to_string(shownRows) +
+              std::string(Cp(" dernières)"));
+  rows.push_back(header);
   const std::size_t first =
       sessions.size() > static_cast<std::size_t>(shownRows) ? sessions.size() - shownRows : 0;
   for (std::size_t i = first; i < sessions.size(); ++i) {

@@ -26,10 +26,10 @@ std::string ViewStatusText();
 std::string HistoryPlateCaption();
 std::string SummaryPlateCaption();
 
-// The history's heading lines and the rows of its table (with the table's header first).
+// The history's heading lines and the rows of its table: the header first (saying so when only
+// the latest `shownRows` sessions are shown), then those sessions.
 std::vector<std::string> HistoryHeading(std::string_view pupil,
-                                        const std::vector<const ClassSession*>& sessions,
-                                        int shownRows);
+                                        const std::vector<const ClassSession*>& sessions);
 std::vector<std::string> HistoryTable(const std::vector<const ClassSession*>& sessions,
                                       int shownRows);
 std::string NoteLegend();

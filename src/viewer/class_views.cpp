@@ -182,7 +182,7 @@ void DrawHistory(Relevo& r, std::string_view pupil,
   Graphics& g = r.ui.g;
   PainterGuard guard(g);
   StartDrawing(g);
-  TextLines(g, L.left, L.headingY, HistoryHeading(pupil, sessions, L.tableRows), L.headingColour);
+  TextLines(g, L.left, L.headingY, HistoryHeading(pupil, sessions), L.headingColour);
   Text(g, L.chart.x1 - L.axisTitleShift, L.chart.y1 - L.lineStep - L.axisGap, "Note", L.axisColour);
   g.SetTextJustify(HorizontalJustify::Right, VerticalJustify::Top);
   Text(g, L.chart.x2 + L.axisTitleShift, L.chart.y1 - L.lineStep - L.axisGap, "Niveau",

@@ -69,6 +69,8 @@ void MoveSelection(Relevo& r, int a) {
 // A class view over the list until a key, then the list again (its files may have changed);
 // false when the program is to end.
 bool ShowClassView(Relevo& r, bool (*show)(Relevo&)) {
+  // The bar of a first-row entry reaches above the list viewport that the view clears.
+  SetHighlight(r, r.list.selected, Highlight::Off);
   const bool going = show(r);
   ReloadList(r);
   if (!DrawSelectedPage(r)) return false;

@@ -135,6 +135,12 @@ TEST_F(ClassViews, TheHistoryChartsNotesAndLevelsInDateOrder) {
                         (y0 + y1) / 2 + 2),
             0);
   ExpectStatus(shot, ViewStatusText());
+  // The highlight of the first entry, whose bar reaches above the list's viewport, is gone.
+  const EntryCell first = CellOfEntry(1);
+  const int barTop = kViewer.listViewport.y1 + 8 * first.row + kViewer.highlightTop;
+  EXPECT_EQ(CountColour(shot, kViewer.listColour, 10 + 8 * first.col, barTop,
+                        10 + 8 * first.col + 60, kViewer.listViewport.y1 - 1),
+            0);
   ExpectSameOutsideTheWell(shot, run.backend.Snapshot("list"));
   EXPECT_EQ(Differences(run.backend.Snapshot("back"), run.backend.Snapshot("list")), 0);
 }
