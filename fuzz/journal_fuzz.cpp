@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "fuzz_support.h"
-#include "viewer/exercise_journal.h"
+#include "scoring/exercise_journal.h"
 
 using namespace zr;
 
@@ -24,7 +24,7 @@ const char* VerdictWord(JournalVerdict v) {
   return "";
 }
 
-std::string Line(const JournalLine& j) {
+std::string Line(const JournalEntry& j) {
   return j.exercise + ";" + std::to_string(j.orientation) + ";" + std::to_string(j.arrangement) +
          ";" + std::to_string(j.level) + ";" + VerdictWord(j.verdict) + ";" +
          std::to_string(j.seconds) + ";" + (j.perspective ? "1" : "0") + "\n";
@@ -34,15 +34,15 @@ std::string Line(const JournalLine& j) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  const std::vector<JournalLine> lines = ParseJournal(bytes);
+  const std::vector<JournalEntry> lines = ParseJournal(bytes);
   std::string again = "# journal 1\n";
-  for (const JournalLine& j : lines) {
+  for (const JournalEntry& j : lines) {
     fuzz::Require(j.level >= 1 && j.level <= 7, "level within 1..7");
     fuzz::Require(j.seconds >= 0 && j.orientation >= 0 && j.arrangement >= 0, "no negative field");
     fuzz::Require(!j.exercise.empty(), "an exercise named");
     again += Line(j);
   }
-  const std::vector<JournalLine> reread = ParseJournal(again);
+  const std::vector<JournalEntry> reread = ParseJournal(again);
   fuzz::Require(reread.size() == lines.size(), "every line written is read");
   for (std::size_t i = 0; i < lines.size(); ++i)
     fuzz::Require(Line(reread[i]) == Line(lines[i]), "read and written alike");

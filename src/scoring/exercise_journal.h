@@ -1,5 +1,6 @@
 // The exercise journal beside a results file (NAMEnn.JRN): one line per exercise ended, with
-// the drawing, its layout, the level, the verdict, the seconds worked and the perspective.
+// the drawing, its layout, the level, the verdict, the seconds worked and the perspective; written
+// by PLANOVIA, read by RELEVO.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -52,5 +53,9 @@ bool EndJournalEntry(ExerciseJournal& j, JournalVerdict verdict, bool perspectiv
 
 // The journal's bytes: the header line, then one line per entry, fields separated by ";".
 std::string FormatJournal(const ExerciseJournal& j);
+
+// The entries of a journal's bytes, read leniently: none when the first line is not the header;
+// every other line that does not hold the seven fields in their ranges is skipped.
+std::vector<JournalEntry> ParseJournal(std::string_view bytes);
 
 }  // namespace zr

@@ -52,7 +52,7 @@ std::vector<ClassSession> LoadClassFolder(const std::string& folder) {
     s.read = ReadListedResultsFile(folder, entry);
     s.essai = IsEssaiFile(entry.name) ||
               (s.read.error == kDosOk && s.read.record.pupilName == kEssaiName);
-    if (auto j = journals.find(Upper(JournalNameOf(entry.name))); j != journals.end()) {
+    if (auto j = journals.find(Upper(JournalFileName(entry.name))); j != journals.end()) {
       const EntryRead bytes = ReadListedFile(folder, j->second, kJournalLimit);
       if (bytes.error == kDosOk) s.journal = ParseJournal(bytes.contents);
     }
@@ -127,7 +127,7 @@ std::vector<DrawingRow> DrawingRows(const std::vector<ClassSession>& sessions) {
   std::map<std::string, DrawingRow> byName;
   for (const ClassSession& s : sessions) {
     if (!Counted(s)) continue;
-    for (const JournalLine& j : s.journal) {
+    for (const JournalEntry& j : s.journal) {
       DrawingRow& d = byName[j.exercise];
       d.exercise = j.exercise;
       ++d.attempts;

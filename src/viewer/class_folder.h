@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/folder_entries.h"
+#include "scoring/exercise_journal.h"
 #include "scoring/results_file.h"
-#include "viewer/exercise_journal.h"
 
 namespace zr {
 
@@ -21,10 +21,10 @@ inline constexpr std::string_view kEssaiName = "essai";
 bool IsEssaiFile(std::string_view fileName);
 
 struct ClassSession {
-  FolderEntry entry;                 // the results file
-  ResultsRead read;                  // its record, or why it cannot be read
-  bool essai = false;                // a demonstration session, left out of summaries and exports
-  std::vector<JournalLine> journal;  // its exercises; empty without a readable journal
+  FolderEntry entry;                  // the results file
+  ResultsRead read;                   // its record, or why it cannot be read
+  bool essai = false;                 // a demonstration session, left out of summaries and exports
+  std::vector<JournalEntry> journal;  // its exercises; empty without a readable journal
 };
 
 // Every regular file "*.NOT" of `folder` in byte order of the names, each with its journal.

@@ -8,9 +8,9 @@
 
 #include "platform/cp850.h"
 #include "platform/files.h"
+#include "scoring/exercise_journal.h"
 #include "viewer/class_export.h"
 #include "viewer/class_texts.h"
-#include "viewer/exercise_journal.h"
 #include "viewer_fixture.h"
 
 namespace zr {
@@ -52,7 +52,7 @@ TEST(ParseJournal, SevenFieldsInTheirRangesElseTheLineIsSkipped) {
   // Another first line: not a journal of this format at all.
   EXPECT_TRUE(ParseJournal("# journal 2\nF03.PLV;2;5;3;premier;84;0\n").empty());
   EXPECT_TRUE(ParseJournal("F03.PLV;2;5;3;premier;84;0\n").empty());
-  EXPECT_EQ(JournalNameOf("DUPONT00.NOT"), "DUPONT00.JRN");
+  EXPECT_EQ(JournalFileName("DUPONT00.NOT"), "DUPONT00.JRN");
 }
 
 TEST(IsEssaiFile, TheDemonstrationsFilesOnly) {
