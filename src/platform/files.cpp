@@ -17,6 +17,7 @@
 #include <system_error>
 
 #include "platform/ascii.h"
+#include "platform/file_names.h"
 
 namespace zr {
 
@@ -74,27 +75,6 @@ std::string LowerCase(std::string_view name) {
   return lower;
 }
 
-bool MatchFrom(std::string_view p, std::string_view n) {
-  // Iterative wildcard match with one backtrack point for the last '*'.
-  std::size_t pi = 0, ni = 0, starP = std::string_view::npos, starN = 0;
-  while (ni < n.size()) {
-    if (pi < p.size() && (p[pi] == '?' || AsciiLower(p[pi]) == AsciiLower(n[ni]))) {
-      ++pi;
-      ++ni;
-    } else if (pi < p.size() && p[pi] == '*') {
-      starP = pi++;
-      starN = ni;
-    } else if (starP != std::string_view::npos) {
-      pi = starP + 1;
-      ni = ++starN;
-    } else {
-      return false;
-    }
-  }
-  while (pi < p.size() && p[pi] == '*') ++pi;
-  return pi == p.size();
-}
-
 // A missing file in a missing folder is "path not found", as DOS tells the two apart.
 int OpenError(const std::string& path, int err) {
   if (err == ENOENT) {
@@ -106,62 +86,6 @@ int OpenError(const std::string& path, int err) {
 }
 
 }  // namespace
-
-int DosErrorFromErrno(int err) {
-  switch (err) {
-    case 0:
-      return kDosOk;
-    case ENOENT:
-      return kDosFileNotFound;
-    case ENOTDIR:
-      return kDosPathNotFound;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case EISDIR:
-      return kDosAccessDenied;
-    case EMFILE:
-    case ENFILE:
-      return kDosTooManyOpenFiles;
-    case ENAMETOOLONG:
-    case EINVAL:
-      return kDosInvalidName;
-    case ENOSPC:
-    case EDQUOT:
-      return kDosDiskFull;
-    case EEXIST:
-      return kDosFileExists;
-    default:
-      return kDosReadFault;
-  }
-}
-
-const char* DosErrorText(int dosError) {
-  switch (dosError) {
-    case kDosOk:
-      return "no error";
-    case kDosFileNotFound:
-      return "file not found";
-    case kDosPathNotFound:
-      return "path not found";
-    case kDosTooManyOpenFiles:
-      return "too many open files";
-    case kDosAccessDenied:
-      return "access denied";
-    case kDosInvalidName:
-      return "invalid file name";
-    case kDosInvalidData:
-      return "invalid data";
-    case kDosFileExists:
-      return "file exists";
-    case kDosDiskFull:
-      return "disk full";
-    case kDosWriteFault:
-      return "write fault";
-    default:
-      return "read error";
-  }
-}
 
 std::string ResolveName(const std::string& folder, std::string_view name) {
   if (name.find('/') != std::string_view::npos || name.find('\\') != std::string_view::npos)
@@ -205,10 +129,6 @@ std::string ResolveName(const FolderListing& listing, std::string_view name) {
 FileResult ReadFileBytes(const FolderListing& listing, std::string_view name) {
   if (name.empty()) return FileResult{"", kDosFileNotFound};
   return ReadFileAtPath(ResolveName(listing, name));
-}
-
-bool MatchesPattern(std::string_view pattern, std::string_view name) {
-  return MatchFrom(pattern, name);
 }
 
 std::vector<std::string> FindFiles(const std::string& folder, std::string_view pattern) {
@@ -309,12 +229,6 @@ bool FileCanBeRead(const std::string& folder, std::string_view name) {
 
 namespace {
 
-// Temporaries are named after their target: the name, this mark, and six letters or digits.
-constexpr std::string_view kTemporaryMark = ".tmp";
-constexpr std::size_t kTemporaryLetters = 6;
-constexpr std::string_view kTemporaryAlphabet =
-    "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-
 // Writes all of `contents` to `fd` and flushes it to disk; a DOS error number, 0 on success.
 int WriteAndSync(int fd, std::string_view contents) {
   const char* data = contents.data();
@@ -336,20 +250,9 @@ std::string TemporaryName(const std::string& target) {
   static std::atomic<uint64_t> calls{0};
   timespec now{};
   clock_gettime(CLOCK_REALTIME, &now);
-  uint64_t x = (static_cast<uint64_t>(now.tv_nsec) << 20) ^ static_cast<uint64_t>(now.tv_sec) ^
-               (static_cast<uint64_t>(getpid()) << 40) ^ (++calls * 0x9E3779B97F4A7C15ULL);
-  std::string name = target;
-  name += kTemporaryMark;
-  for (std::size_t k = 0; k < kTemporaryLetters; ++k) {
-    // splitmix64: every step mixes all the bits, so close inputs give unrelated letters.
-    x += 0x9E3779B97F4A7C15ULL;
-    uint64_t z = x;
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-    z ^= z >> 31;
-    name += kTemporaryAlphabet[z % kTemporaryAlphabet.size()];
-  }
-  return name;
+  return detail::TemporaryNameFrom(
+      target, (static_cast<uint64_t>(now.tv_nsec) << 20) ^ static_cast<uint64_t>(now.tv_sec) ^
+                  (static_cast<uint64_t>(getpid()) << 40) ^ (++calls * 0x9E3779B97F4A7C15ULL));
 }
 
 // Gives the anonymous file `fd` the name `path`, which must not exist; an errno value, 0 when
@@ -393,8 +296,8 @@ int WriteTemporaryFile(const std::string& target, std::string_view contents, std
   if (WriteAnonymousTemporary(target, contents, temp, error)) return error;
   // A file system without anonymous files: a named temporary from the start.
   temp = target;
-  temp += kTemporaryMark;
-  temp.append(kTemporaryLetters, 'X');
+  temp += detail::kTemporaryMark;
+  temp.append(detail::kTemporaryLetters, 'X');
   int fd = mkstemp(temp.data());
   if (fd < 0) return OpenError(target, errno);
   // Keep the permissions a new file would get, not mkstemp's 0600.
@@ -462,17 +365,6 @@ int CreateFileExclusively(const std::string& folder, std::string_view name,
   unlink(temp.c_str());
   SyncFolder(folder);
   return kDosOk;
-}
-
-bool IsTemporaryOf(std::string_view name, std::string_view targetPattern) {
-  const std::size_t tail = kTemporaryMark.size() + kTemporaryLetters;
-  if (name.size() <= tail) return false;
-  const std::string_view target = name.substr(0, name.size() - tail);
-  const std::string_view mark = name.substr(target.size(), kTemporaryMark.size());
-  const std::string_view letters = name.substr(name.size() - kTemporaryLetters);
-  return mark == kTemporaryMark &&
-         letters.find_first_not_of(kTemporaryAlphabet) == std::string_view::npos &&
-         MatchesPattern(targetPattern, target);
 }
 
 int RemoveStaleTemporaries(const std::string& folder,

@@ -1,11 +1,8 @@
 // The background writer: a queue of one job per file, written by one thread.
 #include "platform/latest_file_writer.h"
 
-#include <pthread.h>
-
-#include <csignal>
-
 #include "platform/files.h"
+#include "platform/stop_signals.h"
 
 namespace zr {
 
@@ -19,15 +16,7 @@ LatestFileWriter::~LatestFileWriter() {
 }
 
 void LatestFileWriter::StartThread() {
-  // The thread inherits the mask of the one that creates it: blocked there for the instant of
-  // the creation, the stop signals are never delivered to the writer.
-  sigset_t stops, before;
-  sigemptyset(&stops);
-  sigaddset(&stops, SIGTERM);
-  sigaddset(&stops, SIGINT);
-  pthread_sigmask(SIG_BLOCK, &stops, &before);
-  thread_ = std::thread([this] { Run(); });
-  pthread_sigmask(SIG_SETMASK, &before, nullptr);
+  thread_ = ThreadWithoutStopSignals([this] { Run(); });
 }
 
 void LatestFileWriter::Replace(std::string folder, std::string name, std::string contents) {

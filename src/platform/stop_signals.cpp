@@ -1,9 +1,12 @@
 // The handlers of SIGTERM and SIGINT: each sets its flag, nothing else.
 #include "platform/stop_signals.h"
 
+#include <pthread.h>
+
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace zr {
 
@@ -46,6 +49,19 @@ void ExitForSignal(int signal) {
   std::fflush(stdout);
   std::fflush(stderr);
   std::exit(128 + signal);
+}
+
+std::thread ThreadWithoutStopSignals(std::function<void()> run) {
+  // The thread inherits the mask of the one that creates it: blocked there for the instant of
+  // the creation, the stop signals are never delivered to the new thread.
+  sigset_t stops, before;
+  sigemptyset(&stops);
+  sigaddset(&stops, SIGTERM);
+  sigaddset(&stops, SIGINT);
+  pthread_sigmask(SIG_BLOCK, &stops, &before);
+  std::thread thread(std::move(run));
+  pthread_sigmask(SIG_SETMASK, &before, nullptr);
+  return thread;
 }
 
 }  // namespace zr

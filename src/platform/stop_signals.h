@@ -1,6 +1,8 @@
 // Stop requests from the system: SIGTERM (a logout, a shutdown) and SIGINT (Ctrl-C in the
 // terminal). The handlers only note the signal; the program's polls decide what it means.
 #pragma once
+#include <functional>
+#include <thread>
 
 namespace zr {
 
@@ -12,5 +14,7 @@ int PendingStopSignal();
 void ForgetInterrupt();
 // Ends the process as a stop by `signal` does: the output flushed, the status 128 + signal.
 [[noreturn]] void ExitForSignal(int signal);
+// Starts a thread that never takes the stop signals: they go on reaching the program's polls.
+std::thread ThreadWithoutStopSignals(std::function<void()> run);
 
 }  // namespace zr

@@ -12,7 +12,7 @@ namespace zr {
 // them can be read.
 uint64_t AvailableMemoryKiB();
 
-// The parts, over the texts of the files they come from (for tests).
+// The parts on Linux, over the texts of the files they come from (for tests).
 // "MemAvailable:" of /proc/meminfo, in KiB.
 std::optional<uint64_t> MemAvailableKiB(std::string_view meminfo);
 // A "Vm...:" line of /proc/self/status (VmSize, VmData), in KiB.

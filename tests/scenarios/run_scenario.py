@@ -14,7 +14,10 @@ A scenario folder NAME holds:
 Both runs start from a fresh working folder and must give the same status, output files and
 shots byte for byte: a run is deterministic.
 
-Usage: run_scenario.py FOLDER FIXTURES NAME=PROGRAM...
+Usage: run_scenario.py FOLDER FIXTURES NAME=PROGRAM... [--second NAME=PROGRAM...]
+
+With --second, the second run takes those programs (another build of the same programs, e.g. the
+Windows one beside the Linux one), and every file the two runs leave must agree byte for byte.
 """
 import glob
 import os
@@ -126,7 +129,11 @@ def main():
     if len(sys.argv) < 3:
         fail(__doc__)
     folder, fixtures = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
-    programs = {k: os.path.abspath(v) for k, v in (a.split("=", 1) for a in sys.argv[3:])}
+    words = sys.argv[3:]
+    cut = words.index("--second") if "--second" in words else len(words)
+    programs = {k: os.path.abspath(v) for k, v in (a.split("=", 1) for a in words[:cut])}
+    second = dict(programs)
+    second.update({k: os.path.abspath(v) for k, v in (a.split("=", 1) for a in words[cut + 1:])})
     name = os.path.basename(folder)
     status_lines = read_lines(os.path.join(folder, "status"))
     if len(status_lines) != 1 or not status_lines[0].strip().isdigit():
@@ -140,7 +147,8 @@ def main():
     try:
         runs = []
         for run in ("a", "b"):
-            status, output, home, shots = run_once(folder, name, fixtures, programs,
+            status, output, home, shots = run_once(folder, name, fixtures,
+                                                   programs if run == "a" else second,
                                                    os.path.join(work, run))
             if status != expected_status:
                 fail(f"run {run}: status {status}, expected {expected_status}\n{output}")
@@ -163,6 +171,10 @@ def main():
         for path in expected_files:
             if kept_a[path] != kept_b[path]:
                 fail(f"{path} differs between the two runs")
+        if second != programs and kept_a != kept_b:
+            fail("the two builds left different files: " +
+                 ", ".join(sorted(set(kept_a) ^ set(kept_b)) or
+                           [n for n in kept_a if kept_a[n] != kept_b.get(n)]))
         if sorted(shots_a) != goldens:
             fail(f"shots written {sorted(shots_a)}, golden shots {goldens}")
         for shot in goldens:

@@ -1,0 +1,8 @@
+# The Windows programs beside the SDL2.dll they load, in the build's bin/ as in the installation.
+get_target_property(zr_sdl2_dll SDL2::SDL2 IMPORTED_LOCATION_RELEASE)
+if(NOT zr_sdl2_dll)
+  get_target_property(zr_sdl2_dll SDL2::SDL2 IMPORTED_LOCATION)
+endif()
+add_custom_target(zr_sdl2_dll ALL
+                  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${zr_sdl2_dll}
+                          ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/SDL2.dll)

@@ -1,0 +1,280 @@
+// The text console on Windows: on the console itself, code page 850 out with its escape
+// sequences where the console takes them, keys read as events; to and from files and pipes,
+// UTF-8 as on Linux. Ctrl-C and the console's close come as the stop signals.
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <utility>
+
+#include "platform/cp850.h"
+#include "platform/stop_signals.h"
+#include "platform/terminal_console.h"
+
+namespace zr {
+
+namespace {
+// NOTE: the console is one per process, so its saved mode and its keys read ahead are too.
+DWORD savedInputMode = 0;
+std::string pendingBytes;  // UTF-8 bytes of keys read from the console, not yet taken
+
+HANDLE In() {
+  return GetStdHandle(STD_INPUT_HANDLE);
+}
+HANDLE Out() {
+  return GetStdHandle(STD_OUTPUT_HANDLE);
+}
+
+bool IsConsole(HANDLE h) {
+  DWORD mode = 0;
+  return GetConsoleMode(h, &mode) != 0;
+}
+
+void AppendUtf8(std::wstring_view wide, std::string& out) {
+  if (wide.empty()) return;
+  const int n = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr,
+                                    0, nullptr, nullptr);
+  if (n <= 0) return;
+  const std::size_t at = out.size();
+  out.resize(at + static_cast<std::size_t>(n));
+  WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), out.data() + at, n,
+                      nullptr, nullptr);
+}
+
+// The bytes a key-down event of the console gives, as a terminal would send them: its character
+// in UTF-8, an arrow or Home/End as an escape sequence.
+void AppendKey(const KEY_EVENT_RECORD& key, std::string& out) {
+  if (!key.bKeyDown) return;
+  const char* sequence = nullptr;
+  switch (key.wVirtualKeyCode) {
+    case VK_UP:
+      sequence = "\x1b[A";
+      break;
+    case VK_DOWN:
+      sequence = "\x1b[B";
+      break;
+    case VK_RIGHT:
+      sequence = "\x1b[C";
+      break;
+    case VK_LEFT:
+      sequence = "\x1b[D";
+      break;
+    case VK_HOME:
+      sequence = "\x1b[H";
+      break;
+    case VK_END:
+      sequence = "\x1b[F";
+      break;
+    default:
+      break;
+  }
+  for (WORD n = 0; n < key.wRepeatCount; ++n) {
+    if (sequence != nullptr)
+      out += sequence;
+    else if (key.uChar.UnicodeChar != 0)
+      AppendUtf8(std::wstring_view(&key.uChar.UnicodeChar, 1), out);
+  }
+}
+
+// Drops the escape sequences, for output that goes to a file or a pipe.
+std::string WithoutEscapes(const std::string& text) {
+  std::string plain;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\x1b' && i + 1 < text.size() && text[i + 1] == '[') {
+      i += 2;
+      while (i < text.size() && !(text[i] >= '@' && text[i] <= '~')) ++i;
+      continue;
+    }
+    plain += text[i];
+  }
+  return plain;
+}
+}  // namespace
+
+TerminalConsole::TerminalConsole() {
+  // On the console, code page 850 out (utf8_ false), with the escape sequences when the console
+  // takes them; to a file or a pipe, UTF-8 without them.
+  const bool console = IsConsole(Out());
+  utf8_ = !console;
+  escapes_ = false;
+  if (console) {
+    SetConsoleOutputCP(850);
+    SetConsoleCP(850);
+    DWORD mode = 0;
+    escapes_ =
+        GetConsoleMode(Out(), &mode) &&
+        SetConsoleMode(Out(), mode | ENABLE_PROCESSED_OUTPUT | ENABLE_VIRTUAL_TERMINAL_PROCESSING);
+  }
+}
+
+TerminalConsole::~TerminalConsole() {
+  LeaveRawMode();
+}
+
+void TerminalConsole::Write(const std::string& utf8) {
+  std::string out = escapes_ ? utf8 : WithoutEscapes(utf8);
+  if (!utf8_) out = Utf8ToCp850(out);
+  std::fwrite(out.data(), 1, out.size(), stdout);
+  std::fflush(stdout);
+}
+
+void TerminalConsole::DiscardPendingKeys() {
+  pendingScan_ = -1;
+  // Keys typed ahead on the console are dropped; input from a file or a pipe is all kept.
+  if (!IsConsole(In())) return;
+  peeked_ = -1;
+  pendingBytes.clear();
+  FlushConsoleInputBuffer(In());
+}
+
+bool TerminalConsole::ReadLine(std::string& utf8) {
+  LeaveRawMode();
+  utf8.clear();
+  if (peeked_ < 0 && pendingBytes.empty() && IsConsole(In())) {
+    // The console's own line editing and echo, then the line as UTF-8.
+    wchar_t buffer[512];
+    std::wstring line;
+    for (;;) {
+      StopIfSignalled();
+      DWORD got = 0;
+      if (!ReadConsoleW(In(), buffer, 512, &got, nullptr)) return false;
+      StopIfSignalled();
+      if (got == 0) return !line.empty();
+      line.append(buffer, got);
+      if (line.back() == L'\n') break;
+    }
+    line.pop_back();
+    if (!line.empty() && line.back() == L'\r') line.pop_back();
+    AppendUtf8(line, utf8);
+    return true;
+  }
+  int c = peeked_ >= 0 ? peeked_ : ReadByte(-1);
+  peeked_ = -1;
+  if (c < 0) return false;
+  while (c >= 0 && c != '\n') {
+    utf8 += static_cast<char>(c);
+    c = ReadByte(-1);
+  }
+  if (!utf8.empty() && utf8.back() == '\r') utf8.pop_back();
+  return true;
+}
+
+void TerminalConsole::EnterRawMode() {
+  if (raw_ || !IsConsole(In())) return;
+  if (!GetConsoleMode(In(), &savedInputMode)) return;
+  // Single keys without echo; Ctrl-C still comes as the stop event.
+  if (SetConsoleMode(In(), ENABLE_PROCESSED_INPUT)) raw_ = true;
+}
+
+void TerminalConsole::LeaveRawMode() {
+  if (!raw_) return;
+  SetConsoleMode(In(), savedInputMode);
+  raw_ = false;
+}
+
+int TerminalConsole::ReadByte(int timeoutMs) {
+  const HANDLE in = In();
+  // The waits are cut in slices: a stop event is seen within one.
+  constexpr DWORD kSliceMs = 50;
+  DWORD waited = 0;
+  if (IsConsole(in)) {
+    while (pendingBytes.empty()) {
+      StopIfSignalled();
+      if (timeoutMs >= 0 && waited >= static_cast<DWORD>(timeoutMs)) return -2;
+      const DWORD slice = timeoutMs < 0
+                              ? kSliceMs
+                              : std::min<DWORD>(kSliceMs, static_cast<DWORD>(timeoutMs) - waited);
+      const DWORD ready = WaitForSingleObject(in, slice);
+      waited += slice;
+      if (ready == WAIT_FAILED) return -1;
+      if (ready != WAIT_OBJECT_0) continue;
+      INPUT_RECORD records[16];
+      DWORD got = 0;
+      if (!ReadConsoleInputW(in, records, 16, &got)) return -1;
+      for (DWORD i = 0; i < got; ++i)
+        if (records[i].EventType == KEY_EVENT) AppendKey(records[i].Event.KeyEvent, pendingBytes);
+    }
+    const auto c = static_cast<unsigned char>(pendingBytes.front());
+    pendingBytes.erase(0, 1);
+    return c;
+  }
+  // A pipe tells what it holds; a file always has its next byte ready.
+  if (GetFileType(in) == FILE_TYPE_PIPE) {
+    for (;;) {
+      StopIfSignalled();
+      DWORD available = 0;
+      if (!PeekNamedPipe(in, nullptr, 0, nullptr, &available, nullptr)) return -1;  // closed
+      if (available > 0) break;
+      if (timeoutMs >= 0 && waited >= static_cast<DWORD>(timeoutMs)) return -2;
+      Sleep(timeoutMs < 0 ? 10 : 1);
+      waited += timeoutMs < 0 ? 10 : 1;
+    }
+  }
+  unsigned char c = 0;
+  DWORD got = 0;
+  if (!ReadFile(in, &c, 1, &got, nullptr) || got != 1) return -1;
+  return c;
+}
+
+void TerminalConsole::StopIfSignalled() {
+  // Text mode comes before any session: nothing to save, the console to give back.
+  const int signal = PendingStopSignal();
+  if (signal == 0) return;
+  LeaveRawMode();
+  Write(escapes_ ? "\x1b[0m\n" : "\n");
+  ExitForSignal(signal);
+}
+
+bool TerminalConsole::KeyPressed() {
+  if (pendingScan_ >= 0 || peeked_ >= 0) return true;
+  EnterRawMode();
+  int c = ReadByte(1);
+  if (c >= 0) peeked_ = c;
+  return c >= 0;
+}
+
+int TerminalConsole::ReadKey() {
+  if (pendingScan_ >= 0) {
+    int s = pendingScan_;
+    pendingScan_ = -1;
+    return s;
+  }
+  EnterRawMode();
+  int c = peeked_ >= 0 ? peeked_ : ReadByte(-1);
+  peeked_ = -1;
+  if (c < 0) return -1;
+  if (c == 0x1B) {
+    // An arrow or function key arrives as ESC [ letter; a lone ESC is the Esc key.
+    int b = ReadByte(30);
+    if (b != '[' && b != 'O') return 0x1B;
+    int k = ReadByte(30);
+    int scan = k == 'A'   ? 0x48
+               : k == 'B' ? 0x50
+               : k == 'C' ? 0x4D
+               : k == 'D' ? 0x4B
+               : k == 'H' ? 0x47
+               : k == 'F' ? 0x4F
+                          : 0;
+    if (scan == 0) return 0x1B;
+    pendingScan_ = scan;
+    return 0;
+  }
+  if (c == '\n') return 0x0D;
+  if (c == 0x7F) return 0x08;
+  if (c >= 0x80) {
+    // One UTF-8 character: gather its continuation bytes, give its code page 850 byte.
+    std::string utf8(1, static_cast<char>(c));
+    int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : 1;
+    for (int i = 0; i < extra; ++i) {
+      int b = ReadByte(30);
+      if (b < 0) break;
+      utf8 += static_cast<char>(b);
+    }
+    std::string cp = Utf8ToCp850(utf8);
+    return cp.empty() ? '?' : static_cast<uint8_t>(cp[0]);
+  }
+  return c;
+}
+
+}  // namespace zr
