@@ -14,7 +14,10 @@ A scenario folder NAME holds:
 Both runs start from a fresh working folder and must give the same status, output files and
 shots byte for byte: a run is deterministic.
 
-Usage: run_scenario.py FOLDER FIXTURES NAME=PROGRAM... [--second NAME=PROGRAM...]
+Usage: run_scenario.py FOLDER FIXTURES [--exact] NAME=PROGRAM... [--second NAME=PROGRAM...]
+
+With --exact, each shot must equal its golden shot byte for byte, not only pixel for pixel (the
+goldens are the Linux build's own files: another build must write the same bytes).
 
 With --second, the second run takes those programs (another build of the same programs, e.g. the
 Windows one beside the Linux one), and every file the two runs leave must agree byte for byte.
@@ -130,6 +133,8 @@ def main():
         fail(__doc__)
     folder, fixtures = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
     words = sys.argv[3:]
+    exact = "--exact" in words
+    words = [w for w in words if w != "--exact"]
     cut = words.index("--second") if "--second" in words else len(words)
     programs = {k: os.path.abspath(v) for k, v in (a.split("=", 1) for a in words[:cut])}
     second = dict(programs)
@@ -186,6 +191,9 @@ def main():
                 keep = os.path.join(tempfile.gettempdir(), f"zr-scenario-{name}-{shot}")
                 shutil.copy(os.path.join(work, "a", "shots", shot), keep)
                 fail(f"{shot} differs from its golden shot; the run's shot is {keep}")
+            if exact and files_under(os.path.join(work, "a", "shots"))[shot] != \
+                    open(os.path.join(golden_dir, shot), "rb").read():
+                fail(f"{shot} has the golden shot's pixels but not its bytes")
     finally:
         shutil.rmtree(work, ignore_errors=True)
     print(f"scenario {name}: ok")
