@@ -76,6 +76,33 @@ echo "== dependencies"
 bash scripts/install-deps.sh || fail "installing the dependencies"
 took dependencies
 
+# The Windows build and its tests under wine, beside every other stage from here on (its own
+# output is shown at the end): the libraries built once per version into a cache, the programs,
+# the installer and the zip, the tests of the windows preset, the window smoke, the installer in a
+# fresh prefix. Skipped when the cross compiler, wine or makensis is missing.
+windows_tools=yes
+for tool in x86_64-w64-mingw32-g++-posix makensis zip; do
+  command -v "$tool" >/dev/null || windows_tools=""
+done
+command -v wine64 >/dev/null || [ -x /usr/lib/wine/wine64 ] || windows_tools=""
+windows_stage() {
+  local wjobs=$(((jobs + 2) / 3))
+  if ! JOBS="$wjobs" ZR_SKIP_DEPS=1 bash scripts/windows.sh >"$logs/windows-build" 2>&1 ||
+    ! cmake --build build/windows -j "$wjobs" >>"$logs/windows-build" 2>&1; then
+    tail -n 40 "$logs/windows-build"
+    return
+  fi
+  ctest --test-dir build/windows -j "$wjobs" --output-on-failure >"$logs/windows-ctest" 2>&1
+  bash tests/windows/window_smoke.sh build/windows >"$logs/windows-smoke" 2>&1
+  bash tests/windows/installer_test.sh build/windows/ZERUROZOD-setup.exe \
+    >"$logs/windows-installer" 2>&1
+}
+if [ -n "$windows_tools" ]; then
+  windows_start=$SECONDS
+  windows_stage >"$logs/windows" 2>&1 &
+  windows_pid=$!
+fi
+
 echo "== release build"
 if cmake --preset release >/dev/null && cmake --build build/release -j "$jobs"; then
   took "release build"
@@ -127,6 +154,25 @@ echo "== PLANOVIA on a slow disk: the verdict one second after J"
 bash tests/smoke/planovia_slow_disk.sh build/release | tee "$logs/planovia-slow-disk"
 if grep -q '1 passed, 0 failed' "$logs/planovia-slow-disk"; then pass; else fail "slow disk test"; fi
 took "slow disk test"
+
+if [ -n "$windows_tools" ]; then
+  wait "$windows_pid"
+  echo "== Windows build under wine ($((SECONDS - windows_start)) s from its start)"
+  cat "$logs/windows"
+  tail -n 3 "$logs/windows-ctest" 2>/dev/null
+  count_ctest "Windows build" "$logs/windows-ctest"
+  for t in windows-smoke:"Windows window smoke test" windows-installer:"Windows installer test"; do
+    log="${t%%:*}"
+    if grep -q '1 passed, 0 failed' "$logs/$log" 2>/dev/null; then
+      pass
+    else
+      cat "$logs/$log" 2>/dev/null
+      fail "${t#*:}"
+    fi
+  done
+else
+  echo "== Windows build: skipped (no mingw-w64, wine64, makensis or zip)"
+fi
 
 echo "all: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]
