@@ -6,3 +6,8 @@ endif()
 add_custom_target(zr_sdl2_dll ALL
                   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${zr_sdl2_dll}
                           ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/SDL2.dll)
+
+# Each program's standard streams in binary mode from the start.
+foreach(program planovia relevo)
+  target_sources(${program} PRIVATE ${PROJECT_SOURCE_DIR}/src/platform/windows/standard_streams.cpp)
+endforeach()
