@@ -50,11 +50,6 @@ bool IsRegularAttributes(DWORD attributes) {
          (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) == 0;
 }
 
-bool IsRegularPath(const std::string& path) {
-  const std::wstring wide = WideName(path);
-  return !wide.empty() && IsRegularAttributes(GetFileAttributesW(wide.c_str()));
-}
-
 // Calls `visit(name, data)` for each entry of `folder` but "." and "..".
 template <typename Visit>
 void ForEachEntry(const std::string& folder, Visit visit) {
@@ -133,15 +128,9 @@ bool ReadUpTo(HANDLE h, std::size_t count, bool once, std::string& out) {
 std::string ResolveName(const std::string& folder, std::string_view name) {
   if (name.find('/') != std::string_view::npos || name.find('\\') != std::string_view::npos)
     return Join(folder, name);
-  std::string exact = Join(folder, name);
-  // The file system ignores case already; the listing gives the first stored spelling, as on a
-  // system that does not.
-  if (IsRegularPath(exact)) {
-    for (const std::string& stored : RegularFileNames(folder))
-      if (EqualsIgnoringAsciiCase(stored, name)) return Join(folder, stored);
-    return exact;
-  }
-  return exact;
+  // The file system ignores case itself: the name as given opens the file of any spelling, and
+  // no listing is needed.
+  return Join(folder, name);
 }
 
 FolderListing ListFolder(const std::string& folder) {
@@ -283,21 +272,24 @@ int WriteTemporaryFile(const std::string& target, std::string_view contents, std
   return kDosFileExists;
 }
 
-// Renames `temp` to `target` (over it when `replace`), written through to the disk. A reader
-// or a scanner holding the old file a moment makes the rename wait a little, not fail.
+// Renames `temp` to `target` (over it when `replace`), written through to the disk. Windows
+// refuses to rename over a file that someone has open: a reader or a scanner holding the old
+// file makes the rename wait (up to about three seconds, in growing steps), not fail.
 int MoveInPlace(const std::string& temp, const std::string& target, bool replace) {
   const std::wstring from = WideName(temp);
   const std::wstring to = WideName(target);
   if (to.empty()) return kDosInvalidName;
   const DWORD flags = MOVEFILE_WRITE_THROUGH | (replace ? MOVEFILE_REPLACE_EXISTING : 0);
   DWORD code = ERROR_SUCCESS;
-  for (int attempt = 0; attempt < 50; ++attempt) {
+  DWORD waited = 0;
+  for (DWORD pause = 1;; pause = std::min<DWORD>(2 * pause, 50)) {
     if (MoveFileExW(from.c_str(), to.c_str(), flags)) return kDosOk;
     code = GetLastError();
-    if (code != ERROR_SHARING_VIOLATION && code != ERROR_LOCK_VIOLATION &&
-        !(replace && code == ERROR_ACCESS_DENIED))
-      break;
-    Sleep(20);
+    const bool held = code == ERROR_SHARING_VIOLATION || code == ERROR_LOCK_VIOLATION ||
+                      (replace && code == ERROR_ACCESS_DENIED);
+    if (!held || waited >= 3000) break;
+    Sleep(pause);
+    waited += pause;
   }
   return DosErrorFromWindows(code);
 }

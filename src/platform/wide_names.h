@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/files.h"
+
 namespace zr {
 
 // The UTF-16 form of a UTF-8 name; empty for an empty name or one that is not UTF-8.
@@ -36,33 +38,33 @@ inline std::string Utf8Name(std::wstring_view wide) {
 inline int DosErrorFromWindows(DWORD code) {
   switch (code) {
     case ERROR_SUCCESS:
-      return 0;
+      return kDosOk;
     case ERROR_FILE_NOT_FOUND:
-      return 2;
+      return kDosFileNotFound;
     case ERROR_PATH_NOT_FOUND:
     case ERROR_DIRECTORY:
-      return 3;
+      return kDosPathNotFound;
     case ERROR_TOO_MANY_OPEN_FILES:
-      return 4;
+      return kDosTooManyOpenFiles;
     case ERROR_ACCESS_DENIED:
     case ERROR_SHARING_VIOLATION:
     case ERROR_LOCK_VIOLATION:
     case ERROR_WRITE_PROTECT:
-      return 5;
+      return kDosAccessDenied;
     case ERROR_FILE_EXISTS:
     case ERROR_ALREADY_EXISTS:
-      return 80;
+      return kDosFileExists;
     case ERROR_INVALID_NAME:
     case ERROR_BAD_PATHNAME:
     case ERROR_FILENAME_EXCED_RANGE:
-      return 123;
+      return kDosInvalidName;
     case ERROR_DISK_FULL:
     case ERROR_HANDLE_DISK_FULL:
-      return 101;
+      return kDosDiskFull;
     case ERROR_WRITE_FAULT:
-      return 29;
+      return kDosWriteFault;
     default:
-      return 100;
+      return kDosReadFault;
   }
 }
 
