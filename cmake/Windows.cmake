@@ -7,7 +7,10 @@ add_custom_target(zr_sdl2_dll ALL
                   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${zr_sdl2_dll}
                           ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/SDL2.dll)
 
-# Each program's standard streams in binary mode from the start.
+# Each program's standard streams in binary mode from the start, and its manifest (the UTF-8
+# code page).
+enable_language(RC)
 foreach(program planovia relevo)
-  target_sources(${program} PRIVATE ${PROJECT_SOURCE_DIR}/src/platform/windows/standard_streams.cpp)
+  target_sources(${program} PRIVATE ${PROJECT_SOURCE_DIR}/src/platform/windows/standard_streams.cpp
+                                    ${PROJECT_SOURCE_DIR}/src/platform/windows/utf8_manifest.rc)
 endforeach()
