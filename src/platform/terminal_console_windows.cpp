@@ -1,6 +1,7 @@
-// The text console on Windows: on the console itself, code page 850 out with its escape
-// sequences where the console takes them, keys read as events; to and from files and pipes,
-// UTF-8 as on Linux. Ctrl-C and the console's close come as the stop signals.
+// The text console on Windows: on the console itself (set to code page 850), the characters
+// written as such with their escape sequences where the console takes them, keys read as
+// events; to and from files and pipes, UTF-8 as on Linux. Ctrl-C and the console's close come as
+// the stop signals.
 #include <windows.h>
 
 #include <algorithm>
@@ -93,8 +94,8 @@ std::string WithoutEscapes(const std::string& text) {
 }  // namespace
 
 TerminalConsole::TerminalConsole() {
-  // On the console, code page 850 out (utf8_ false), with the escape sequences when the console
-  // takes them; to a file or a pipe, UTF-8 without them.
+  // On the console (utf8_ false), code page 850 and the escape sequences when the console takes
+  // them; to a file or a pipe, UTF-8 without them.
   const bool console = IsConsole(Out());
   utf8_ = !console;
   escapes_ = false;
@@ -113,8 +114,16 @@ TerminalConsole::~TerminalConsole() {
 }
 
 void TerminalConsole::Write(const std::string& utf8) {
-  std::string out = escapes_ ? utf8 : WithoutEscapes(utf8);
-  if (!utf8_) out = Utf8ToCp850(out);
+  const std::string out = escapes_ ? utf8 : WithoutEscapes(utf8);
+  if (!utf8_) {
+    // On the console: its characters themselves, whatever byte form the console would read.
+    std::wstring wide;
+    for (std::size_t i = 0; i < out.size();)
+      wide += static_cast<wchar_t>(detail::DecodeUtf8(out.data(), out.size(), i));
+    DWORD written = 0;
+    if (WriteConsoleW(Out(), wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr))
+      return;
+  }
   std::fwrite(out.data(), 1, out.size(), stdout);
   std::fflush(stdout);
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The stop-signal test of the Windows build in a real console: wineconsole on a private Xvfb
-# display, where Ctrl-C reaches the program as the console event. Usage: console_events_test.sh
+# The console tests of the Windows build in a real console: wineconsole on a private Xvfb
+# display, where the text shows in the console's code page and Ctrl-C comes as its event. Usage: console_test.sh
 # TEST_WINDOWS_EXE
 set -euo pipefail
 exe="$(realpath "$1")"
@@ -10,14 +10,14 @@ export WINEPREFIX="${WINEPREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/zerurozod/wine-
 export WINEDEBUG=-all
 "$root/scripts/wine-run.sh" cmd /c exit >/dev/null 2>&1 || true  # the prefix made
 set +e
-timeout 120 wineconsole "$(winepath -w "$exe")" '--gtest_filter=WindowsStopSignals.*' \
+timeout 120 wineconsole "$(winepath -w "$exe")" '--gtest_filter=WindowsConsole.*' \
   "--gtest_output=xml:$(winepath -w "$work")\\out.xml" >/dev/null 2>&1
 status=$?
 set -e
 report="$work/out.xml"
 [ -f "$report" ] || { echo "FAIL: the test wrote no report (status $status)"; exit 1; }
-grep -q 'tests="1" failures="0"' "$report" && ! grep -q '<skipped' "$report" || {
-  echo "FAIL: the stop-signal test did not pass in the console:"
+grep -q 'tests="2" failures="0"' "$report" && ! grep -q '<skipped' "$report" || {
+  echo "FAIL: the console tests did not pass in the console:"
   cat "$report"
   exit 1
 }
