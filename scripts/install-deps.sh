@@ -15,7 +15,7 @@ packages=(
   libxlsxwriter-dev python3-openpyxl
   # The Windows build: the cross compiler, wine64 for its tests, makensis and zip for its packages;
   # dpkg-dev unpacks the source packages its libraries are built from.
-  g++-mingw-w64-x86-64-posix wine64 nsis zip dpkg-dev
+  g++-mingw-w64-x86-64-posix wine64 nsis zip unzip dpkg-dev
 )
 missing=()
 for p in "${packages[@]}"; do

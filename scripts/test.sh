@@ -81,7 +81,7 @@ took dependencies
 # the installer and the zip, the tests of the windows preset, the window smoke, the installer in a
 # fresh prefix. Skipped when the cross compiler, wine or makensis is missing.
 windows_tools=yes
-for tool in x86_64-w64-mingw32-g++-posix makensis zip; do
+for tool in x86_64-w64-mingw32-g++-posix makensis zip unzip; do
   command -v "$tool" >/dev/null || windows_tools=""
 done
 command -v wine64 >/dev/null || [ -x /usr/lib/wine/wine64 ] || windows_tools=""
@@ -171,7 +171,7 @@ if [ -n "$windows_tools" ]; then
     fi
   done
 else
-  echo "== Windows build: skipped (no mingw-w64, wine64, makensis or zip)"
+  echo "== Windows build: skipped (no mingw-w64, wine64, makensis, zip or unzip)"
 fi
 
 echo "all: $passed passed, $failed failed"

@@ -2,7 +2,8 @@
 # The Windows installer in a fresh wine prefix: installed silently, the programs, data, shortcuts
 # and uninstaller are in place, the installed PLANOVIA runs a session's script in the class
 # folder and leaves the results file the Linux build leaves; the silent uninstall takes the
-# programs away and keeps the pupils' results. Usage: installer_test.sh SETUP.EXE
+# programs away and keeps the pupils' results. The zip beside it, unpacked, runs the same session
+# in its own folder. Usage: installer_test.sh SETUP.EXE (ZERUROZOD-windows.zip beside it)
 set -uo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 root="$here/../.."
@@ -55,6 +56,17 @@ wineserver -w
 check "uninstalled: the programs are gone" test ! -e "$programs/planovia.exe"
 check "uninstalled: the shortcuts are gone" test ! -e "$menu/PLANOVIA.lnk"
 check "uninstalled: the pupils' results stay" test -f "$class/DUPONT00.NOT"
+
+# The zip: unpacked anywhere, the programs start in their own folder, the class folder.
+zip_file="$(dirname "$setup")/ZERUROZOD-windows.zip"
+mkdir -p "$work/unpacked" "$work/zip-shots"
+check "the zip unpacks" unzip -q "$zip_file" -d "$work/unpacked"
+(cd "$work/unpacked/ZERUROZOD" && run ./planovia.exe --script \
+  "$scenario/planovia_quit_with_q.script" --shots "$work/zip-shots" F >"$work/zip-out" 2>&1)
+status=$?
+check "PLANOVIA from the zip ends the session with status 0 (it gave $status)" test "$status" -eq 0
+check "PLANOVIA from the zip writes the results file beside itself" \
+  cmp "$scenario/expected/DUPONT00.NOT" "$work/unpacked/ZERUROZOD/DUPONT00.NOT"
 
 if [ "$failures" -eq 0 ]; then echo "1 passed, 0 failed"; else echo "0 passed, 1 failed"; fi
 [ "$failures" -eq 0 ]
