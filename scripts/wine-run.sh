@@ -11,10 +11,16 @@ wine=$(command -v wine64 || true)
 [ -n "$wine" ] || wine=/usr/lib/wine/wine64
 if [ ! -d "$WINEPREFIX" ]; then
   mkdir -p "$(dirname "$WINEPREFIX")"
-  # Made aside and moved into place: two first starts at once do not share a half-made prefix.
-  fresh="$WINEPREFIX.new.$$"
-  WINEPREFIX="$fresh" "$wine" wineboot --init >/dev/null 2>&1 || true
-  WINEPREFIX="$fresh" wineserver -w 2>/dev/null || true
-  mv -T "$fresh" "$WINEPREFIX" 2>/dev/null || rm -rf "$fresh"
+  # One start makes it, aside, then moves it into place; starts at the same time wait for it.
+  (
+    flock 9
+    if [ ! -d "$WINEPREFIX" ]; then
+      fresh="$WINEPREFIX.new.$$"
+      rm -rf "$fresh"
+      WINEPREFIX="$fresh" "$wine" wineboot --init >/dev/null 2>&1 || true
+      WINEPREFIX="$fresh" wineserver -w 2>/dev/null || true
+      mv -T "$fresh" "$WINEPREFIX"
+    fi
+  ) 9>"$WINEPREFIX.lock"
 fi
 exec "$wine" "$@"
