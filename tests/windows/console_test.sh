@@ -16,7 +16,7 @@ status=$?
 set -e
 report="$work/out.xml"
 [ -f "$report" ] || { echo "FAIL: the test wrote no report (status $status)"; exit 1; }
-grep -q 'tests="2" failures="0"' "$report" && ! grep -q '<skipped' "$report" || {
+grep -q 'tests="3" failures="0"' "$report" && ! grep -q '<skipped' "$report" || {
   echo "FAIL: the console tests did not pass in the console:"
   cat "$report"
   exit 1

@@ -5,7 +5,10 @@
 #include <windows.h>
 
 #include <csignal>
+#include <initializer_list>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/stop_signals.h"
 #include "platform/terminal_console.h"
@@ -57,6 +60,50 @@ TEST(WindowsConsole, TextShowsInCodePage850) {
   ReadConsoleOutputCharacterW(out, shown, static_cast<DWORD>(want.size()), at, &n);
   EXPECT_EQ(std::wstring(shown, n), want);
   CloseHandle(out);
+}
+
+// Key presses put into the console's input, as a keyboard would.
+void Type(HANDLE in, std::initializer_list<std::pair<WORD, wchar_t>> keys) {
+  std::vector<INPUT_RECORD> records;
+  for (const auto& [virtualKey, character] : keys) {
+    INPUT_RECORD r{};
+    r.EventType = KEY_EVENT;
+    r.Event.KeyEvent.bKeyDown = TRUE;
+    r.Event.KeyEvent.wRepeatCount = 1;
+    r.Event.KeyEvent.wVirtualKeyCode = virtualKey;
+    r.Event.KeyEvent.uChar.UnicodeChar = character;
+    records.push_back(r);
+    r.Event.KeyEvent.bKeyDown = FALSE;
+    records.push_back(r);
+  }
+  DWORD written = 0;
+  WriteConsoleInputW(in, records.data(), static_cast<DWORD>(records.size()), &written);
+}
+
+TEST(WindowsConsole, KeysAndLinesComeInCodePage850) {
+  if (GetConsoleWindow() == nullptr) AllocConsole();
+  HANDLE in = CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE,
+                          FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+  DWORD mode = 0;
+  if (!GetConsoleMode(in, &mode)) GTEST_SKIP() << "no console here";
+  TerminalConsole console;
+  // A letter with an accent, an arrow (0 then its scan code), Return.
+  Type(in, {{'E', L'\u00e9'}, {VK_UP, 0}, {VK_RETURN, L'\r'}});
+  EXPECT_EQ(console.ReadKey(), 0x82);
+  EXPECT_EQ(console.ReadKey(), 0);
+  EXPECT_EQ(console.ReadKey(), 0x48);
+  EXPECT_EQ(console.ReadKey(), 0x0D);
+  // A line, with the console's own editing: the backspace takes the letter before it.
+  Type(in, {{'Z', L'Z'},
+            {'O', L'o'},
+            {'X', L'x'},
+            {VK_BACK, L'\b'},
+            {'E', L'\u00e9'},
+            {VK_RETURN, L'\r'}});
+  std::string line;
+  ASSERT_TRUE(console.ReadLine(line));
+  EXPECT_EQ(line, "Zo\u00e9");
+  CloseHandle(in);
 }
 
 }  // namespace
