@@ -9,6 +9,9 @@ source "$root/tests/smoke/xvfb_window.sh"
 export WINEPREFIX="${WINEPREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/zerurozod/wine-prefix}"
 export WINEDEBUG=-all
 "$root/scripts/wine-run.sh" cmd /c exit >/dev/null 2>&1 || true  # the prefix made
+# A server left by an earlier test knows no display: the console starts its own, on ours.
+wineserver -k 2>/dev/null || true
+wineserver -w 2>/dev/null || true
 set +e
 timeout 120 wineconsole "$(winepath -w "$exe")" '--gtest_filter=WindowsConsole.*' \
   "--gtest_output=xml:$(winepath -w "$work")\\out.xml" >/dev/null 2>&1
