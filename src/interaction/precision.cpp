@@ -60,7 +60,7 @@ bool AskToCorrect(Planovia& p, int arrangement) {
   QuestionBox(p.ui, c.x, c.y, Cp("Précision"), kQuestionColour,
               LinesOf({"Cet objet ne semble pas", Cp("placé avec précision."), "",
                        "Le programme peut", "proposer une correction.", "", "Vous pourrez ensuite",
-                       Cp("revenir à votre solution."), "", "souhaitez vous corriger ?"}),
+                       Cp("revenir à votre solution."), "", "Souhaitez-vous corriger ?"}),
               CaptionsOf("Corriger", "Maintenir"), correct);
   return correct;
 }
@@ -71,7 +71,7 @@ bool AskToAccept(Planovia& p, int arrangement) {
   QuestionBox(
       p.ui, c.x, c.y, "Accepter modification", kAcceptColour,
       LinesOf({"Voici la nouvelle", Cp("position proposée."), "", "Mais vous pouvez revenir",
-               Cp("à votre solution."), "", "Acceptez vous la nouvelle", "position ?"}),
+               Cp("à votre solution."), "", "Acceptez-vous la nouvelle", "position ?"}),
       CaptionsOf("Accepter", "Revenir"), accept);
   return accept;
 }
@@ -82,7 +82,7 @@ void WarnOfImprecision(Planovia& p) {
       p.ui, kWarningCentre.x, kWarningCentre.y, "ATTENTION !", kWarningColour,
       LinesOf({"Votre travail manque", Cp("de précision."), "", "Consultez les COMMANDES-",
                "CLAVIER dans le GUIDE.", "", "L'utilisation du clavier", "permet plus de rigueur.",
-               "", "A partir du niveau 5", "aucune erreur ne", Cp("sera tolérée.")}),
+               "", "A partir du niveau 3", Cp("seul un écart d'un point"), Cp("sera corrigé.")}),
       MessageAlign::Centred);
   // The key or click that closed the box is no command of the exercise.
   FlushKeyboard(p.ui);

@@ -437,7 +437,7 @@ void ShowQuickKeys(WorkUi& ui) {
 MessageLines AboutLines(uint64_t freeKiB) {
   MessageLines lines;
   lines[1] = "ZERUROZOD";
-  lines[3] = Cp("Lecture et complètement de dessins techniques");
+  lines[3] = Cp("Lecture et complétion de dessins techniques");
   lines[4] = "Version 1.0 - 2026";
   lines[6] = Cp("Tous droits réservés");
   std::string figure = std::to_string(freeKiB);
@@ -485,7 +485,9 @@ std::vector<NotationLine> NotationLines(const RigourCoefficients& c) {
   const std::string second = NotationNumber(c.secondTryDeduction);
   const std::string failure = NotationNumber(c.failurePenalty);
   const std::string minutes = NotationNumber(c.minutesPerExercise);
-  add(165, Cp("  La note de départ est 10/20."));
+  // The points are a share of those of a session without a fault, not a running total.
+  add(165, Cp("  Note = 10 + 10 x points obtenus divisés"));
+  add(175, Cp("  par les points d'une séance sans faute."));
   add(185, std::string(Cp("  Chaque réussite donne ")) + success + Points(c.successPoints));
   if (c.secondTryDeduction != 0)
     add(195, std::string(Cp("  Une erreur au 1er essai retire ")) + second +

@@ -42,7 +42,7 @@ constexpr auto kPuzzle = Cp("La suite ressemble davantage à un puzzle,");
 constexpr std::array<MessageText, kLevelMessageKinds> kMessages = {{
     {12,
      {{{1, "Premier Exercice Juste."},
-       {3, "Il faut DEUX SANS-FAUTES SUCCESSIFS."},
+       {3, "Il faut DEUX SANS-FAUTES SUCCESSIFS"},
        {4, "pour monter d'un niveau."},
        {6, kDeuxieme.view()},
        {7, " "}}}},

@@ -40,7 +40,7 @@ constexpr auto kMaxLevel = Cp("  Niveau maximum : ");
 constexpr auto kSuccesses = Cp("      Réussites : ");
 constexpr auto kArrival = Cp("  Niveau arrivée : ");
 constexpr auto kHalf = Cp("    ½ réussites : ");
-constexpr auto kCalls = Cp("Appel perpective : ");
+constexpr auto kCalls = Cp("Appel perspective : ");
 constexpr auto kFailures = Cp("         Echecs : ");
 constexpr auto kNote = Cp("NOTE : ");
 constexpr auto kScale = Cp(" / 20 (échelle ");
@@ -100,9 +100,11 @@ MessageLines ReportLines(const SessionRecord& r, NoteDisplay note, int perspecti
                   TwoWide(r.firstTrySuccesses));
   Store(l[9], std::string(kArrival) + TwoWide(r.arrivalLevel) + "   " + std::string(kHalf) +
                   TwoWide(r.secondTrySuccesses));
-  Store(l[10], (perspectiveCalls > 0 ? std::string(kCalls) + TwoWide(perspectiveCalls)
-                                     : std::string(21, ' ')) +
-                   "   " + std::string(kFailures) + TwoWide(r.failures));
+  // The calls' label is one character longer than the others: one blank less after it keeps
+  // the failures in their column.
+  Store(l[10], (perspectiveCalls > 0 ? std::string(kCalls) + TwoWide(perspectiveCalls) + "  "
+                                     : std::string(21, ' ') + "   ") +
+                   std::string(kFailures) + TwoWide(r.failures));
   if (shown) {
     Store(l[12], std::string(kNote) + TwoWide(r.note) + std::string(kScale) +
                      std::to_string(r.rigour) + ")");

@@ -206,7 +206,7 @@ LaunchAction ConfigurationDialog(ConsoleDevice& c, SessionSettings& settings,
     ConsoleTextBackground(c, 0);
     Choices k;
     TitleScreen(c);
-    Line(c, "Cette fonction permet de modifier la configuration d' ZERUROZOD");
+    Line(c, "Cette fonction permet de modifier la configuration de ZERUROZOD");
     Line(c);
     Line(c, Cp("La configuration sera sauvegardée sur le disque dans le fichier PLANOVIA.CFG"));
     Line(c);

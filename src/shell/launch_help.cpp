@@ -66,7 +66,7 @@ constexpr ConsoleText kPage3[] = {
     T("  7- désactiver l'affichage du nom des formes."),
     T(""),
     T("Ces renseignements seront enregistrés dans un fichier, et réutilisés "),
-    T("à chaque lancement ultérieur d' ZERUROZOD."),
+    T("à chaque lancement ultérieur de ZERUROZOD."),
     T(""),
     T("(Les paramètres de lancement éventuels F M D mentionnés précédemment "),
     T("demeureront cependant prioritaires.)"),

@@ -19,8 +19,8 @@ TEST(FormNames, TableSpotsAndCodePage) {
   };
   const Case cases[] = {
       {1, "plan(s)"},
-      {4, "perçage debouchant"},
-      {6, "perçage + taraudage debouchant"},
+      {4, "perçage débouchant"},
+      {6, "perçage + taraudage débouchant"},
       {11, "trou"},
       {13, "épaulement"},
       {17, "fraisure ou fraisurage"},

@@ -68,7 +68,8 @@ TEST(Notation, NumbersAndLines) {
     return std::string("(none)");
   };
   const std::vector<NotationLine> r5 = NotationLines(Coefficients(1, 1, 0.5, 2));
-  EXPECT_EQ(textAt(r5, 165), Cp("  La note de départ est 10/20.").view());
+  EXPECT_EQ(textAt(r5, 165), Cp("  Note = 10 + 10 x points obtenus divisés").view());
+  EXPECT_EQ(textAt(r5, 175), Cp("  par les points d'une séance sans faute.").view());
   EXPECT_EQ(textAt(r5, 185), Cp("  Chaque réussite donne 1 point").view());
   EXPECT_EQ(textAt(r5, 195), "  Une erreur au 1er essai retire 0.5 point");
   EXPECT_EQ(textAt(r5, 205), Cp("  Une erreur au 2ème essai retire 1 point").view());
@@ -80,7 +81,7 @@ TEST(Notation, NumbersAndLines) {
   EXPECT_EQ(textAt(r5, 285), Cp("  perspective coûte 0.5 point.").view());
   EXPECT_EQ(textAt(r5, 325), "  Il faut 10 exercices au moins pour que la");
   EXPECT_EQ(textAt(r5, 335), "  notation ait un sens.");
-  EXPECT_EQ(r5.size(), 12u);
+  EXPECT_EQ(r5.size(), 13u);
 
   // Rigour 9: 2 points lost for a failure, a minute an exercise; 1.5 stays below 2.
   const std::vector<NotationLine> r9 = NotationLines(Coefficients(2, 1, 1.5, 1));

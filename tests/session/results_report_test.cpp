@@ -68,7 +68,7 @@ TEST(ResultsReport, LinesOfAWholeSession) {
   EXPECT_EQ(l[9][29], '\xab') << "the half is byte 171 of code page 850";
   EXPECT_EQ(l[10].substr(0, 22), std::string(22, ' ')) << "21 blanks, then alignment";
   const MessageLines calls = ReportLines(Dupont(), NoteDisplay::Shown, 3);
-  EXPECT_EQ(Utf8(calls[10]), " Appel perpective :  3            Echecs :  2");
+  EXPECT_EQ(Utf8(calls[10]), " Appel perspective :  3           Echecs :  2");
 }
 
 TEST(ResultsReport, EdgeCases) {

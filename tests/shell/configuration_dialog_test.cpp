@@ -14,7 +14,7 @@ ScreenRows FirstScreen() {
   return Expected({
       {1, "ZERUROZOD : Configuration"},
       {2, kRule},
-      {3, "Cette fonction permet de modifier la configuration d' ZERUROZOD"},
+      {3, "Cette fonction permet de modifier la configuration de ZERUROZOD"},
       {5, "La configuration sera sauvegardée sur le disque dans le fichier PLANOVIA.CFG"},
       {7, kRule},
       {9, "Voulez-vous :"},

@@ -55,7 +55,7 @@ TEST(LaunchHelp, SixPagesAsWrittenThenTheProgramEnds) {
                    {13, "  6- désactiver les info-bulles"},
                    {14, "  7- désactiver l'affichage du nom des formes."},
                    {16, "Ces renseignements seront enregistrés dans un fichier, et réutilisés"},
-                   {17, "à chaque lancement ultérieur d' ZERUROZOD."},
+                   {17, "à chaque lancement ultérieur de ZERUROZOD."},
                    {19, "(Les paramètres de lancement éventuels F M D mentionnés précédemment"},
                    {20, "demeureront cependant prioritaires.)"},
                    {22, "Il sera toujours possible de modifier ce fichier de configuration ou de"},
