@@ -176,26 +176,33 @@ void OutCharAt(Ui& ui, int col, int row, char ch) {
   g.OutTextXY(8 * col - 8, 8 * row, std::string_view(&ch, 1));
 }
 
-void BlinkCursor(Ui& ui, int onColour, int offColour, int col, int row) {
+bool BlinkCursor(Ui& ui, int onColour, int offColour, int col, int row, BlinkUntil until) {
   Graphics& g = ui.g;
   PainterSave save(g);
   auto underline = [&](int colour) {
     g.SetColor(colour);
     g.Line(8 * col - 8, 8 * row, 8 * col - 1, 8 * row);
   };
-  // Each 50 ms step is skipped once a key waits, so a key ends the blink within one step.
+  // The key is looked for once a step, so that a caller need not ask again.
+  bool key = false;
+  auto ended = [&] {
+    key = BiosKeyAvailable(ui);
+    return key || (until == BlinkUntil::KeyOrPress && MouseAnyDown(ui));
+  };
+  // Each 50 ms step is skipped once the blink has ended, so it ends within one step.
   auto wait = [&](int steps) {
     for (int i = 0; i < steps; ++i) {
-      if (BiosKeyAvailable(ui)) return;
+      if (ended()) return;
       ui.platform.Delay(50);
     }
   };
-  while (!BiosKeyAvailable(ui)) {
+  while (!ended()) {
     underline(onColour);
     wait(6);
     underline(offColour);
     wait(3);
   }
+  return key;
 }
 
 }  // namespace zr

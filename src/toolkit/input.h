@@ -55,6 +55,10 @@ void UpperCase(std::string& s);  // a..z only; accented letters stay as they are
 void InitGraphics(Ui& ui);
 bool FileExists(std::string_view name);  // in the current folder, case-insensitive
 void OutCharAt(Ui& ui, int col, int row, char ch);
-void BlinkCursor(Ui& ui, int onColour, int offColour, int col, int row);
+// Blinks an underline at the cell until a key waits, or (BlinkUntil::KeyOrPress) a mouse button
+// is down; true when it ended on a key.
+enum class BlinkUntil : uint8_t { Key, KeyOrPress };
+bool BlinkCursor(Ui& ui, int onColour, int offColour, int col, int row,
+                 BlinkUntil until = BlinkUntil::Key);
 
 }  // namespace zr

@@ -31,6 +31,10 @@ constexpr int kFirstLevelOption = kSeriesCount + 1;
 constexpr struct {
   Place nameLabel{10, 36, 32, 13};
   Place nameField{13, 53, 134, 12};
+  // The line under the name field that a press before the name is confirmed brings up: small
+  // letters centred on its middle row, left-aligned with the field.
+  Place nameHint{13, 68, 148, 11};
+  int8_t hintColour = 4, hintSize = 4;
   int16_t hGrooveX = 9, hGrooveY = 79, hGrooveLength = 155;
   int16_t vGrooveX = 163, vGrooveY = 32, vGrooveLength = 115;
   Place seriesLabel{10, 85, 32, 13};
@@ -54,6 +58,8 @@ constexpr struct {
   int8_t back = 7, text = 15, labelHot = 0, groupLabelHot = 15, optionHot = 0, disabled = 13;
   int8_t levelHotIndex = 8;  // the digit of "niveau n"
 } kLayout;
+
+constexpr auto kNameHint = Cp("Entrée pour valider le nom");
 
 constexpr std::array<std::string_view, kSeriesCount + 1> kSeriesCaptions = {
     "", "Facile   ", "Moyen    ", "Difficile"};
@@ -141,10 +147,67 @@ void DrawElements(WorkUi& ui, const Dialog& d) {
   DrawButton(ui, L.ok.x, L.ok.y, L.ok.w, L.ok.h, "OK", ButtonState::Raised);
 }
 
+enum class PressHint : uint8_t { None, Shown };
+
+// Shows the hint under the name field, or wipes it back to the box's grey.
+void DrawNameHint(WorkUi& ui, bool shown) {
+  Graphics& g = ui.g;
+  PainterSave painter(g);
+  const Place& h = kLayout.nameHint;
+  g.SetFillStyle(FillStyle::Solid, kLayout.back);
+  g.Bar(h.x, h.y, h.x + h.w - 1, h.y + h.h - 1);
+  if (!shown) return;
+  g.SetTextStyle(Font::Small, TextDirection::Horizontal, kLayout.hintSize);
+  g.SetTextJustify(HorizontalJustify::Left, VerticalJustify::Centre);
+  g.SetColor(kLayout.hintColour);
+  g.OutTextXY(h.x, h.y + h.h / 2, kNameHint.view());
+}
+
+// The name entry; with PressHint::Shown, a mouse press before Enter brings up the hint, which
+// goes again once the name is confirmed.
+std::string ReadName(WorkUi& ui, int textColour, int backColour, int startCell, int row,
+                     int maxLetters, PressHint hint) {
+  PainterSave painter(ui.g);
+  const bool watchPresses = hint == PressHint::Shown;
+  bool hintShown = false;
+  std::string name;
+  for (;;) {
+    const int cell = startCell + static_cast<int>(name.size());
+    // Each wait says whether it ended on a key: asking again would be one more poll.
+    bool key = true;
+    if (static_cast<int>(name.size()) < maxLetters)
+      key = BlinkCursor(ui, textColour, backColour, cell, row,
+                        watchPresses ? BlinkUntil::KeyOrPress : BlinkUntil::Key);
+    else if (watchPresses)
+      WaitUntil(ui.platform, [&] { return (key = BiosKeyAvailable(ui)) || MouseAnyDown(ui); });
+    if (!key) {
+      if (!hintShown) DrawNameHint(ui, true);
+      hintShown = true;
+      WaitUntil(ui.platform, [&] { return !MouseAnyDown(ui); });
+      continue;
+    }
+    uint8_t scan = 0, ch = 0;
+    BiosReadKey(ui, scan, ch);
+    ch = static_cast<uint8_t>(AsciiUpper(ch));
+    if (ch >= 'A' && ch <= 'Z' && static_cast<int>(name.size()) < maxLetters) {
+      ui.g.SetColor(textColour);
+      OutCharAt(ui, cell, row, static_cast<char>(ch));
+      name += static_cast<char>(ch);
+    } else if (ch == kKeyBackspace && !name.empty()) {
+      name.pop_back();
+      ui.g.SetColor(backColour);
+      OutCharAt(ui, cell - 1, row, static_cast<char>(219));  // the full block
+    } else if (ch == kKeyEnter && !name.empty()) {
+      if (hintShown) DrawNameHint(ui, false);
+      return name;
+    }
+  }
+}
+
 void EnterName(WorkUi& ui, Dialog& d) {
   const auto& L = kLayout;
-  d.name = ReadPupilName(ui, L.nameTextColour, L.nameBackColour, L.nameStartCell, L.nameRow,
-                         kPupilNameLength);
+  d.name = ReadName(ui, L.nameTextColour, L.nameBackColour, L.nameStartCell, L.nameRow,
+                    kPupilNameLength, PressHint::Shown);
 }
 
 // Clears the name field and reads the name again.
@@ -199,27 +262,7 @@ bool TakeKey(WorkUi& ui, Dialog& d) {
 
 std::string ReadPupilName(WorkUi& ui, int textColour, int backColour, int startCell, int row,
                           int maxLetters) {
-  PainterSave painter(ui.g);
-  std::string name;
-  for (;;) {
-    const int cell = startCell + static_cast<int>(name.size());
-    if (static_cast<int>(name.size()) < maxLetters)
-      BlinkCursor(ui, textColour, backColour, cell, row);
-    uint8_t scan = 0, ch = 0;
-    BiosReadKey(ui, scan, ch);
-    ch = static_cast<uint8_t>(AsciiUpper(ch));
-    if (ch >= 'A' && ch <= 'Z' && static_cast<int>(name.size()) < maxLetters) {
-      ui.g.SetColor(textColour);
-      OutCharAt(ui, cell, row, static_cast<char>(ch));
-      name += static_cast<char>(ch);
-    } else if (ch == kKeyBackspace && !name.empty()) {
-      name.pop_back();
-      ui.g.SetColor(backColour);
-      OutCharAt(ui, cell - 1, row, static_cast<char>(219));  // the full block
-    } else if (ch == kKeyEnter && !name.empty()) {
-      return name;
-    }
-  }
+  return ReadName(ui, textColour, backColour, startCell, row, maxLetters, PressHint::None);
 }
 
 StartAnswers StartDialog(WorkUi& ui, int width, int height, std::string_view title, int colour,

@@ -213,6 +213,42 @@ TEST(StartDialog, LayoutAtItsPlaces) {
   EXPECT_EQ(count(open, 0, kL + 208, kT + 74, kL + 263, kT + 85), 0) << "only the digit";
 }
 
+// A press before the name is confirmed brings up one line under the name field, in colour 4 on
+// the grey, which goes once Enter has taken the name; the press itself chooses nothing.
+TEST(StartDialog, APressBeforeTheNameIsConfirmedShowsTheHint) {
+  DialogRun run(
+      "type ab\nshot typing\nclick left 363 289\nshot hinted\nkey Enter\nshot named\n"
+      "key Enter\n");
+  auto count = [](const Pixels& p, int colour) {
+    int n = 0;
+    for (int y = kT + 68; y <= kT + 78; ++y)
+      for (int x = kL + 13; x <= kL + 160; ++x) n += PixelOf(p, x, y) == colour;
+    return n;
+  };
+  const Pixels& typing = run.s.backend.Snapshot("typing");
+  const Pixels& hinted = run.s.backend.Snapshot("hinted");
+  const Pixels& named = run.s.backend.Snapshot("named");
+  EXPECT_EQ(count(typing, 4), 0) << "no hint before a press";
+  EXPECT_GT(count(hinted, 4), 60) << "the hint's letters";
+  for (int y = kT + 68; y <= kT + 78; ++y) {
+    EXPECT_EQ(PixelOf(hinted, kL + 163, y), 8) << "the hint stops short of the vertical groove";
+    EXPECT_NE(PixelOf(hinted, kL + 12, y), 4) << "it starts at the name field's left edge";
+  }
+  EXPECT_EQ(count(named, 4), 0) << "Enter takes the hint away";
+  int changed = 0, outside = 0;
+  for (int y = kT + 66; y <= kT + 79; ++y)
+    for (int x = kL + 9; x <= kL + 162; ++x)
+      changed += PixelOf(named, x, y) != PixelOf(typing, x, y);
+  EXPECT_EQ(changed, 0) << "the grey under the field is as it was";
+  for (int y = kT + 60; y <= kT + 90; ++y)
+    for (int x = kL; x <= kL + 300; ++x)
+      if (y < kT + 68 || y > kT + 78 || x > kL + 160)
+        outside += PixelOf(hinted, x, y) != PixelOf(typing, x, y);
+  EXPECT_EQ(outside, 0) << "the hint keeps to its line";
+  EXPECT_EQ(run.answers.pupilName, "AB");
+  EXPECT_EQ(run.answers.currentLevel, 1) << "the press on niveau 5 chose nothing";
+}
+
 TEST(StartDialog, AFixedSeriesShowsTheOthersPale) {
   DialogRun run("shot open\ntype x\nkey Enter\nkey Enter\n", 'M');
   const Pixels& open = run.s.backend.Snapshot("open");
