@@ -17,4 +17,10 @@ void ParseCommandLine(SessionSettings& s, const std::vector<std::string>& parame
   }
 }
 
+bool OpensOnTextScreens(const std::vector<std::string>& parameters) {
+  SessionSettings s;
+  ParseCommandLine(s, parameters);
+  return s.launchOption == '?' || s.launchOption == '#' || s.launchOption == '@';
+}
+
 }  // namespace zr

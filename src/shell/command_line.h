@@ -11,4 +11,7 @@ namespace zr {
 // `launchOption`, and for F, M or D imposes the series.
 void ParseCommandLine(SessionSettings& s, const std::vector<std::string>& parameters);
 
+// Whether the launch parameter asks first for a text screen (?, # or @), which needs no display.
+bool OpensOnTextScreens(const std::vector<std::string>& parameters);
+
 }  // namespace zr

@@ -19,6 +19,15 @@ std::string DrawingFileName(std::string_view answer) {
   return name + ".PLV";
 }
 
+std::string TwoDigitDrawingName(std::string_view fileName) {
+  std::string name(fileName);
+  const std::size_t dot = name.rfind('.');
+  if (dot == std::string::npos || dot < 2 || dot >= 8) return name;
+  const auto digit = [](char ch) { return ch >= '0' && ch <= '9'; };
+  if (digit(name[dot - 1]) && !digit(name[dot - 2])) name.insert(dot - 1, 1, '0');
+  return name;
+}
+
 uint8_t OrientationAnswer(std::string_view answer) {
   const int n = AnswerNumber(answer);
   return static_cast<uint8_t>(n >= 0 && n <= 23 ? n : 0);
@@ -42,8 +51,13 @@ bool DrawingViewer(ConsoleDevice& c, const std::string& folder, DrawingChoice& c
     if (!AskLine(c, 12, answer)) return false;
     choice.fileName = DrawingFileName(answer);
     // A name that names no file is asked again here, before graphics start and before any
-    // results file is made for the session.
+    // results file is made for the session. "F1" finds F01 when there is no F1.
     if (FileCanBeRead(folder, choice.fileName)) break;
+    const std::string padded = TwoDigitDrawingName(choice.fileName);
+    if (padded != choice.fileName && FileCanBeRead(folder, padded)) {
+      choice.fileName = padded;
+      break;
+    }
     ConsoleClear(c);
     ConsoleGotoXY(c, 1, 5);
     ConsoleWriteLine(

@@ -17,6 +17,11 @@ struct DrawingChoice {
 // The answer to the name question as a file name: upper case, only A–Z and 0–9 kept, at most
 // eight of them, ".PLV" appended.
 std::string DrawingFileName(std::string_view answer);
+// The file name with its closing number on two digits when it ends in one digit after a letter
+// ("F1.PLV" gives "F01.PLV", as the shipped files are numbered); the name unchanged otherwise, or
+// when the padded name would pass eight characters.
+std::string TwoDigitDrawingName(std::string_view fileName);
+
 // The orientation of an answer: its number value when 0..23, else 0.
 uint8_t OrientationAnswer(std::string_view answer);
 // The arrangement of an answer: its number value when 1..4, else 1.

@@ -248,16 +248,31 @@ void EndProgram(Planovia& p) {
   p.arena.Empty();
 }
 
-int RunPlanovia(Planovia& p, const std::vector<std::string>& parameters) {
-  BuildFadeTable(p.title.fadeTable);
+LaunchAction RunLaunchStage(Planovia& p, const std::vector<std::string>& parameters) {
   // The generator was seeded from the clock when the platform started.
   p.exercise.exerciseFileName.clear();
   p.exercise.orientationIndex = 0;
   p.exercise.arrangement = 1;
   // The launch option runs in text mode, before graphics: help, configuration, drawing viewer.
-  const LaunchAction launch =
-      RunLaunchOption(p.platform, p.settings, p.exercise, p.folder, parameters);
+  return RunLaunchOption(p.platform, p.settings, p.exercise, p.folder, parameters);
+}
+
+void CarryLaunchChoices(const Planovia& from, Planovia& to) {
+  to.settings = from.settings;
+  to.folder = from.folder;
+  to.exercise.exerciseFileName = from.exercise.exerciseFileName;
+  to.exercise.orientationIndex = from.exercise.orientationIndex;
+  to.exercise.arrangement = from.exercise.arrangement;
+}
+
+int RunPlanovia(Planovia& p, const std::vector<std::string>& parameters) {
+  const LaunchAction launch = RunLaunchStage(p, parameters);
   if (launch.next == LaunchNext::Exit) return launch.exitStatus;
+  return RunSessionStage(p);
+}
+
+int RunSessionStage(Planovia& p) {
+  BuildFadeTable(p.title.fadeTable);
   if (!StartSession(p)) {
     EndProgram(p);
     return kDosFileNotFound;

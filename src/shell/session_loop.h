@@ -4,11 +4,21 @@
 #include <vector>
 
 #include "interaction/planovia.h"
+#include "shell/launch_options.h"
 
 namespace zr {
 
 // Runs a whole session; the exit code of the program.
 int RunPlanovia(Planovia& p, const std::vector<std::string>& parameters);
+
+// RunPlanovia in two stages, for a program that shows the text screens before it opens its window:
+// the launch option on the platform's console (what it chooses stays in p), then, unless it ends
+// the program, the session from graphics on.
+LaunchAction RunLaunchStage(Planovia& p, const std::vector<std::string>& parameters);
+int RunSessionStage(Planovia& p);
+// What the launch stage chose (settings, the viewer's drawing and views), from the Planovia of the
+// text screens to the one of the window.
+void CarryLaunchChoices(const Planovia& from, Planovia& to);
 
 // Everything from graphics to the first exercise, once the launch option has been read. False
 // when the session cannot run (no exercise of the series): the pupil has been told, and the

@@ -167,6 +167,38 @@ TEST(DrawingViewerSession, AnAbsentDrawingIsAskedAgainThenTheChoiceHoldsForTheSe
   ExpectScreen(run.screens[3], arrangement, "the arrangement");
 }
 
+TEST(DrawingViewerAnswers, ASingleClosingDigitIsPaddedToTwo) {
+  const std::pair<const char*, const char*> names[] = {
+      {"F1.PLV", "F01.PLV"},
+      {"M7.PLV", "M07.PLV"},
+      {"F12.PLV", "F12.PLV"},
+      {"FBLOC.PLV", "FBLOC.PLV"},
+      {"1.PLV", "1.PLV"},
+      {"ABCDEF1.PLV", "ABCDEF01.PLV"},
+      {"ABCDEFG1.PLV", "ABCDEFG1.PLV"},
+      {".PLV", ".PLV"},
+      {"F1A.PLV", "F1A.PLV"},
+  };
+  for (const auto& [name, padded] : names) EXPECT_EQ(TwoDigitDrawingName(name), padded) << name;
+}
+
+// The name as typed first, then with its number on two digits.
+TEST_F(LaunchFolder, TheDrawingNamedF1IsF01WhenThereIsNoF1) {
+  auto put = [&](const char* name) {
+    std::filesystem::copy_file(ZR_FIXTURES "/exercise/FBLOC.PLV", folder_ / name);
+  };
+  put("F01.PLV");
+  LaunchRun padded({"line f1", "line", "line"});
+  EXPECT_EQ(padded.Run(Folder(), {"@"}).drawing, "F01.PLV");
+  EXPECT_EQ(padded.screens.size(), 3u) << "found at the first answer";
+  put("F1.PLV");
+  LaunchRun typed({"line f1", "line", "line"});
+  EXPECT_EQ(typed.Run(Folder(), {"@"}).drawing, "F1.PLV");
+  LaunchRun absent({"line f2", "line f01", "line", "line"});
+  EXPECT_EQ(absent.Run(Folder(), {"@"}).drawing, "F01.PLV");
+  EXPECT_EQ(absent.screens.size(), 4u) << "F2 and F02 absent: asked again";
+}
+
 TEST(DrawingViewerSession, EmptyAnswersTakeTheValuesInBrackets) {
   LaunchRun run({"line F150", "line", "line"});
   const LaunchAction a = run.Run(ZR_FIXTURES "/exercise", {"-@"});
