@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
+#include <system_error>
 
 #include "platform/files.h"
 #include "platform/png_file.h"
@@ -116,6 +118,12 @@ void Platform::TakeIn(std::size_t first) {
       char name[64];
       std::strftime(name, sizeof name, "-%Y%m%d-%H%M%S.png", &tm);
       e.text = extras_.shotPrefix + name;
+      if (!extras_.shotFolder.empty()) {
+        // A folder that cannot be made shows as the shot that cannot be written.
+        std::error_code ignored;
+        std::filesystem::create_directory(extras_.shotFolder, ignored);
+        e.text = extras_.shotFolder + "/" + e.text;
+      }
     }
     // The event's own time, not the poll's: the waits between events are the user's.
     if (extras_.recorder) extras_.recorder->Record(e, e.atMs);

@@ -31,6 +31,9 @@ struct CalendarDate {
 struct PlatformExtras {
   std::unique_ptr<SessionRecorder> recorder;  // --record: the session's input goes there
   std::string shotPrefix = "ecran";  // the screenshot key writes <prefix>-<date>-<time>.png
+  // ... into this folder, made when the first shot needs it: out of the results files' folder,
+  // which RELEVO lists. Empty: the current folder.
+  std::string shotFolder = "captures";
 };
 
 class Platform {

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <iterator>
 #include <string>
 
 #include "platform/null_backend.h"
@@ -108,7 +109,7 @@ TEST(WindowInput, AClickWithinOnePollIsSeenHeldForAShortClick) {
 }
 
 // The window's shot key asks for a shot; the platform names it after the program and the moment,
-// and writes it.
+// and writes it into the captures folder, which it makes.
 TEST(WindowInput, TheShotKeyIsNamedAfterTheProgramAndTheMoment) {
   const std::filesystem::path dir =
       std::filesystem::temp_directory_path() / ("zr-shot-key-" + std::to_string(getpid()));
@@ -116,7 +117,8 @@ TEST(WindowInput, TheShotKeyIsNamedAfterTheProgramAndTheMoment) {
   std::filesystem::create_directories(dir);
   RecordingBackend b;
   PlatformExtras extras;
-  extras.shotPrefix = (dir / "planovia").string();
+  extras.shotPrefix = "planovia";
+  extras.shotFolder = (dir / "captures").string();
   Platform p(b, std::move(extras));
   p.graphics.InitGraph();
   BackendEvent shot;
@@ -124,9 +126,10 @@ TEST(WindowInput, TheShotKeyIsNamedAfterTheProgramAndTheMoment) {
   b.input = {shot};
   p.Service(PollKind::Input);
   std::vector<std::string> names;
-  for (const auto& e : std::filesystem::directory_iterator(dir))
+  for (const auto& e : std::filesystem::directory_iterator(dir / "captures"))
     names.push_back(e.path().filename());
   ASSERT_EQ(names.size(), 1u);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1) << "captures/ alone";
   // planovia-YYYYMMDD-HHMMSS.png
   EXPECT_EQ(names[0].size(), std::string("planovia-20260105-090000.png").size()) << names[0];
   EXPECT_EQ(names[0].rfind("planovia-20", 0), 0u) << names[0];

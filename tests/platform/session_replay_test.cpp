@@ -108,7 +108,7 @@ TEST_F(SessionReplayTest, ARecordedSessionReplaysToTheSameScreen) {
     std::unique_ptr<SdlBackend> backend = SdlBackend::Open(options, error);
     ASSERT_TRUE(backend) << error;
     PlatformExtras extras;
-    extras.shotPrefix = (dir_ / "window" / "ecran").string();
+    extras.shotFolder = (dir_ / "window").string();
     extras.recorder = SessionRecorder::Open(script.string(), error);
     ASSERT_TRUE(extras.recorder) << error;
     Platform platform(*backend, std::move(extras));
