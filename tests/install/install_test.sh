@@ -38,24 +38,39 @@ for f in F01.PLV M13.PLV planovia.usi Planovia.APR planovia.pcx; do
   [ -f "$PLANOVIA_HOME/$f" ] || fail "$f is not in the working folder"
 done
 
-# A teacher's own files are kept: an exercise of their own, the configuration, even when the
-# installation ships one. A shipped file cut short (a full disk) or out of date is copied again,
-# and no copy is left half-way under another name.
+# A teacher's own files are kept: an exercise of their own, the configuration (even when the
+# installation ships one), and a shipped file they changed: an own F01.PLV, an edited
+# Planovia.APR, even a file cut short. A shipped file that is missing, or still the launcher's copy
+# of an older version, is copied; no copy is left half-way under another name.
 cp "$PLANOVIA_HOME/F01.PLV" "$PLANOVIA_HOME/F99.PLV"
 printf 'F5  0 0OOO\r\n' >"$PLANOVIA_HOME/PLANOVIA.CFG"
 printf 'M5 60 5NNN\r\n' >"$prefix/share/zerurozod/PLANOVIA.CFG"
-: >"$PLANOVIA_HOME/F01.PLV"
+cp "$PLANOVIA_HOME/F02.PLV" "$PLANOVIA_HOME/F01.PLV"
+printf '   Bien travaillé, la classe de 3e B.\r\n' >>"$PLANOVIA_HOME/Planovia.APR"
+cp "$PLANOVIA_HOME/Planovia.APR" "$work/teacher.APR"
 head -c 100 "$prefix/share/zerurozod/D13.PLV" >"$PLANOVIA_HOME/D13.PLV"
-echo "mine" >"$PLANOVIA_HOME/planovia.pcx"
+rm "$PLANOVIA_HOME/M07.PLV"
 printf 'F\r\n' >>"$prefix/share/zerurozod/M13.PLV"
-"$prefix/bin/zerurozod" --version >/dev/null 2>&1 || fail "version after changes: status $?"
-for f in F01.PLV D13.PLV planovia.pcx M13.PLV; do
+printf 'F\r\n' >>"$prefix/share/zerurozod/Planovia.APR"
+"$prefix/bin/zerurozod" --version >/dev/null 2>"$work/changed.err" || fail "version after changes: status $?"
+for f in M07.PLV M13.PLV planovia.pcx; do
   cmp -s "$prefix/share/zerurozod/$f" "$PLANOVIA_HOME/$f" || fail "$f is not the shipped one"
 done
-cmp -s "$PLANOVIA_HOME/F01.PLV" "$PLANOVIA_HOME/F99.PLV" || fail "a teacher's exercise was changed"
+cmp -s "$PLANOVIA_HOME/F01.PLV" "$PLANOVIA_HOME/F02.PLV" || fail "the teacher's own F01.PLV was replaced"
+cmp -s "$PLANOVIA_HOME/Planovia.APR" "$work/teacher.APR" || fail "the teacher's Planovia.APR was replaced"
+[ "$(wc -c <"$PLANOVIA_HOME/D13.PLV")" -eq 100 ] || fail "a D13.PLV the teacher cut was replaced"
+grep -q "Planovia.APR kept" "$work/changed.err" || fail "no word of the newer Planovia.APR: $(cat "$work/changed.err")"
+if grep -q "F01.PLV kept" "$work/changed.err"; then fail "F01.PLV said newer, though it is not"; fi
+cmp -s "$PLANOVIA_HOME/F99.PLV" "$prefix/share/zerurozod/F01.PLV" || fail "a teacher's exercise was changed"
 grep -q "F5  0 0OOO" "$PLANOVIA_HOME/PLANOVIA.CFG" || fail "PLANOVIA.CFG was replaced"
+# Once the teacher puts the shipped file back, it is the launcher's again and follows updates.
+cp "$prefix/share/zerurozod/F01.PLV" "$PLANOVIA_HOME/F01.PLV"
+"$prefix/bin/zerurozod" --version >/dev/null 2>&1 || fail "version after the put back: status $?"
+printf 'F\r\n' >>"$prefix/share/zerurozod/F01.PLV"
+"$prefix/bin/zerurozod" --version >/dev/null 2>&1 || fail "version after an update: status $?"
+cmp -s "$prefix/share/zerurozod/F01.PLV" "$PLANOVIA_HOME/F01.PLV" || fail "F01.PLV put back is not updated"
 rm "$prefix/share/zerurozod/PLANOVIA.CFG"
-leftover=$(find "$PLANOVIA_HOME" -name '.zerurozod-copy*')
+leftover=$(find "$PLANOVIA_HOME" -name '.zerurozod-copy*' -o -name '.zerurozod-shipped.*')
 [ -z "$leftover" ] || fail "a copy was left: $leftover"
 # A copy that fails (here, a folder standing where the file goes) is said, and the rest is done.
 rm "$PLANOVIA_HOME/M13.PLV" "$PLANOVIA_HOME/F02.PLV"
