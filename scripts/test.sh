@@ -125,6 +125,7 @@ window_tests() {
   bash tests/smoke/sdl_smoke.sh build/release >"$logs/smoke" 2>&1
   bash tests/smoke/planovia_smoke.sh build/release >"$logs/planovia-smoke" 2>&1
   bash tests/smoke/planovia_replay.sh build/release >"$logs/planovia-replay" 2>&1
+  bash tests/smoke/kiosk_fullscreen.sh build/release >"$logs/kiosk-fullscreen" 2>&1
 }
 window_tests >"$logs/window" 2>&1 &
 window_pid=$!
@@ -141,7 +142,7 @@ if check_format; then pass; else fail "formatting"; fi
 
 wait "$window_pid"
 for t in smoke:"window smoke test" planovia-smoke:"PLANOVIA window smoke test" \
-  planovia-replay:"recorded session replay"; do
+  planovia-replay:"recorded session replay" kiosk-fullscreen:"fullscreen without a window manager"; do
   log="${t%%:*}"
   echo "== ${t#*:}"
   cat "$logs/$log" 2>/dev/null

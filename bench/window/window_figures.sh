@@ -2,6 +2,8 @@
 # Measures PLANOVIA in a real window under Xvfb: start to the first frame, idle processor time and
 # wake-ups on the working screen, processor time while the pointer moves, peak memory.
 # Usage: window_figures.sh PROGRAM DATA_DIR OUT_DIR [SCALE]
+# SCALE "fit" measures fullscreen with the fitted picture (1600 × 1200 on the 1920 × 1200 display,
+# blocks of 2 and 3 window pixels).
 # Prints one line of key=value figures; OUT_DIR receives a screenshot of the working screen.
 set -euo pipefail
 program=$(realpath "$1")
@@ -55,8 +57,9 @@ measure() {  # seconds -> "cpu_percent wakeups_per_second"
     'BEGIN {printf "%.2f %.0f", 100 * c / t, w / (t / 1e9)}'
 }
 
+if [ "$scale" = fit ]; then window_options=(--fullscreen); else window_options=(--scale "$scale"); fi
 ZR_START_NS=$(date +%s%N) ZR_FIRST_FRAME_FILE="$tmp/first_frame" \
-  LD_PRELOAD="$tmp/first_frame_shim.so" "$program" --scale "$scale" F >"$tmp/log" 2>&1 &
+  LD_PRELOAD="$tmp/first_frame_shim.so" "$program" "${window_options[@]}" F >"$tmp/log" 2>&1 &
 prog_pid=$!
 # Logo, title picture, start dialog (name), the level message: then the working screen.
 sleep 3
@@ -73,9 +76,20 @@ sleep 2
 
 window=$(xdotool search --pid "$prog_pid" | tail -1)
 eval "$(xdotool getwindowgeometry --shell "$window")"  # X Y WIDTH HEIGHT
-# Screen pixel (x, y) to root pixel, centre of the scaled pixel.
-root_x() { echo $((X + $1 * scale + scale / 2)); }
-root_y() { echo $((Y + $2 * scale + scale / 2)); }
+# Where the picture stands in the window: the whole window at a whole scale, the largest 4:3
+# picture centred when fitted.
+if [ "$scale" = fit ]; then
+  pw=$(((WIDTH < HEIGHT * 4 / 3 ? WIDTH : HEIGHT * 4 / 3) / 4 * 4))
+  ph=$((pw / 4 * 3))
+else
+  pw=$((640 * scale))
+  ph=$((480 * scale))
+fi
+pl=$(((WIDTH - pw) / 2))
+pt=$(((HEIGHT - ph) / 2))
+# Screen pixel (x, y) to root pixel, inside the block of the screen pixel.
+root_x() { echo $((X + pl + $1 * pw / 640 + pw / 1280)); }
+root_y() { echo $((Y + pt + $2 * ph / 480 + ph / 960)); }
 
 # Idle, pointer resting in the front view: its tooltip stays up, the program waits for motion.
 xdotool mousemove "$(root_x 330 0)" "$(root_y 0 320)"

@@ -55,6 +55,7 @@ void OpenWindow(const LaunchOptions& options, const std::string& title, OpenedBa
   SdlOptions sdl;
   sdl.title = title;
   sdl.scale = options.scale;
+  sdl.fit = options.scaleFit;
   sdl.fullscreen = options.fullscreen;
   std::string error;
   opened.backend = SdlBackend::Open(sdl, error);

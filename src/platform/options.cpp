@@ -57,11 +57,17 @@ LaunchOptions ParseLaunchOptions(int argc, const char* const* argv) {
     }
     if (TakeValue(arg, "--scale", i, argc, argv, value, o.error)) {
       if (!o.error.empty()) return o;
+      if (value == "fit") {
+        o.scaleFit = true;
+        o.scale = 0;
+        continue;
+      }
       if (value.size() != 1 || value[0] < '1' || value[0] > '8') {
-        o.error = "--scale wants a whole number from 1 to 8";
+        o.error = "--scale wants a whole number from 1 to 8, or fit";
         return o;
       }
       o.scale = value[0] - '0';
+      o.scaleFit = false;
       continue;
     }
     if (arg == "--fullscreen") {
@@ -85,6 +91,7 @@ std::string LongOptionsHelp() {
          "  --shots DIR     folder for the screens a script writes\n"
          "  --record FILE   write the session's input to FILE as a script, to replay it\n"
          "  --scale N       window size: N window pixels per screen pixel\n"
+         "  --scale fit     the picture as large as the window allows, 4:3 kept\n"
          "  --fullscreen    start in fullscreen (F11 or Alt+Enter toggles)\n"
          "  --help          this text\n"
          "  --version       the version\n";

@@ -10,6 +10,7 @@ struct LaunchOptions {
   std::string shots;              // --shots DIR: where the script's shots go
   std::string record;             // --record FILE: a window session's input written as a script
   int scale = 0;                  // --scale N: window pixels per screen pixel (0 = fit)
+  bool scaleFit = false;          // --scale fit: the picture as large as the window allows
   bool fullscreen = false;        // --fullscreen
   bool help = false;              // --help
   bool version = false;           // --version

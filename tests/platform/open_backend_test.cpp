@@ -31,8 +31,9 @@ TEST(LaunchOptions, BadValuesAreSaid) {
       {{"--script", ""}, "--script needs a file name"},
       {{"--script="}, "--script needs a file name"},
       {{"--script"}, "--script needs a value"},
-      {{"--scale", "9"}, "--scale wants a whole number from 1 to 8"},
-      {{"--scale=0"}, "--scale wants a whole number from 1 to 8"},
+      {{"--scale", "9"}, "--scale wants a whole number from 1 to 8, or fit"},
+      {{"--scale=0"}, "--scale wants a whole number from 1 to 8, or fit"},
+      {{"--scale=Fit"}, "--scale wants a whole number from 1 to 8, or fit"},
       {{"--frobnicate"}, "unknown option --frobnicate"},
       {{"--record", ""}, "--record needs a file name"},
       {{"--script", "a.txt", "--record", "b.txt"},
@@ -43,6 +44,11 @@ TEST(LaunchOptions, BadValuesAreSaid) {
   EXPECT_EQ(good.error, "");
   EXPECT_EQ(good.script, "run.txt");
   EXPECT_EQ(good.rest, std::vector<std::string>{"--scale"});
+  // The last --scale counts.
+  EXPECT_TRUE(Parse({"--scale", "3", "--scale=fit"}).scaleFit);
+  const LaunchOptions whole = Parse({"--scale=fit", "--scale", "3"});
+  EXPECT_FALSE(whole.scaleFit);
+  EXPECT_EQ(whole.scale, 3);
 }
 
 // Runs TryOpenBackend in a child with the environment `setup` leaves; its status (99 when a

@@ -76,10 +76,10 @@ status=0
 "$program" --script "$work/session.script" --shots shots F >"$work/replay.out" 2>&1 || status=$?
 failures=0
 [ "$status" -eq 0 ] || { echo "FAIL: the replay ended with status $status"; cat "$work/replay.out"; failures=$((failures + 1)); }
-shots=$(cd "$work/window" && ls planovia-*.png 2>/dev/null || true)
+shots=$(cd "$work/window/captures" && ls planovia-*.png 2>/dev/null || true)
 [ "$(echo "$shots" | wc -w)" -eq 4 ] || { echo "FAIL: the window wrote $(echo "$shots" | wc -w) shots, not 4"; failures=$((failures + 1)); }
 for shot in $shots; do
-  if ! cmp -s "$work/window/$shot" "$work/replay/shots/$shot"; then
+  if ! cmp -s "$work/window/captures/$shot" "$work/replay/shots/$shot"; then
     echo "FAIL: the replayed $shot differs from the window's"
     failures=$((failures + 1))
   fi

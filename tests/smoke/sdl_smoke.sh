@@ -22,7 +22,7 @@ xdotool mousemove --window "$window" 300 200 click 1
 xdotool key F12
 xdotool key a
 sleep 0.5
-shot=$(ls gfxdemo-*.png 2>/dev/null | head -n 1 || true)
+shot=$(ls captures/gfxdemo-*.png 2>/dev/null | head -n 1 || true)
 [ -n "$shot" ] || { echo "FAIL: F12 wrote no screenshot"; exit 1; }
 size=$(identify -format '%wx%h' "$shot")
 [ "$size" = "640x480" ] || { echo "FAIL: screenshot is $size"; exit 1; }

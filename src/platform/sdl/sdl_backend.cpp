@@ -1,6 +1,7 @@
 // SDL2 window, input, audio and screenshots.
 #include "platform/sdl/sdl_backend.h"
 
+#include <SDL_syswm.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,8 +18,34 @@ namespace zr {
 
 namespace {
 
-int FloorDiv(int a, int b) {
-  return a >= 0 ? a / b : -((-a + b - 1) / b);
+// Whether a window manager runs on the window's X display (it owns the selection WM_S<screen>);
+// true off X11, where the system's own fullscreen is trusted. Xlib is looked up in the library
+// SDL has already loaded, so that the program does not link it.
+bool WindowManagerRuns(SDL_Window* window) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return true;
+  void* xlib = SDL_LoadObject("libX11.so.6");
+  if (xlib == nullptr) return true;
+  using InternAtomFn = Atom (*)(Display*, const char*, Bool);
+  using GetSelectionOwnerFn = ::Window (*)(Display*, Atom);
+  using DefaultScreenFn = int (*)(Display*);
+  auto internAtom = reinterpret_cast<InternAtomFn>(SDL_LoadFunction(xlib, "XInternAtom"));
+  auto owner = reinterpret_cast<GetSelectionOwnerFn>(SDL_LoadFunction(xlib, "XGetSelectionOwner"));
+  auto screen = reinterpret_cast<DefaultScreenFn>(SDL_LoadFunction(xlib, "XDefaultScreen"));
+  bool runs = true;
+  if (internAtom && owner && screen) {
+    Display* display = info.info.x11.display;
+    const std::string selection = "WM_S" + std::to_string(screen(display));
+    runs = owner(display, internAtom(display, selection.c_str(), False)) != None;
+  }
+  SDL_UnloadObject(xlib);
+  return runs;
+#else
+  (void)window;
+  return true;
+#endif
 }
 
 uint8_t ShiftFromMods(SDL_Keymod m) {
@@ -70,6 +97,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const SdlOptions& options, std::str
     error = SDL_GetError();
     return nullptr;
   }
+  b->picture_.SetFit(options.fit ? PictureFit::Fit : PictureFit::WholeScale);
   b->picture_.Refresh(b->window_);
   SDL_ShowCursor(SDL_DISABLE);
   SDL_StartTextInput();
@@ -120,14 +148,44 @@ void SdlBackend::Sleep(int ms) {
 void SdlBackend::WarpPointer(int x, int y) {
   if (SDL_GetMouseFocus() != window_) return;
   const PictureLayout& l = picture_.Layout();
-  SDL_WarpMouseInWindow(window_, l.left + x * l.scale + l.scale / 2,
-                        l.top + y * l.scale + l.scale / 2);
+  // The middle of the screen pixel's block.
+  SDL_WarpMouseInWindow(window_, (WindowX(l, x) + WindowX(l, x + 1)) / 2,
+                        (WindowY(l, y) + WindowY(l, y + 1)) / 2);
 }
 
 void SdlBackend::ToggleFullscreen() {
   fullscreen_ = !fullscreen_;
-  SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  // Fullscreen fits the picture to the display unless a scale was asked for.
+  const bool fit = options_.fit || (fullscreen_ && options_.scale <= 0);
+  picture_.SetFit(fit ? PictureFit::Fit : PictureFit::WholeScale);
+  if (covering_) {
+    UncoverDisplay();
+  } else if (fullscreen_ && !WindowManagerRuns(window_)) {
+    CoverDisplay();
+  } else {
+    SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  }
   picture_.Refresh(window_);
+}
+
+void SdlBackend::CoverDisplay() {
+  SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+  SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+  const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
+  SDL_Rect bounds{0, 0, 0, 0};
+  if (SDL_GetDisplayBounds(display, &bounds) != 0 || bounds.w <= 0 || bounds.h <= 0) return;
+  covering_ = true;
+  SDL_SetWindowBordered(window_, SDL_FALSE);
+  SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+  SDL_SetWindowSize(window_, bounds.w, bounds.h);
+  SDL_RaiseWindow(window_);
+}
+
+void SdlBackend::UncoverDisplay() {
+  covering_ = false;
+  SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+  SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+  SDL_SetWindowBordered(window_, SDL_TRUE);
 }
 
 void SdlBackend::ShowWindow() {
@@ -210,8 +268,8 @@ void SdlBackend::Translate(const SDL_Event& e, std::vector<BackendEvent>& events
       // Window pixels to screen pixels; outside the picture, its nearest edge.
       const PictureLayout& l = picture_.Layout();
       out.type = BackendEvent::Type::MouseMoved;
-      out.x = std::clamp(FloorDiv(e.motion.x - l.left, l.scale), 0, kScreenWidth - 1);
-      out.y = std::clamp(FloorDiv(e.motion.y - l.top, l.scale), 0, kScreenHeight - 1);
+      out.x = ScreenX(l, e.motion.x);
+      out.y = ScreenY(l, e.motion.y);
       events.push_back(out);
       return;
     }

@@ -16,7 +16,8 @@ namespace zr {
 struct SdlOptions {
   std::string title = "ZERUROZOD";  // window title
   int scale = 0;                    // 0 = the largest whole factor that fits the desktop
-  bool fullscreen = false;          // start in fullscreen
+  bool fit = false;                 // the picture as large as the window allows (4:3 kept)
+  bool fullscreen = false;          // start in fullscreen (fitted, unless a scale was given)
 };
 
 class SdlBackend final : public Backend {
@@ -50,12 +51,18 @@ class SdlBackend final : public Backend {
   // WindowKey or Translate, the events stamped with the time `e` happened.
   void Take(const SDL_Event& e, std::vector<BackendEvent>& events);
   void ToggleFullscreen();
+  // Without a window manager nobody acts on a fullscreen request: the window itself is made to
+  // cover the display, and put back as it was.
+  void CoverDisplay();
+  void UncoverDisplay();
   void ShowWindow();
 
   SdlOptions options_;
   SDL_Window* window_ = nullptr;
   int scale_ = 1;             // window pixels per screen pixel
   bool fullscreen_ = false;   // fullscreen now
+  bool covering_ = false;     // fullscreen by CoverDisplay
+  SDL_Rect windowed_{};       // the window's place before CoverDisplay
   bool shown_ = false;        // the window was shown (it opens hidden)
   uint8_t shift_ = 0;         // ShiftBits now
   uint8_t textScan_ = 0;      // scan code waiting for its SDL_TEXTINPUT

@@ -1,4 +1,5 @@
-// The indexed screen scaled by a whole factor onto the window surface, changed rectangles only.
+// The indexed screen scaled onto the window surface (whole factor or 4:3 fit), changed rectangles
+// only, and the mapping of window pixels back to screen pixels.
 #include "platform/sdl/window_picture.h"
 
 #include <algorithm>
@@ -10,12 +11,48 @@ namespace {
 constexpr int kBandRows = 16;  // rows compared as one band: a pointer cell is 16 rows high
 }  // namespace
 
-PictureLayout LayoutFor(int windowWidth, int windowHeight) {
+namespace {
+// Floor division for a numerator that may be negative (left of the picture).
+int FloorDiv(long a, long b) {
+  return static_cast<int>(a >= 0 ? a / b : -((-a + b - 1) / b));
+}
+}  // namespace
+
+PictureLayout LayoutFor(int windowWidth, int windowHeight, PictureFit fit) {
   PictureLayout l;
   l.scale = std::max(1, std::min(windowWidth / kScreenWidth, windowHeight / kScreenHeight));
-  l.left = (windowWidth - kScreenWidth * l.scale) / 2;
-  l.top = (windowHeight - kScreenHeight * l.scale) / 2;
+  l.width = kScreenWidth * l.scale;
+  l.height = kScreenHeight * l.scale;
+  if (fit == PictureFit::Fit) {
+    // The widest multiple of 4 that fits both ways keeps the shape exactly 4:3.
+    const int width = std::min(windowWidth, windowHeight * 4 / 3) / 4 * 4;
+    if (width >= kScreenWidth) {
+      l.width = width;
+      l.height = width / 4 * 3;
+    }
+  }
+  l.left = (windowWidth - l.width) / 2;
+  l.top = (windowHeight - l.height) / 2;
   return l;
+}
+
+int WindowX(const PictureLayout& l, int x) {
+  return l.left + static_cast<int>(static_cast<long>(x) * l.width / kScreenWidth);
+}
+
+int WindowY(const PictureLayout& l, int y) {
+  return l.top + static_cast<int>(static_cast<long>(y) * l.height / kScreenHeight);
+}
+
+// The last x whose block starts at or before the window column: x · width < (column + 1) · 640.
+int ScreenX(const PictureLayout& l, int windowX) {
+  const long at = static_cast<long>(windowX - l.left + 1) * kScreenWidth - 1;
+  return std::clamp(FloorDiv(at, l.width), 0, kScreenWidth - 1);
+}
+
+int ScreenY(const PictureLayout& l, int windowY) {
+  const long at = static_cast<long>(windowY - l.top + 1) * kScreenHeight - 1;
+  return std::clamp(FloorDiv(at, l.height), 0, kScreenHeight - 1);
 }
 
 std::vector<SDL_Rect> ChangedRects(const Frame& before, const Frame& after) {
@@ -54,7 +91,7 @@ std::vector<SDL_Rect> ChangedRects(const Frame& before, const Frame& after) {
 }
 
 void WindowPicture::Draw(SDL_Surface* surface, const SDL_Rect& r) {
-  const int s = layout_.scale;
+  const PictureLayout& l = layout_;
   const int bpp = surface->format->BytesPerPixel;
   uint32_t mapped[16];
   for (int i = 0; i < 16; ++i) {
@@ -63,28 +100,30 @@ void WindowPicture::Draw(SDL_Surface* surface, const SDL_Rect& r) {
                            static_cast<uint8_t>(c >> 8), static_cast<uint8_t>(c));
   }
   // Window columns and rows of the rectangle that fall inside the surface.
-  const int wx0 = std::max(0, layout_.left + r.x * s);
-  const int wx1 = std::min(surface->w, layout_.left + (r.x + r.w) * s);
-  const int wy0 = std::max(0, layout_.top + r.y * s);
-  const int wy1 = std::min(surface->h, layout_.top + (r.y + r.h) * s);
+  const int wx0 = std::max(0, WindowX(l, r.x));
+  const int wx1 = std::min(surface->w, WindowX(l, r.x + r.w));
+  const int wy0 = std::max(0, WindowY(l, r.y));
+  const int wy1 = std::min(surface->h, WindowY(l, r.y + r.h));
   if (wx0 >= wx1 || wy0 >= wy1) return;
+  // Screen column of each window column, from the table of the layout.
+  auto column = [&](int wx) { return columnOf_[static_cast<std::size_t>(wx - l.left)]; };
   auto* base = static_cast<uint8_t*>(surface->pixels);
   for (int wy = wy0; wy < wy1; ++wy) {
     uint8_t* out = base + static_cast<std::size_t>(wy) * surface->pitch;
-    // The first window row of a screen row is drawn; the others of its scale copy it.
-    if (wy > wy0 && (wy - layout_.top) % s != 0) {
+    // The first window row of a screen row is drawn; the others of its block copy it.
+    const int sy = ScreenY(l, wy);
+    if (wy > wy0 && ScreenY(l, wy - 1) == sy) {
       std::memcpy(out + static_cast<std::size_t>(wx0) * bpp, out - surface->pitch + wx0 * bpp,
                   static_cast<std::size_t>(wx1 - wx0) * bpp);
       continue;
     }
-    const uint8_t* src =
-        shown_.pixels.data() + static_cast<std::size_t>((wy - layout_.top) / s) * kScreenWidth;
+    const uint8_t* src = shown_.pixels.data() + static_cast<std::size_t>(sy) * kScreenWidth;
     if (bpp == 4) {
       auto* row = reinterpret_cast<uint32_t*>(out);
-      for (int wx = wx0; wx < wx1; ++wx) row[wx] = mapped[src[(wx - layout_.left) / s] & 15];
+      for (int wx = wx0; wx < wx1; ++wx) row[wx] = mapped[src[column(wx)] & 15];
     } else {
       for (int wx = wx0; wx < wx1; ++wx) {
-        const uint32_t v = mapped[src[(wx - layout_.left) / s] & 15];
+        const uint32_t v = mapped[src[column(wx)] & 15];
         if (bpp == 2) {
           const auto v16 = static_cast<uint16_t>(v);
           std::memcpy(out + static_cast<std::size_t>(wx) * 2, &v16, 2);
@@ -106,8 +145,8 @@ namespace {
 // not write the whole window twice.
 void FillMargins(SDL_Surface* surface, const PictureLayout& l) {
   const Uint32 black = SDL_MapRGB(surface->format, 0, 0, 0);
-  const int right = l.left + kScreenWidth * l.scale;
-  const int bottom = l.top + kScreenHeight * l.scale;
+  const int right = l.left + l.width;
+  const int bottom = l.top + l.height;
   const SDL_Rect bands[] = {{0, 0, surface->w, l.top},
                             {0, bottom, surface->w, surface->h - bottom},
                             {0, l.top, l.left, bottom - l.top},
@@ -143,7 +182,7 @@ void WindowPicture::Show(SDL_Window* window, const Frame& frame) {
   if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
   rects_.clear();
   if (whole_) {
-    layout_ = LayoutFor(surface->w, surface->h);
+    SetLayout(LayoutFor(surface->w, surface->h, fit_));
     FillMargins(surface, layout_);
   }
   for (const SDL_Rect& r : changed) Draw(surface, r);
@@ -164,7 +203,14 @@ void WindowPicture::Refresh(SDL_Window* window) {
     return;
   }
   if (SDL_Surface* surface = SDL_GetWindowSurface(window))
-    layout_ = LayoutFor(surface->w, surface->h);
+    SetLayout(LayoutFor(surface->w, surface->h, fit_));
+}
+
+void WindowPicture::SetLayout(const PictureLayout& layout) {
+  layout_ = layout;
+  columnOf_.resize(static_cast<std::size_t>(layout.width));
+  for (int i = 0; i < layout.width; ++i)
+    columnOf_[static_cast<std::size_t>(i)] = static_cast<int16_t>(ScreenX(layout, layout.left + i));
 }
 
 }  // namespace zr
