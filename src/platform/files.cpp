@@ -319,6 +319,21 @@ void SyncFolder(const std::string& folder) {
   }
 }
 
+// Renames `temp` to `target` unless `target` exists; an errno value, 0 when renamed. Where the
+// system has no rename that refuses to replace (a browser's storage, where the program is the
+// only writer of its folder), the name is looked up just before the rename.
+int RenameUnlessTaken(const std::string& temp, const std::string& target) {
+#if defined(__linux__) && defined(RENAME_NOREPLACE)
+  return renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0 ? 0
+                                                                                            : errno;
+#else
+  struct stat st {};
+  if (lstat(target.c_str(), &st) == 0) return EEXIST;
+  if (errno != ENOENT) return errno;
+  return std::rename(temp.c_str(), target.c_str()) == 0 ? 0 : errno;
+#endif
+}
+
 }  // namespace
 
 int ReplaceFileAtomically(const std::string& folder, std::string_view name,
@@ -351,11 +366,12 @@ int CreateFileExclusively(const std::string& folder, std::string_view name,
   if (link(temp.c_str(), target.c_str()) != 0) {
     const int linkErr = errno;
     if (linkErr == EPERM || linkErr == ENOTSUP || linkErr == EOPNOTSUPP || linkErr == EMLINK) {
-      if (renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
+      const int renameErr = RenameUnlessTaken(temp, target);
+      if (renameErr == 0) {
         SyncFolder(folder);
         return kDosOk;
       }
-      error = DosErrorFromErrno(errno);
+      error = DosErrorFromErrno(renameErr);
     } else {
       error = DosErrorFromErrno(linkErr);
     }

@@ -15,6 +15,21 @@ LatestFileWriter::~LatestFileWriter() {
   if (thread_.joinable()) thread_.join();
 }
 
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+// A build without threads (the browser's) writes each file in Replace itself: its storage is
+// memory, the write takes no time.
+void LatestFileWriter::StartThread() {}
+
+void LatestFileWriter::Replace(std::string folder, std::string name, std::string contents) {
+  ++writesMade_;
+  const int error =
+      write_ ? write_(folder, name, contents) : ReplaceFileAtomically(folder, name, contents);
+  if (error == kDosOk)
+    outcome_.written = std::move(contents);
+  else
+    outcome_.failures.push_back({std::move(folder), std::move(name), error});
+}
+#else
 void LatestFileWriter::StartThread() {
   thread_ = ThreadWithoutStopSignals([this] { Run(); });
 }
@@ -36,6 +51,8 @@ void LatestFileWriter::Replace(std::string folder, std::string name, std::string
   wake_.notify_one();
   if (waiting_ == WriteWaiting::ForEachWrite) Flush();
 }
+
+#endif
 
 void LatestFileWriter::Flush() {
   std::unique_lock<std::mutex> lock(mutex_);

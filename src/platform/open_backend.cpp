@@ -9,12 +9,17 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/script.h"
 #include "platform/null_backend.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/web_backend.h"
+#else
 #include "platform/sdl/sdl_backend.h"
+#endif
 
 namespace zr {
 
 namespace {
 
+#ifndef __EMSCRIPTEN__
 // Whether SDL's video driver shows a window someone can see. Without a display SDL falls back on
 // its offscreen driver, and the program would run on showing nothing; a driver asked for by name
 // (SDL_VIDEODRIVER, as the tests do) is taken as the user's choice.
@@ -34,6 +39,7 @@ bool DisplayNamed() {
 }
 
 constexpr const char* kNoDisplay = "no display: set DISPLAY, or use --script";
+#endif
 
 void OpenHeadless(const LaunchOptions& options, const std::string&, OpenedBackend& opened) {
   FileResult script = ReadFileBytes("", options.script);
@@ -51,6 +57,17 @@ void OpenHeadless(const LaunchOptions& options, const std::string&, OpenedBacken
   opened.backend = std::make_unique<HeadlessBackend>(std::move(parsed.steps), options.shots);
 }
 
+#ifdef __EMSCRIPTEN__
+// In the browser the window is the page's canvas; a recording has nowhere to go.
+void OpenPage(const LaunchOptions& options, const std::string&, OpenedBackend& opened) {
+  if (!options.record.empty()) {
+    std::fprintf(stderr, "--record: no recording in the browser\n");
+    opened.status = 2;
+    return;
+  }
+  opened.backend = std::make_unique<WebBackend>("#screen");
+}
+#else
 void OpenWindow(const LaunchOptions& options, const std::string& title, OpenedBackend& opened) {
   SdlOptions sdl;
   sdl.title = title;
@@ -81,6 +98,8 @@ void OpenWindow(const LaunchOptions& options, const std::string& title, OpenedBa
   }
 }
 
+#endif
+
 void OpenNull(const LaunchOptions&, const std::string&, OpenedBackend& opened) {
   opened.backend = std::make_unique<NullBackend>();
 }
@@ -94,7 +113,11 @@ struct BackendKind {
 
 constexpr BackendKind kBackends[] = {
     {"headless", [](const LaunchOptions& o) { return !o.script.empty(); }, OpenHeadless},
+#ifdef __EMSCRIPTEN__
+    {"web", [](const LaunchOptions&) { return true; }, OpenPage},
+#else
     {"sdl", [](const LaunchOptions&) { return true; }, OpenWindow},
+#endif
     {"null", nullptr, OpenNull},
 };
 

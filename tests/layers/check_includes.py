@@ -6,7 +6,7 @@ include none of each other). The platform core (the files src/platform/core.cmak
 pure layers exercise/ and scoring/ include nothing of src/ but themselves and the platform core,
 except that the model (exercise/) reads the level rules of scoring (PURE_ALSO); scoring therefore
 stands just above the core, below every other layer. Inside platform/ are layers of their own:
-- a backend, platform/sdl/ or platform/headless/ (with the library it wraps), is included only from
+- a backend, platform/sdl/, platform/headless/ or platform/web/ (with the library it wraps), is included only from
   its own folder and by the code that opens a backend (BACKEND_OPENERS, each with its reason; an
   entry naming no file fails);
 - the rest of platform/ stands above the core and below the backends.
@@ -36,18 +36,22 @@ HEIGHT = {
 CORE = "platform core"
 # Folders inside a layer that are layers of their own, and their order inside their parent
 # (the platform core is told apart by file, not by folder).
-SUB_LAYERS = ("platform/sdl", "platform/headless")
-ORDER_INSIDE = {CORE: 0, "platform": 1, "platform/sdl": 2, "platform/headless": 2}
+SUB_LAYERS = ("platform/sdl", "platform/headless", "platform/web")
+ORDER_INSIDE = {CORE: 0, "platform": 1, "platform/sdl": 2, "platform/headless": 2, "platform/web": 2}
 PURE = {CORE, "exercise", "scoring"}
 # What a pure layer includes besides the core, with the reason.
 PURE_ALSO = {"exercise": {"scoring": "the puzzle reads what each level allows"}}
-BACKENDS = {"platform/sdl", "platform/headless"}
-# The libraries a backend wraps belong to it: <SDL.h> is the SDL backend's.
-BACKEND_LIBRARY = re.compile(r"^SDL2?[/_.]")
+BACKENDS = {"platform/sdl", "platform/headless", "platform/web"}
+# The libraries a backend wraps belong to it: <SDL.h> is the SDL backend's, <emscripten.h> and
+# <emscripten/html5.h> the web backend's.
+BACKEND_LIBRARIES = (
+    (re.compile(r"^SDL2?[/_.]"), "src/platform/sdl"),
+    (re.compile(r"^emscripten[/.]"), "src/platform/web"),
+)
 BACKEND_OPENERS = {
     # The table of backends: chooses the headless, the SDL or the null backend from the launch
     # options, for both programs (built into the backends' library).
-    "platform/open_backend.cpp": {"platform/headless", "platform/sdl"},
+    "platform/open_backend.cpp": {"platform/headless", "platform/sdl", "platform/web"},
     # A program's main run at build time: it draws the icon on a headless screen of its own.
     "title/icon/make_icon.cpp": {"platform/headless"},
 }
@@ -100,8 +104,10 @@ def included(path: pathlib.Path, line: str, root: pathlib.Path, roots: list):
             found = next((r / name for r in roots if (r / name).exists()), roots[-1] / name)
         return name, pathlib.PurePosixPath(os.path.relpath(found, root))
     m = ANGLED.match(line)
-    if m and BACKEND_LIBRARY.match(m.group(1)):
-        return m.group(1), pathlib.PurePosixPath("src/platform/sdl") / m.group(1)
+    if m:
+        for library, folder in BACKEND_LIBRARIES:
+            if library.match(m.group(1)):
+                return m.group(1), pathlib.PurePosixPath(folder) / m.group(1)
     return None
 
 
