@@ -49,8 +49,8 @@ void CanvasPicture::Show(const Frame& frame) {
         var canvas = document.querySelector(UTF8ToString($0));
         if (!canvas) return;
         var ctx = canvas.getContext('2d');
-        if (!Module.zrImage || Module.zrImage.data.buffer != = HEAPU8.buffer ||
-                                                               Module.zrImagePtr != = $1) {
+        if (!Module.zrImage || Module.zrImage.data.buffer != HEAPU8.buffer ||
+            Module.zrImagePtr != $1) {
           Module.zrImage =
               new ImageData(new Uint8ClampedArray(HEAPU8.buffer, $1, 640 * 480 * 4), 640, 480);
           Module.zrImagePtr = $1;

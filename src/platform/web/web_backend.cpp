@@ -60,9 +60,9 @@ EM_BOOL OnMouseMove(int, const EmscriptenMouseEvent* e, void* data) {
 }
 
 EM_BOOL OnMouseButton(int type, const EmscriptenMouseEvent* e, void* data) {
-  auto* backend = static_cast<WebBackend*>(data);
-  backend->PointerMoved(e->targetX, e->targetY);
-  backend->PointerButton(e->button, type == EMSCRIPTEN_EVENT_MOUSEDOWN);
+  // The position came with the moves: a click after the program moved its pointer must not
+  // take it back to where the real one stands.
+  static_cast<WebBackend*>(data)->PointerButton(e->button, type == EMSCRIPTEN_EVENT_MOUSEDOWN);
   return EM_TRUE;
 }
 
@@ -216,8 +216,11 @@ LocalDateTime WebBackend::Now() {
 }
 
 void WebBackend::Sleep(int ms) {
-  // Yields to the page even for 0: a loop of delays keeps it drawing and taking input.
-  emscripten_sleep(static_cast<unsigned>(std::max(ms, 0)));
+  // Until the clock the program reads has moved on by `ms`; input does not end it. Yields to
+  // the page even for 0: a loop of delays keeps it drawing and taking input.
+  const double until = emscripten_get_now() + std::max(ms, 0);
+  do zr_wait_for_event(std::max(until - emscripten_get_now(), 0.0));
+  while (emscripten_get_now() < until);
 }
 
 void WebBackend::Tone(int hertz) {

@@ -91,15 +91,10 @@
       Module.zrSync(function() {
         canvas.classList.add('ended');
         status.textContent = code === 0 ? 'Séance terminée. ' : 'Fin (code ' + code + '). ';
-        Module.zrWritten.forEach(function(name) {
-          offer(name, Module.zrReadFile(name), 'application/octet-stream');
+        Module.zrWrittenOrder.forEach(function(name) {
+          offer(name, Module.zrWritten[name], /\.csv$/.test(name) ? 'text/csv' : 'application/octet-stream');
         });
-        if (args[0] === '--csv') {
-          try {
-            offer('classe.csv', Module.zrReadFile('classe.csv'), 'text/csv');
-          } catch (e) {}
-        }
-        window.zrEnded = {code: code, written: Module.zrWritten.slice()};
+        window.zrEnded = {code: code, written: Module.zrWrittenOrder.slice()};
       });
     },
   };

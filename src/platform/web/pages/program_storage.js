@@ -5,7 +5,8 @@
   var folder = '/classe';
   var syncTimer = 0;
   var syncing = false, again = false;
-  Module.zrWritten = [];  // results files this session wrote, names only
+  Module.zrWritten = {};  // the results files this session wrote: name to bytes
+  Module.zrWrittenOrder = [];
 
   function sync(done) {
     if (syncing) {
@@ -51,7 +52,14 @@
       FS.rename = function(from, to) {
         rename(from, to);
         var name = to.substring(to.lastIndexOf('/') + 1);
-        if (/\.NOT$/i.test(name) && Module.zrWritten.indexOf(name) < 0) Module.zrWritten.push(name);
+        if (/\.NOT$/i.test(name) || name === 'classe.csv') {
+          // Kept as written: once the program ended its file system is closed.
+          if (!(name in Module.zrWritten)) Module.zrWrittenOrder.push(name);
+          var strict = FS.ignorePermissions;
+          FS.ignorePermissions = true;
+          Module.zrWritten[name] = FS.readFile(to);
+          FS.ignorePermissions = strict;
+        }
         changed(FS.lookupPath(to).path);
       };
       FS.unlink = function(path) {
@@ -62,8 +70,23 @@
     });
   });
 
-  // A finished program's files, read for the page's download.
-  Module.zrReadFile = function(name) {
-    return FS.readFile(folder + '/' + name);
-  };
+  // A main that waited (ASYNCIFY) returns to the last rewind, where nothing takes its status:
+  // the program is ended here as a return from main ends it, the page told through onExit.
+  Module.preRun.push(function() {
+    var doRewind = Asyncify.doRewind;
+    Asyncify.doRewind = function(ptr) {
+      var bottom = Asyncify.callStackIdToName[HEAP32[(ptr + 8) >> 2]];
+      var status = doRewind(ptr);
+      if (Module['asm'][bottom] === Module['_main'] && !Asyncify.currData) {
+        runtimeKeepaliveCounter = 0;
+        try {
+          exit(status);
+        } catch (e) {
+          if (!(e instanceof ExitStatus)) throw e;
+        }
+      }
+      return status;
+    };
+  });
+
 })();
