@@ -16,6 +16,8 @@ packages=(
   # The Windows build: the cross compiler, wine64 for its tests, makensis and zip for its packages;
   # dpkg-dev unpacks the source packages its libraries are built from.
   g++-mingw-w64-x86-64-posix wine64 nsis zip unzip dpkg-dev
+  # The browser pages and their test: the compiler to WebAssembly, the browser that runs them.
+  emscripten chromium
 )
 missing=()
 for p in "${packages[@]}"; do
@@ -27,4 +29,19 @@ if ((${#missing[@]})); then
   [ "$(id -u)" -eq 0 ] || sudo="sudo"
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >/dev/null
+fi
+# npm for the browser test's driver: Debian's, unless a node of another origin brought its own
+# (which conflicts with Debian's).
+if ! command -v npm >/dev/null; then
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq npm >/dev/null
+fi
+# The browser test's driver, from npm, in the user's cache (never a browser download: the test
+# drives Debian's chromium).
+web_modules="${ZR_WEB_MODULES:-$HOME/.cache/zerurozod-web}"
+if [ ! -d "$web_modules/node_modules/puppeteer-core" ] && command -v npm >/dev/null; then
+  mkdir -p "$web_modules"
+  (cd "$web_modules" && npm install --no-audit --no-fund --silent puppeteer-core@25 >/dev/null) ||
+    echo "could not install puppeteer-core: the browser test will fail"
 fi

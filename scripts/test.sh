@@ -103,6 +103,11 @@ if [ -n "$windows_tools" ]; then
   windows_pid=$!
 fi
 
+# The browser pages and their test, beside everything else from the start: their compiler and
+# their browser are their own, and the build tree too (build/web-cmake).
+JOBS=2 bash tests/web/browser_test.sh >"$logs/web" 2>&1 &
+web_pid=$!
+
 echo "== release build"
 if cmake --preset release >/dev/null && cmake --build build/release -j "$jobs"; then
   took "release build"
@@ -149,6 +154,18 @@ for t in smoke:"window smoke test" planovia-smoke:"PLANOVIA window smoke test" \
   if grep -q '1 passed, 0 failed' "$logs/$log" 2>/dev/null; then pass; else fail "${t#*:}"; fi
 done
 took "window tests and formatting, after the fuzzers"
+
+wait "$web_pid"
+echo "== browser pages"
+cat "$logs/web"
+if grep -q '^web: skipped' "$logs/web"; then
+  :
+elif grep -qE '^web: [0-9]+ passed, 0 failed$' "$logs/web"; then
+  pass
+else
+  fail "browser pages"
+fi
+took "browser pages, beside the rest"
 
 # Its one-second verdict is a measure of time: it runs alone, once the fuzzers are done.
 echo "== PLANOVIA on a slow disk: the verdict one second after J"

@@ -18,13 +18,12 @@ if [ ! -d "$modules/node_modules/puppeteer-core" ]; then
   (cd "$modules" && npm install --no-audit --no-fund --silent puppeteer-core@25 >/dev/null) ||
     { echo "web: 0 passed, 1 failed (puppeteer-core could not be installed)"; exit 1; }
 fi
-if ! bash scripts/web.sh build >build-web.log 2>&1; then
-  tail -n 20 build-web.log
-  rm -f build-web.log
+mkdir -p build
+if ! bash scripts/web.sh build >build/web-build.log 2>&1; then
+  tail -n 20 build/web-build.log
   echo "web: 0 passed, 1 failed (the pages did not build)"
   exit 1
 fi
-rm -f build-web.log
 port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
 python3 -m http.server --bind 127.0.0.1 --directory build/web "$port" >/dev/null 2>&1 &
 server=$!
@@ -37,7 +36,8 @@ done
 scenario=tests/scenarios/planovia_web_session
 NODE_PATH="$modules/node_modules" timeout 300 node tests/web/play_session.js \
   "http://127.0.0.1:$port/planovia.html?serie=F&scale=1" "$scenario/planovia_web_session.script" \
-  "$scenario/shots" "$scenario/expected" "$(command -v chromium)" | tee build/web-test.log
+  "$scenario/shots" "$scenario/expected" "$(command -v chromium)" \
+  "http://127.0.0.1:$port/relevo.html" | tee build/web-test.log
 grep -E '^web session: [0-9]+ passed, 0 failed$' build/web-test.log >/dev/null
 status=$?
 line=$(sed -n -E 's/^web session: ([0-9]+ passed, [0-9]+ failed)$/\1/p' build/web-test.log)

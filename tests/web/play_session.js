@@ -3,13 +3,14 @@
 // keys and pointer go through the browser's input events, and each `shot` must equal the headless
 // backend's PNG pixel for pixel. At the end the results files the session left in the browser's
 // storage must equal the native program's byte for byte.
-// Usage: node play_session.js URL SCRIPT SHOTS_DIR EXPECTED_DIR CHROMIUM
+// Then RELEVO's page, over the same storage, must list them in its class export.
+// Usage: node play_session.js URL SCRIPT SHOTS_DIR EXPECTED_DIR CHROMIUM [RELEVO_URL]
 'use strict';
 const fs = require('fs');
 const path = require('path');
 const puppeteer = require('puppeteer-core');
 
-const [url, scriptPath, shotsDir, expectedDir, chromium] = process.argv.slice(2);
+const [url, scriptPath, shotsDir, expectedDir, chromium, relevoUrl] = process.argv.slice(2);
 let passed = 0, failed = 0;
 function check(ok, what) {
   if (ok) passed++;
@@ -153,6 +154,23 @@ function parse(text) {
           `, the native program's ${want.length}`);
     const offered = await page.$$eval('a.download', links => links.map(l => l.download));
     check(offered.includes(name), `${name} offered for download`);
+  }
+  if (relevoUrl) {
+    // A reload of the storage by the other program: its export names the pupils it found.
+    await page.goto(relevoUrl + '?csv=1');
+    for (let i = 0; i < 100 && !(await page.evaluate(() => window.zrEnded !== undefined)); i++)
+      await passTo(now + 100);
+    const csv = await page.evaluate(async () => {
+      const link = [...document.querySelectorAll('a.download')].find(l => l.download === 'classe.csv');
+      return link ? await (await fetch(link.href)).text() : null;
+    });
+    const ended = await page.evaluate(() => window.zrEnded);
+    check(ended && ended.code === 0, 'RELEVO\'s export ends with status 0' + (ended ? ' ' + JSON.stringify(ended) : ' (it did not end)'));
+    for (const name of fs.readdirSync(expectedDir)) {
+      const pupil = name.replace(/\d\d\.NOT$/i, '');
+      check(csv !== null && csv.includes(pupil),
+            `RELEVO's export, offered for download, lists ${pupil}` + (csv === null ? ' (none offered)' : ''));
+    }
   }
   check(noise.length === 0, 'no console output' + (noise.length ? ': ' + noise.join(' | ') : ''));
   await browser.close();

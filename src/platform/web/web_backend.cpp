@@ -3,6 +3,7 @@
 
 #include <emscripten.h>
 #include <emscripten/html5.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +17,14 @@
 namespace zr {
 
 namespace {
+
+// This C library starts with a mask that takes every permission away: the files the programs
+// create would be unreadable when read again (by RELEVO, at the next visit). The usual one,
+// before main.
+[[maybe_unused]] const bool kUsualMask = [] {
+  umask(022);
+  return true;
+}();
 
 // The page resolves the wait when an event comes (Module.zrWake), else the time runs out. The
 // program's stack is kept meanwhile (ASYNCIFY): its loops read as they do over SDL.

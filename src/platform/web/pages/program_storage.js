@@ -55,10 +55,7 @@
         if (/\.NOT$/i.test(name) || name === 'classe.csv') {
           // Kept as written: once the program ended its file system is closed.
           if (!(name in Module.zrWritten)) Module.zrWrittenOrder.push(name);
-          var strict = FS.ignorePermissions;
-          FS.ignorePermissions = true;
           Module.zrWritten[name] = FS.readFile(to);
-          FS.ignorePermissions = strict;
         }
         changed(FS.lookupPath(to).path);
       };
