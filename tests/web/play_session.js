@@ -172,6 +172,28 @@ function parse(text) {
             `RELEVO's export, offered for download, lists ${pupil}` + (csv === null ? ' (none offered)' : ''));
     }
   }
+  if (relevoUrl) {
+    // The teacher's page lists the files and gives them in one archive that unzips to them.
+    await page.goto(relevoUrl.replace(/relevo\.html$/, 'enseignant.html'));
+    await page.waitForFunction(() => window.zrResults !== undefined, {timeout: 10000});
+    const listed = await page.evaluate(() => window.zrResults);
+    const archive = Buffer.from(await page.evaluate(async () =>
+        Array.from(new Uint8Array(await window.zrArchive().arrayBuffer()))));
+    const zipPath = path.join(require('os').tmpdir(), `web-test-${process.pid}.zip`);
+    fs.writeFileSync(zipPath, archive);
+    for (const name of fs.readdirSync(expectedDir)) {
+      check(listed.includes(name), `the teacher's page lists ${name}`);
+      let unzipped = null;
+      try {
+        unzipped = require('child_process').execFileSync('python3', ['-c',
+          'import sys, zipfile; z = zipfile.ZipFile(sys.argv[1]); assert z.testzip() is None; ' +
+          'sys.stdout.buffer.write(z.read(sys.argv[2]))', zipPath, name]);
+      } catch (e) {}
+      check(unzipped && unzipped.equals(fs.readFileSync(path.join(expectedDir, name))),
+            `${name} unzipped from the teacher's archive is the native program's`);
+    }
+    fs.unlinkSync(zipPath);
+  }
   check(noise.length === 0, 'no console output' + (noise.length ? ': ' + noise.join(' | ') : ''));
   await browser.close();
   console.log(`web session: ${passed} passed, ${failed} failed`);
