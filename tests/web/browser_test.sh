@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The browser test: builds the pages when needed, serves them on a free local port, and plays the
 # session of tests/scenarios/planovia_web_session on PLANOVIA's page in headless chromium (its
-# shots and results file must equal the native program's), then shows RELEVO's page the file
+# shots and results file must equal the native program's; the canvas fits the window, 1.25 times
+# the screen, so that the pointer goes through the scaling), then shows RELEVO's page the file
 # that session left. Without emscripten, chromium or node it says so and passes nothing.
 # Prints "web: N passed, N failed".
 set -uo pipefail
@@ -35,7 +36,7 @@ for _ in $(seq 50); do
 done
 scenario=tests/scenarios/planovia_web_session
 NODE_PATH="$modules/node_modules" timeout 300 node tests/web/play_session.js \
-  "http://127.0.0.1:$port/planovia.html?serie=F&scale=1" "$scenario/planovia_web_session.script" \
+  "http://127.0.0.1:$port/planovia.html?serie=F&scale=fit" "$scenario/planovia_web_session.script" \
   "$scenario/shots" "$scenario/expected" "$(command -v chromium)" \
   "http://127.0.0.1:$port/relevo.html" | tee build/web-test.log
 grep -E '^web session: [0-9]+ passed, 0 failed$' build/web-test.log >/dev/null

@@ -112,7 +112,9 @@ function parse(text) {
     else if (verb === 'type') await page.keyboard.type(step.slice(1).join(' '));
     else if (verb === 'down') await page.keyboard.down(browserKey(a));
     else if (verb === 'up') await page.keyboard.up(browserKey(a));
-    else if (verb === 'move') await page.mouse.move(box.x + Number(a) + 0.5, box.y + Number(b) + 0.5);
+    else if (verb === 'move')  // the middle of the screen pixel, at the page's scale
+      await page.mouse.move(box.x + (Number(a) + 0.5) * box.width / 640,
+                            box.y + (Number(b) + 0.5) * box.height / 480);
     else if (verb === 'press') await page.mouse.down({button: a});
     else if (verb === 'release') await page.mouse.up({button: a});
     else if (verb === 'shot') {
