@@ -196,6 +196,41 @@ function parse(text) {
     }
     fs.unlinkSync(zipPath);
   }
+  if (relevoUrl) {
+    // A French keyboard on a text screen (the drawing viewer's question): Q's place types a,
+    // and the accented keys their letters, each its own glyph where the line is echoed.
+    await page.goto(url.replace(/\?.*$/, '?option=%40&scale=1'));
+    await page.waitForFunction(() => window.zrFramesPut > 0, {timeout: 20000});
+    await passTo(now + 500);
+    const cdp = await page.target().createCDPSession();
+    for (const [code, key] of [['KeyQ', 'a'], ['Digit2', 'é'], ['Digit7', 'è'], ['Digit0', 'à'],
+                               ['Digit9', 'ç']]) {
+      await cdp.send('Input.dispatchKeyEvent', {type: 'keyDown', code, key, text: key});
+      await cdp.send('Input.dispatchKeyEvent', {type: 'keyUp', code, key});
+      await passTo(now + 50);
+    }
+    const cells = await page.evaluate(() => {
+      const copy = document.createElement('canvas');
+      copy.width = 640;
+      copy.height = 480;
+      const ctx = copy.getContext('2d', {willReadFrequently: true});
+      ctx.drawImage(document.getElementById('screen'), 0, 0);
+      // The 8 x 16 cell at (column, row) as a string of lit pixels, rows of 25 from y = 40.
+      const cell = (c, r) => {
+        const d = ctx.getImageData(c * 8, 40 + r * 16, 8, 16).data;
+        let bits = '';
+        for (let i = 0; i < d.length; i += 4) bits += d[i] + d[i + 1] + d[i + 2] > 0 ? '#' : '.';
+        return bits;
+      };
+      return {typed: [25, 26, 27, 28, 29].map(c => cell(c, 9)), after: cell(30, 9),
+              a: cell(49, 7)};
+    });
+    const blank = '.'.repeat(128);
+    check(cells.typed[0] === cells.a, 'the key at Q\'s place of a French keyboard types a');
+    check(cells.typed.every(c => c !== blank) && new Set(cells.typed).size === 5 &&
+          cells.after === '.'.repeat(112) + '#'.repeat(16),
+          'é, è, à and ç are echoed, each its own glyph, the cursor after them');
+  }
   check(noise.length === 0, 'no console output' + (noise.length ? ': ' + noise.join(' | ') : ''));
   await browser.close();
   console.log(`web session: ${passed} passed, ${failed} failed`);
