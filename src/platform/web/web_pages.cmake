@@ -12,7 +12,7 @@ foreach(file ${zr_web_shipped})
 endforeach()
 foreach(program planovia relevo)
   target_link_options(${program} PRIVATE
-    -sASYNCIFY -sASYNCIFY_STACK_SIZE=131072 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432
+    -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432
     -sEXIT_RUNTIME=1 -sFORCE_FILESYSTEM=1 -sENVIRONMENT=web -lidbfs.js
     "SHELL:--pre-js ${zr_web_page_dir}/program_storage.js" ${zr_web_preload})
   set_property(TARGET ${program} APPEND PROPERTY LINK_DEPENDS
