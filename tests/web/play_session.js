@@ -231,6 +231,20 @@ function parse(text) {
           cells.after === '.'.repeat(112) + '#'.repeat(16),
           'é, è, à and ç are echoed, each its own glyph, the cursor after them');
   }
+  if (relevoUrl) {
+    // F11 is the page's: fullscreen and back.
+    const screenBefore = await page.evaluate(() => document.getElementById('screen').style.width);
+    await page.keyboard.press('F11');
+    await page.waitForFunction(() => document.fullscreenElement !== null, {timeout: 3000})
+        .catch(() => {});
+    const full = await page.evaluate(() => document.fullscreenElement !== null);
+    await page.keyboard.press('F11');
+    await page.waitForFunction(() => document.fullscreenElement === null, {timeout: 3000})
+        .catch(() => {});
+    const back = await page.evaluate(() => document.fullscreenElement === null);
+    const screenAfter = await page.evaluate(() => document.getElementById('screen').style.width);
+    check(full && back && screenAfter === screenBefore, 'F11 enters fullscreen and leaves it');
+  }
   check(noise.length === 0, 'no console output' + (noise.length ? ': ' + noise.join(' | ') : ''));
   await browser.close();
   console.log(`web session: ${passed} passed, ${failed} failed`);
