@@ -24,10 +24,12 @@ void LatestFileWriter::Replace(std::string folder, std::string name, std::string
   ++writesMade_;
   const int error =
       write_ ? write_(folder, name, contents) : ReplaceFileAtomically(folder, name, contents);
-  if (error == kDosOk)
-    outcome_.written = std::move(contents);
-  else
-    outcome_.failures.push_back({std::move(folder), std::move(name), error});
+  if (error == kDosOk) {
+    std::erase_if(written_, [&](const auto& w) { return w.first == name; });
+    written_.emplace_back(std::move(name), std::move(contents));
+  } else {
+    failures_.push_back({std::move(folder), std::move(name), error});
+  }
 }
 #else
 void LatestFileWriter::StartThread() {
