@@ -87,6 +87,36 @@ TEST_F(ShippedExercise, FindsAPerspectiveThatLeavesTheWindowWhenTurned) {
 }
 
 // A title picture that stops after its header passes no more: its lines are counted.
+// Each measure counted over the six views, and the means that must rise from F to M to D: one
+// measure out of order is named with the three means; an empty series is left out of the order.
+TEST(SeriesMeans, EachMeasureMustRiseFromSeriesToSeries) {
+  PlvFile f;
+  PlvEntity e;
+  e.w = {252, 0, 0, 10, 0, 0, 0, 0, 1, 1};
+  f.views[0].push_back(e);
+  e.w[0] = 250, e.w[8] = 4, e.w[9] = 4;
+  f.views[2].push_back(e);
+  e.w[0] = 246, e.w[8] = 5, e.w[3] = 5;
+  f.views[5].push_back(e);
+  f.views[5].push_back(e);
+  const ExerciseMeasure m = MeasureExercise(WritePlv(f));
+  EXPECT_EQ(m.strokes, 4);
+  EXPECT_EQ(m.hidden, 3);
+  EXPECT_EQ(m.features, 2);
+
+  using Series = std::vector<std::pair<char, ExerciseMeasure>>;
+  const Series rising = {
+      {'F', {40, 8, 1}}, {'F', {60, 12, 3}}, {'M', {80, 20, 3}}, {'D', {120, 40, 5}}};
+  EXPECT_EQ(CheckSeriesMeans(rising), Problems{});
+  Series flat = rising;
+  flat.push_back({'D', {50, 30, 1}});  // D's features now 3, like M's
+  EXPECT_EQ(CheckSeriesMeans(flat),
+            Problems{"the mean of features does not rise from F to M to D (F 2.0, M 3.0, D 3.0)"});
+  const Series noM = {{'F', {90, 5, 2}}, {'D', {80, 30, 4}}};
+  EXPECT_EQ(CheckSeriesMeans(noM),
+            Problems{"the mean of strokes does not rise from F to M to D (F 90.0, D 80.0)"});
+}
+
 TEST(TitlePicture, DataThatEndsEarlyIsFound) {
   const std::string shipped = Read("planovia.pcx");
   ASSERT_GT(shipped.size(), 128u);
@@ -176,15 +206,18 @@ TEST_F(PlvcheckRun, ExercisesAreCheckedOneByOneAndCountedBySeries) {
   dir.Write("F04.PLV", Read("F04.PLV"));
   dir.Write("M01.PLV", "garbage\n");
   std::string tail =
+      "series means: the mean of strokes does not rise from F to M to D (F 42.0, M 0.0)\n"
+      "series means: the mean of hidden strokes does not rise from F to M to D (F 8.0, M 0.0)\n"
+      "series means: the mean of features does not rise from F to M to D (F 1.0, M 0.0)\n"
       "series F: 1 exercises, fewer than 20\n"
       "series M: 1 exercises, fewer than 20\n"
       "series D: 0 exercises, fewer than 20\n";
 #ifdef ZR_PLVMAKE
   std::filesystem::create_directory(dir.path() / "parts");
   dir.Write("parts/F04.part", Read("parts/F04.part"));
-  tail = "M01.PLV: no part description M01.part\n" + tail + "5 passed, 4 failed\n";
+  tail = "M01.PLV: no part description M01.part\n" + tail + "5 passed, 5 failed\n";
 #else
-  tail += "4 passed, 4 failed\n";
+  tail += "4 passed, 5 failed\n";
 #endif
   test::ToolRun run = Check(" --seeds 1");
   EXPECT_EQ(run.status, 1);
@@ -221,8 +254,10 @@ TEST_F(PlvcheckRun, ThePartsTogetherCheckWhatTheWholeRunChecks) {
     const test::ToolRun run = Check(std::string(" --only ") + part);
     EXPECT_EQ(run.status, 1) << part << ": every part has a problem here\n" << run.output;
     for (const std::string& line : ProblemLines(run.output)) {
-      const char first = line[0] == 's' ? line[7] : line[0];  // "series F: ..." or "F04.PLV: ..."
-      EXPECT_TRUE(std::string(part) == "shared" ? first == 'P' || first == 'p' : first == *part)
+      // "series F: ...", "series means: ...", "F04.PLV: ..." or "planovia.usi: ..."
+      const char first = line[0] == 's' ? line[7] : line[0];
+      EXPECT_TRUE(std::string(part) == "shared" ? first == 'P' || first == 'p' || first == 'm'
+                                                : first == *part)
           << part << " says " << line;
       together.push_back(line);
     }
@@ -231,6 +266,7 @@ TEST_F(PlvcheckRun, ThePartsTogetherCheckWhatTheWholeRunChecks) {
   EXPECT_EQ(together, ProblemLines(whole.output));
   EXPECT_NE(whole.output.find("M01.PLV: "), std::string::npos) << whole.output;
   EXPECT_NE(whole.output.find("Planovia.APR: "), std::string::npos) << whole.output;
+  EXPECT_NE(whole.output.find("series means: "), std::string::npos) << whole.output;
   EXPECT_NE(whole.output.find("series D: 0 exercises, fewer than 20\n"), std::string::npos);
 }
 

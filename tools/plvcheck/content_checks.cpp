@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <set>
 
@@ -397,6 +398,54 @@ Problems CheckPerspectives(const std::string& text) {
       if (PerspectiveItemCount(set) != n)
         out.push_back(name + ": a turn changes the number of items the program reads");
     }
+  }
+  return out;
+}
+
+ExerciseMeasure MeasureExercise(const std::string& text) {
+  ExerciseMeasure m;
+  std::set<int> features;
+  for (const auto& view : ReadPlv(text).views) {
+    for (const PlvEntity& e : view) {
+      ++m.strokes;
+      m.hidden += IsHiddenKind(e.kind());
+      if (e.group() > 3) features.insert(e.group());
+    }
+  }
+  m.features = static_cast<int>(features.size());
+  return m;
+}
+
+Problems CheckSeriesMeans(const std::vector<std::pair<char, ExerciseMeasure>>& series) {
+  const std::string letters = "FMD";
+  double sum[3][3] = {};
+  int count[3] = {};
+  for (const auto& [letter, m] : series) {
+    const std::size_t s = letters.find(letter);
+    if (s == std::string::npos) continue;
+    ++count[s];
+    sum[s][0] += m.strokes, sum[s][1] += m.hidden, sum[s][2] += m.features;
+  }
+  Problems out;
+  const char* measures[3] = {"strokes", "hidden strokes", "features"};
+  for (int k = 0; k < 3; ++k) {
+    // The means of the series that have exercises, in order; each must exceed the one before.
+    std::string said;
+    double previous = -1;
+    char previousLetter = 0;
+    bool rising = true;
+    for (int s = 0; s < 3; ++s) {
+      if (count[s] == 0) continue;
+      const double mean = sum[s][k] / count[s];
+      char text[32];
+      std::snprintf(text, sizeof text, "%s%c %.1f", said.empty() ? "" : ", ", letters[s], mean);
+      said += text;
+      if (previousLetter != 0 && mean <= previous) rising = false;
+      previous = mean, previousLetter = letters[s];
+    }
+    if (!rising)
+      out.push_back(std::string("the mean of ") + measures[k] +
+                    " does not rise from F to M to D (" + said + ")");
   }
   return out;
 }

@@ -34,6 +34,18 @@ Problems CheckPerspectives(const std::string& text);
 // out of those (they cross the outline by convention) but stop within 6 pixels past it.
 Problems CheckLegibility(const std::string& text);
 
+// What one exercise asks of a pupil, counted over its six views: strokes, hidden strokes, and
+// features (the groups past the stock's three).
+struct ExerciseMeasure {
+  int strokes = 0, hidden = 0, features = 0;
+};
+ExerciseMeasure MeasureExercise(const std::string& text);
+
+// The series grow harder from F to M to D: for each measure, the mean of the F exercises below
+// that of the M ones, below that of the D ones. A series without exercises is left out.
+// `series` holds each exercise's letter with its measure.
+Problems CheckSeriesMeans(const std::vector<std::pair<char, ExerciseMeasure>>& series);
+
 // The decoy file: shapes of eleven words, forms 1..46, enlargements that stay within +-90.
 Problems CheckDecoys(const DecoyTable& decoys);
 

@@ -2,8 +2,9 @@
 // appreciation and title files beside them; prints each problem and a closing count.
 //   plvcheck DATA_DIR [--seeds N] [--only F|M|D|shared]
 // --only splits the work so that the parts can run at once: a series letter checks that series'
-// exercises and their count; "shared" the decoy, appreciation and title files and that no two
-// parts of the folder are one solid. The four together check what the whole run checks.
+// exercises and their count; "shared" the decoy, appreciation and title files, that the series'
+// means rise from F to M to D and that no two parts of the folder are one solid. The four
+// together check what the whole run checks.
 #include <algorithm>
 #include <charconv>
 #include <chrono>
@@ -182,8 +183,12 @@ void CheckExercises([[maybe_unused]] const std::filesystem::path& dir,
   std::vector<std::pair<std::string, SolidSignature>> solids;
   const bool haveParts = std::filesystem::is_directory(dir / "parts");
 #endif
+  std::vector<std::pair<char, ExerciseMeasure>> measures;
   for (const auto& path : files) {
     std::string name = path.filename().string(), text;
+    // The shared part weighs every series against the others.
+    if (part.Shared() && ReadBytes(path, text))
+      measures.push_back({name[0], MeasureExercise(text)});
     if (!part.Series(name[0])) {
 #ifdef ZR_PLVCHECK_MODEL
       // The shared part needs every solid; a part that cannot be made is its series' problem.
@@ -211,6 +216,7 @@ void CheckExercises([[maybe_unused]] const std::filesystem::path& dir,
     if (std::getenv("PLVCHECK_VERBOSE"))
       std::printf("%s: at most %d proposed rows, %.0f ms\n", name.c_str(), worstRows, ms);
   }
+  if (part.Shared()) tally.Report("series means", CheckSeriesMeans(measures));
 #ifdef ZR_PLVCHECK_MODEL
   if (part.Shared() && haveParts) tally.Report("parts", CheckDistinctSolids(solids));
 #endif
