@@ -57,6 +57,7 @@ TEST(PartDescription, RejectsBadLinesWithTheirNumber) {
       {"stock box 10 10 10\nchamfer size 1 edge 0 0 0 colour 2\n",
        "line 2: unexpected 'colour' in chamfer"},
       {"stock box 10 10 10\nstep form 3\n", "line 2: step needs a shape"},
+      {"stock cylinder 10 20 x\nthread at 20 0 0 axis -x m 10 through\n", "line 2: thread needs"},
   };
   for (const Case& c : cases) {
     std::string error;
@@ -178,6 +179,31 @@ TEST(DrawView, TappedBlindHoleGetsItsThreadMarks) {
   EXPECT_TRUE(Has(front, {250, 10, 10, 10, 40, 0, 0, -5, 4, 7}));
   EXPECT_TRUE(Has(front, {250, -10, 10, 10, 10, 0, 0, -5, 4, 7}));
   EXPECT_TRUE(Has(front, {250, -9, 0, 0, -5, 0, 0, -5, 4, 7}));
+}
+
+// An external thread cuts nothing: from the side, thin lines at the root (the tapping drill's
+// 17 mm for an M20) over its length and its end across the full diameter; from its free end a
+// thin three-quarter circle at the root; from the other end nothing of it.
+TEST(DrawView, ExternalThreadGetsItsMarksOnTheStud) {
+  std::string error;
+  auto part = ParsePartDescription(
+      "scale 2\nstock cylinder 20 40 x\nthread at 40 0 0 axis -x m 20 depth 16\n", error);
+  ASSERT_TRUE(part) << error;
+  auto model = BuildSolid(*part, error);
+  ASSERT_TRUE(model) << error;
+  std::vector<std::string> problems;
+  std::vector<PlvEntity> front = DrawView(*model, 0, 2, problems);
+  std::vector<PlvEntity> freeEnd = DrawView(*model, 4, 2, problems);
+  std::vector<PlvEntity> headEnd = DrawView(*model, 2, 2, problems);
+  // The free end at x 40 mm (40 px right of the centre), the thread's end 16 mm in (8 px).
+  EXPECT_TRUE(Has(front, {251, 8, -17, 40, -17, 0, 8, -20, 4, 10}));
+  EXPECT_TRUE(Has(front, {251, 8, 17, 40, 17, 0, 8, -20, 4, 10}));
+  EXPECT_TRUE(Has(front, {252, 8, -20, 8, 20, 0, 8, -20, 4, 10}));
+  EXPECT_EQ(front.size(), 8u);  // and the stud's four lines and its axis
+  EXPECT_TRUE(Has(freeEnd, {243, 0, 0, 17, 90, 0, 0, 0, 4, 10}));
+  EXPECT_EQ(freeEnd.size(), 4u);
+  EXPECT_EQ(headEnd.size(), 3u);  // the outline and the centre lines only
+  EXPECT_TRUE(problems.empty());
 }
 
 // A view that does not fit the card says so, once, naming the view and the stroke's reach.

@@ -244,8 +244,14 @@ Problems CheckLegibility(const std::string& text) {
         // Strokes of two features must read as two lines; within one feature the convention
         // sets them (a counterbore's step), and a tapped hole's drill and thread lines need a
         // blank pixel and more between them.
+        // An external thread's root line stands as close to the outline it is cut on, though
+        // the stud is another feature.
         const bool tapped = a.form() == 6 || a.form() == 7;
-        const double least = a.group() != b.group() ? kApartFeatures : tapped ? kApartThread : kMin;
+        const bool external = a.form() == 10 || b.form() == 10;
+        const double least = external                 ? kApartThread
+                             : a.group() != b.group() ? kApartFeatures
+                             : tapped                 ? kApartThread
+                                                      : kMin;
         if (apart > 0 && apart < least) {
           out.push_back(name + "two strokes " + std::to_string(apart).substr(0, 4) +
                         " px apart:" + Words(a) + " /" + Words(b));

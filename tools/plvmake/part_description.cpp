@@ -34,6 +34,7 @@ const std::map<std::string, KeywordInfo>& Keywords() {
       {"hole", {FeatureOp::Hole, 4}},         {"counterbore", {FeatureOp::Hole, 16}},
       {"countersink", {FeatureOp::Hole, 17}}, {"tapped", {FeatureOp::Hole, 6}},
       {"chamfer", {FeatureOp::Chamfer, 19}},  {"fillet", {FeatureOp::Fillet, 20}},
+      {"thread", {FeatureOp::Thread, 10}},
   };
   return table;
 }
@@ -246,6 +247,12 @@ bool ParseHole(Feature& f, Words& w, std::string& why) {
       return (why = "unexpected '" + k + "' in " + f.keyword), false;
     }
   }
+  if (f.op == FeatureOp::Thread) {
+    // An external thread: its free end, the axis into the part, the size and the length.
+    if (!haveAt || !haveAxis || h.diameter <= 0 || h.through || h.depth <= 0 || h.oblique)
+      return (why = "thread needs at, axis along x, y or z, m and depth"), false;
+    return true;
+  }
   if (!haveAt || !haveAxis || h.diameter <= 0 || !haveDepth)
     return (why = f.keyword + " needs at, axis, d (or m) and through or depth"), false;
   if ((h.kind == HoleKind::Counterbore || h.kind == HoleKind::Countersink) &&
@@ -332,7 +339,9 @@ bool ParseShapes(Feature& f, Words& w, std::string& why) {
 
 // The rest of a feature line, the feature word already taken.
 bool ParseFeature(Feature& f, Words& w, std::string& why) {
-  if (f.op == FeatureOp::Hole) {
+  if (f.op == FeatureOp::Thread) {
+    if (!ParseHole(f, w, why)) return false;
+  } else if (f.op == FeatureOp::Hole) {
     if (!ParseHole(f, w, why)) return false;
     if (!f.hole.through && (f.form == 4 || f.form == 6)) f.form += 1;  // blind variants
   } else if (f.op == FeatureOp::Chamfer || f.op == FeatureOp::Fillet) {

@@ -35,7 +35,8 @@ struct ShapeSpec {
                                                // (p2 - p1) x (p3 - p1) is cut away
 };
 
-enum class FeatureOp { Cut, Add, Chamfer, Fillet, Hole };
+// Thread: an external thread marked on the part's turned surface; it cuts nothing.
+enum class FeatureOp { Cut, Add, Chamfer, Fillet, Hole, Thread };
 
 enum class HoleKind { Plain, Counterbore, Countersink, Tapped };
 
@@ -60,7 +61,7 @@ struct Feature {
   FeatureOp op = FeatureOp::Cut;
   int form = 51;                  // form code 1..52
   std::vector<ShapeSpec> shapes;  // Cut/Add: the primitives cut away or added
-  HoleSpec hole;                  // Hole
+  HoleSpec hole;                  // Hole; Thread: at the free end, along dir into the part
   double size = 0;                // Chamfer length or fillet radius
   std::vector<Vec3> edgePoints;   // Chamfer/Fillet: one point near each edge to dress
   int line = 0;                   // line of the description, for messages

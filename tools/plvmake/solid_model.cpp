@@ -396,6 +396,13 @@ void FindPitchCircles(const PartDescription& part, SolidModel& m) {
 void MarkThreads(const PartDescription& part, SolidModel& m) {
   for (std::size_t k = 0; k < part.features.size(); ++k) {
     const Feature& f = part.features[k];
+    if (f.op == FeatureOp::Thread) {
+      // The root is drawn at the tapping drill's size: the same depth of thread as inside.
+      m.threads.push_back({static_cast<int>(k) + 1, ToPnt(f.hole.at), ToDir(f.hole.dir),
+                           f.hole.diameter / 2, TapDrillDiameter(f.hole.diameter) / 2, f.hole.depth,
+                           false, true});
+      continue;
+    }
     if (f.op != FeatureOp::Hole || f.hole.kind != HoleKind::Tapped) continue;
     ThreadMark t;
     t.feature = static_cast<int>(k) + 1;
@@ -502,6 +509,7 @@ std::optional<SolidModel> BuildSolid(const PartDescription& part, std::string& e
     m.forms.push_back(f.form);
     m.before.push_back(shape);
     std::string why;
+    if (f.op == FeatureOp::Thread) continue;  // drawn by convention, the solid as it was
     const bool done = f.op == FeatureOp::Chamfer || f.op == FeatureOp::Fillet
                           ? DressEdges(f, label, shape, labels, why)
                           : CombineTools(f, label, ext, shape, labels, axes, why);

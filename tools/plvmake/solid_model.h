@@ -24,15 +24,17 @@ struct FeatureAxis {
   double radius = 0;      // largest radius of those faces
 };
 
-// The conventional representation of a tapped hole, drawn over the drilled hole.
+// The conventional representation of a tapped hole, drawn over the drilled hole, or of an
+// external thread, drawn over the turned surface it is cut on.
 struct ThreadMark {
-  int feature = 0;           // the tapped hole
-  gp_Pnt opening;            // centre of the opening
+  int feature = 0;           // the tapped hole or the thread
+  gp_Pnt opening;            // centre of the opening (external: of the free end)
   gp_Dir dir;                // into the material
   double nominalRadius = 0;  // thread radius
-  double drillRadius = 0;    // tapping drill radius
+  double drillRadius = 0;    // tapping drill radius (external: the thread's root radius)
   double length = 0;         // useful thread length from the opening
   bool through = true;       // threaded from end to end
+  bool external = false;     // on a stud or bolt, not in a hole
 };
 
 // Holes spaced round a turned axis (three or more at one distance from it): the chain-line

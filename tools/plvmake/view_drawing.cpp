@@ -131,11 +131,36 @@ bool HasVisibleCircle(const std::vector<RawStroke>& raw, int feature, double cx,
   return false;
 }
 
+// External thread convention: seen from its free end, a thin three-quarter circle at the root;
+// from the side, thin lines at the root over the threaded length, and the thread's end across
+// the full diameter. Seen from the other end the part hides it, and nothing is drawn.
+void AddExternalThread(const ThreadMark& t, const Frame2d& f, std::vector<RawStroke>& out) {
+  const double along = gp_Vec(t.dir).Dot(f.n);
+  if (std::fabs(along + 1) < 1e-9) {
+    out.push_back(
+        Arc(LineClass::Thin, t.feature, f.X(t.opening), f.Y(t.opening), t.drillRadius, 90, 360));
+  } else if (std::fabs(along) < 1e-9) {
+    const gp_Vec side = gp_Vec(t.dir).Crossed(f.n).Normalized();
+    const gp_Pnt end = t.opening.Translated(gp_Vec(t.dir) * t.length);
+    for (double s : {-1.0, 1.0}) {
+      gp_Pnt a = t.opening.Translated(side * (s * t.drillRadius)),
+             b = end.Translated(side * (s * t.drillRadius));
+      out.push_back(Line(LineClass::Thin, t.feature, f.X(a), f.Y(a), f.X(b), f.Y(b)));
+    }
+    gp_Pnt a = end.Translated(side * t.nominalRadius), b = end.Translated(side * -t.nominalRadius);
+    out.push_back(Line(LineClass::Contour, t.feature, f.X(a), f.Y(a), f.X(b), f.Y(b)));
+  }
+}
+
 // Thread convention: seen along its axis, a three-quarter circle at the thread diameter, thin where
 // the opening is seen, hidden otherwise; seen from the side, the thread diameter over the threaded
 // length and the thread's end, hidden since the thread is inside the material.
 void AddThreads(const SolidModel& m, const Frame2d& f, std::vector<RawStroke>& out) {
   for (const ThreadMark& t : m.threads) {
+    if (t.external) {
+      AddExternalThread(t, f, out);
+      continue;
+    }
     double along = gp_Vec(t.dir).Dot(f.n);
     if (std::fabs(std::fabs(along) - 1) < 1e-9) {
       gp_Pnt seen =
