@@ -58,6 +58,8 @@ TEST(PartDescription, RejectsBadLinesWithTheirNumber) {
        "line 2: unexpected 'colour' in chamfer"},
       {"stock box 10 10 10\nstep form 3\n", "line 2: step needs a shape"},
       {"stock cylinder 10 20 x\nthread at 20 0 0 axis -x m 10 through\n", "line 2: thread needs"},
+      {"stock cylinder 10 20 x\nadd cone 20 0 0 +x 10 10 length 4\n", "line 2: cone needs two"},
+      {"stock cylinder 10 20 x\nadd sphere 20 0 0 +x\n", "line 2: sphere needs"},
   };
   for (const Case& c : cases) {
     std::string error;
@@ -204,6 +206,29 @@ TEST(DrawView, ExternalThreadGetsItsMarksOnTheStud) {
   EXPECT_EQ(freeEnd.size(), 4u);
   EXPECT_EQ(headEnd.size(), 3u);  // the outline and the centre lines only
   EXPECT_TRUE(problems.empty());
+}
+
+// A taper and a ball end added to turned stock: the cone's outline runs from one diameter to the
+// other, the ball is seen as its circle, and the stock's centre line runs on through both.
+TEST(DrawView, ATaperAndABallEndShareTheStocksAxis) {
+  std::string error;
+  auto part = ParsePartDescription(
+      "scale 2\nstock cylinder 20 30 x\nadd form 2 cone 30 0 0 +x 20 10 length 10\n"
+      "add form 2 sphere -6 0 0 +x 16\n",
+      error);
+  ASSERT_TRUE(part) << error;
+  auto model = BuildSolid(*part, error);
+  ASSERT_TRUE(model) << error;
+  std::vector<std::string> problems;
+  std::vector<PlvEntity> front = DrawView(*model, 0, 2, problems);
+  EXPECT_TRUE(problems.empty());
+  // The part runs from x -14 mm (the ball) to 40 mm (the taper's end): its centre is at 13 mm.
+  EXPECT_TRUE(Has(front, {252, 34, 20, 54, 10, 0, 34, -20, 4, 2}));
+  EXPECT_TRUE(Has(front, {252, 34, -20, 54, -10, 0, 34, -20, 4, 2}));
+  EXPECT_TRUE(Has(front, {252, 54, -10, 54, 10, 0, 34, -20, 4, 2}));
+  // The ball's circle, but for the piece inside the stock's end.
+  EXPECT_TRUE(Has(front, {244, -38, 0, 16, 41, 319, -38, 0, 5, 2}));
+  EXPECT_TRUE(Has(front, {249, -59, 0, 59, 0, 0, -26, -20, 2, 2}));
 }
 
 // A view that does not fit the card says so, once, naming the view and the stroke's reach.

@@ -163,6 +163,28 @@ bool ParseShape(const std::string& word, Words& w, ShapeSpec& s, std::string& wh
     }
     return true;
   }
+  if (word == "cone") {
+    double v[3];
+    if (!Numbers(w, v, 3) || !ParseAxis(w.Take(), s.dir))
+      return (why = "cone needs x y z axis"), false;
+    s.kind = ShapeKind::Cone;
+    s.base = {v[0], v[1], v[2]};
+    if (!w.Number(s.diameter) || !w.Number(s.outerDiameter) || w.Take() != "length" ||
+        !w.Number(s.length))
+      return (why = "cone needs D1 D2 length L"), false;
+    if (s.diameter < 0 || s.outerDiameter < 0 || s.diameter == s.outerDiameter || s.length <= 0)
+      return (why = "cone needs two different diameters and a length"), false;
+    return true;
+  }
+  if (word == "sphere") {
+    double v[3];
+    if (!Numbers(w, v, 3) || !ParseAxis(w.Take(), s.dir) || !w.Number(s.diameter) ||
+        s.diameter <= 0)
+      return (why = "sphere needs x y z axis D"), false;
+    s.kind = ShapeKind::Sphere;
+    s.base = {v[0], v[1], v[2]};
+    return true;
+  }
   if (word == "plane") {
     double v[9];
     if (!Numbers(w, v, 9)) return (why = "plane needs three points: nine numbers"), false;

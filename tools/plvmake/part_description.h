@@ -16,16 +16,17 @@ struct AxisDir {
   int sign = 1;  // +1 or -1
 };
 
-enum class ShapeKind { Box, Cylinder, Prism, Ring, Plane };
+enum class ShapeKind { Box, Cylinder, Prism, Ring, Plane, Cone, Sphere };
 
 // One primitive solid of a feature, in part coordinates (millimetres, x right, y back, z up).
 struct ShapeSpec {
   ShapeKind kind = ShapeKind::Box;
   Vec3 lo{}, hi{};             // box corners
-  Vec3 base{};                 // cylinder: centre of the start face
-  AxisDir dir;                 // cylinder: direction from the start face; prism: extrusion axis
-  double diameter = 0;         // cylinder; ring: inner diameter
-  double outerDiameter = 0;    // ring: outer diameter
+  Vec3 base{};                 // cylinder, cone: centre of the start face; sphere: centre
+  AxisDir dir;                 // cylinder, cone: direction from the start face (sphere: its
+                               // axis, for the centre line); prism: extrusion axis
+  double diameter = 0;         // cylinder, sphere; ring: inner diameter; cone: at the start
+  double outerDiameter = 0;    // ring: outer diameter; cone: at the end
   double length = 0;           // cylinder; 0 with throughLength means "through the stock"
   bool throughLength = false;  // cylinder runs to the far side of the stock
   std::vector<std::array<double, 2>> polygon;  // prism outline in the plane across dir.axis

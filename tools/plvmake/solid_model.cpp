@@ -21,6 +21,7 @@
 #include <BRepPrimAPI_MakeCone.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
+#include <BRepPrimAPI_MakeSphere.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
 #include <GProp_GProps.hxx>
@@ -119,6 +120,13 @@ std::optional<TopoDS_Shape> MakeShape(const ShapeSpec& s, const Extent& ext, std
       if (!ring.IsDone()) return (error = "ring could not be built"), std::nullopt;
       return ring.Shape();
     }
+    case ShapeKind::Cone:
+      return BRepPrimAPI_MakeCone(gp_Ax2(ToPnt(s.base), ToDir(s.dir)), s.diameter / 2,
+                                  s.outerDiameter / 2, s.length)
+          .Shape();
+    case ShapeKind::Sphere:
+      // Its poles on the axis given, so that the seam lies along the turned axis it sits on.
+      return BRepPrimAPI_MakeSphere(gp_Ax2(ToPnt(s.base), ToDir(s.dir)), s.diameter / 2).Shape();
     case ShapeKind::Plane: {
       // Everything on one side of the plane, as a slab larger than the part.
       gp_Pnt p1 = ToPnt(s.points[0]);
@@ -216,6 +224,8 @@ bool MeasureAxis(const SolidModel& m, FeatureAxis& axis) {
       ax = s.Cylinder().Axis();
     else if (s.GetType() == GeomAbs_Cone)
       ax = s.Cone().Axis();
+    else if (s.GetType() == GeomAbs_Sphere)
+      ax = s.Sphere().Position().Axis();
     else
       continue;
     if (!ax.Direction().IsParallel(axis.dir, 1e-9) || line.Distance(ax.Location()) > 1e-6) continue;
@@ -304,7 +314,8 @@ bool CombineTools(const Feature& f, int label, Extent& ext, TopoDS_Shape& shape,
       std::optional<TopoDS_Shape> t = MakeShape(s, ext, why);
       if (!t) return false;
       tools.Append(*t);
-      if (s.kind == ShapeKind::Cylinder || s.kind == ShapeKind::Ring)
+      if (s.kind == ShapeKind::Cylinder || s.kind == ShapeKind::Ring || s.kind == ShapeKind::Cone ||
+          s.kind == ShapeKind::Sphere)
         axes.push_back({label, ToPnt(s.base), ToDir(s.dir)});
     }
   }
