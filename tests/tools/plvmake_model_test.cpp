@@ -60,6 +60,8 @@ TEST(PartDescription, RejectsBadLinesWithTheirNumber) {
       {"stock cylinder 10 20 x\nthread at 20 0 0 axis -x m 10 through\n", "line 2: thread needs"},
       {"stock cylinder 10 20 x\nadd cone 20 0 0 +x 10 10 length 4\n", "line 2: cone needs two"},
       {"stock cylinder 10 20 x\nadd sphere 20 0 0 +x\n", "line 2: sphere needs"},
+      {"stock box 60 40 10\nobround arc 30 10 -1 +z 20 8 30 250 length 12\n",
+       "line 2: arc needs R greater"},
   };
   for (const Case& c : cases) {
     std::string error;
@@ -229,6 +231,29 @@ TEST(DrawView, ATaperAndABallEndShareTheStocksAxis) {
   // The ball's circle, but for the piece inside the stock's end.
   EXPECT_TRUE(Has(front, {244, -38, 0, 16, 41, 319, -38, 0, 5, 2}));
   EXPECT_TRUE(Has(front, {249, -59, 0, 59, 0, 0, -26, -20, 2, 2}));
+}
+
+// An arc slot through a plate, seen from above: its two arcs about the centre given, a round end
+// at each angle with its centre cross, and no centre line at the arc's own centre.
+TEST(DrawView, AnArcSlotHasTwoArcsAndTwoRoundEnds) {
+  std::string error;
+  auto part = ParsePartDescription(
+      "scale 2\nstock box 60 40 10\nobround arc 30 10 -1 +z 20 8 30 150 length 12\n", error);
+  ASSERT_TRUE(part) << error;
+  auto model = BuildSolid(*part, error);
+  ASSERT_TRUE(model) << error;
+  std::vector<std::string> problems;
+  std::vector<PlvEntity> top = DrawView(*model, 1, 2, problems);
+  EXPECT_TRUE(problems.empty());
+  // About (30, 10) mm, 20 px below the view's centre: radii 16 and 24 mm from 30 to 150 degrees.
+  EXPECT_TRUE(Has(top, {244, 0, -20, 48, 30, 150, 0, -20, 4, 31}));
+  EXPECT_TRUE(Has(top, {244, 0, -20, 32, 30, 150, 0, -20, 4, 31}));
+  // The ends at (30 +- 17.3, 20) mm, each the outer half of a 4 mm circle, with its cross.
+  EXPECT_TRUE(Has(top, {244, 35, 0, 8, 210, 30, 0, -20, 4, 31}));
+  EXPECT_TRUE(Has(top, {244, -35, 0, 8, 150, 330, 0, -20, 4, 31}));
+  EXPECT_TRUE(Has(top, {249, 35, -13, 35, 13, 0, 0, -20, 4, 31}));
+  EXPECT_TRUE(Has(top, {249, -35, -13, -35, 13, 0, 0, -20, 4, 31}));
+  EXPECT_EQ(top.size(), 12u);  // and the outline's four lines and the crosses' two others
 }
 
 // A view that does not fit the card says so, once, naming the view and the stroke's reach.

@@ -176,6 +176,26 @@ bool ParseShape(const std::string& word, Words& w, ShapeSpec& s, std::string& wh
       return (why = "cone needs two different diameters and a length"), false;
     return true;
   }
+  if (word == "arc") {
+    // arc X Y Z AXIS R W A1 A2 (length L | through): a slot of width W along the arc of radius R
+    // about (X, Y, Z), its ends rounded.
+    double v[3], a[4];
+    if (!Numbers(w, v, 3) || !ParseAxis(w.Take(), s.dir) || !Numbers(w, a, 4))
+      return (why = "arc needs x y z axis R W A1 A2"), false;
+    s.kind = ShapeKind::ArcSlot;
+    s.base = {v[0], v[1], v[2]};
+    s.radius = a[0], s.diameter = a[1], s.angle1 = a[2], s.angle2 = a[3];
+    if (s.diameter <= 0 || s.radius <= s.diameter / 2 || s.angle2 <= s.angle1 ||
+        s.angle2 - s.angle1 >= 180)
+      return (why = "arc needs R greater than W / 2 and A1 < A2 within half a turn"), false;
+    std::string t = w.Take();
+    if (t == "through") {
+      s.throughLength = true;
+    } else if (t != "length" || !w.Number(s.length)) {
+      return (why = "arc needs 'length L' or 'through'"), false;
+    }
+    return true;
+  }
   if (word == "sphere") {
     double v[3];
     if (!Numbers(w, v, 3) || !ParseAxis(w.Take(), s.dir) || !w.Number(s.diameter) ||

@@ -16,7 +16,7 @@ struct AxisDir {
   int sign = 1;  // +1 or -1
 };
 
-enum class ShapeKind { Box, Cylinder, Prism, Ring, Plane, Cone, Sphere };
+enum class ShapeKind { Box, Cylinder, Prism, Ring, Plane, Cone, Sphere, ArcSlot };
 
 // One primitive solid of a feature, in part coordinates (millimetres, x right, y back, z up).
 struct ShapeSpec {
@@ -32,6 +32,9 @@ struct ShapeSpec {
   std::vector<std::array<double, 2>> polygon;  // prism outline in the plane across dir.axis
   double from = 0, to = 0;                     // prism extent along dir.axis
   bool prismThrough = true;                    // prism extent is the stock's (plus a margin)
+  double radius = 0;                           // arc slot: radius of its middle line
+  double angle1 = 0, angle2 = 0;               // arc slot: from angle1 to angle2, degrees from
+                                               // the first axis across dir towards the second
   std::array<Vec3, 3> points{};                // plane: three points of it; the side towards
                                                // (p2 - p1) x (p3 - p1) is cut away
 };

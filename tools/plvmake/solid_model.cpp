@@ -101,6 +101,24 @@ TopoDS_Shape MakeCylinder(const gp_Pnt& base, const gp_Dir& dir, double radius, 
   return BRepPrimAPI_MakeCylinder(gp_Ax2(base, dir), radius, length).Shape();
 }
 
+// The direction at `angle` (radians) in the plane across the axis, from its first axis to its
+// second (x -> (y, z), y -> (x, z), z -> (x, y)).
+gp_Vec ArcSlotDirection(const AxisDir& dir, double angle) {
+  const int u = dir.axis == 0 ? 1 : 0, v = dir.axis == 2 ? 1 : 2;
+  double c[3] = {0, 0, 0};
+  c[u] = std::cos(angle), c[v] = std::sin(angle);
+  return gp_Vec(c[0], c[1], c[2]);
+}
+
+// Centres of an arc slot's two round ends, on its start face.
+std::array<gp_Pnt, 2> ArcSlotEnds(const ShapeSpec& s) {
+  std::array<gp_Pnt, 2> ends;
+  const double angles[2] = {s.angle1, s.angle2};
+  for (int k = 0; k < 2; ++k)
+    ends[k] = ToPnt(s.base).Translated(ArcSlotDirection(s.dir, angles[k] * M_PI / 180) * s.radius);
+  return ends;
+}
+
 std::optional<TopoDS_Shape> MakeShape(const ShapeSpec& s, const Extent& ext, std::string& error) {
   const double margin = 1.0;
   const double through = ext.Diagonal() * 2 + 10;
@@ -127,6 +145,39 @@ std::optional<TopoDS_Shape> MakeShape(const ShapeSpec& s, const Extent& ext, std
     case ShapeKind::Sphere:
       // Its poles on the axis given, so that the seam lies along the turned axis it sits on.
       return BRepPrimAPI_MakeSphere(gp_Ax2(ToPnt(s.base), ToDir(s.dir)), s.diameter / 2).Shape();
+    case ShapeKind::ArcSlot: {
+      // The ring of the slot's width, kept within the sector of its angles, and a round end at
+      // each of them.
+      const gp_Dir d = ToDir(s.dir);
+      const double length = s.throughLength ? through : s.length;
+      const gp_Pnt base = ToPnt(s.base);
+      const gp_Pnt start = base.Translated(gp_Vec(d) * -margin);
+      const double half = s.diameter / 2;
+      TopoDS_Shape outer = MakeCylinder(base, d, s.radius + half, length);
+      TopoDS_Shape inner = MakeCylinder(start, d, s.radius - half, length + 2 * margin);
+      BRepAlgoAPI_Cut ring(outer, inner);
+      BRepBuilderAPI_MakePolygon sector;
+      sector.Add(start);
+      const double reach = 2 * (s.radius + s.diameter);
+      for (int k = 0; k <= 4; ++k) {
+        const double a = (s.angle1 + (s.angle2 - s.angle1) * k / 4) * M_PI / 180;
+        sector.Add(start.Translated(ArcSlotDirection(s.dir, a) * reach));
+      }
+      sector.Close();
+      BRepBuilderAPI_MakeFace face(sector.Wire(), Standard_True);
+      if (!ring.IsDone() || !face.IsDone()) return (error = "arc could not be built"), std::nullopt;
+      TopoDS_Shape wedge =
+          BRepPrimAPI_MakePrism(face.Face(), gp_Vec(d) * (length + 2 * margin)).Shape();
+      BRepAlgoAPI_Common arc(ring.Shape(), wedge);
+      if (!arc.IsDone()) return (error = "arc could not be built"), std::nullopt;
+      TopoDS_Shape slot = arc.Shape();
+      for (const gp_Pnt& end : ArcSlotEnds(s)) {
+        BRepAlgoAPI_Fuse joined(slot, MakeCylinder(end, d, half, length));
+        if (!joined.IsDone()) return (error = "arc could not be built"), std::nullopt;
+        slot = joined.Shape();
+      }
+      return slot;
+    }
     case ShapeKind::Plane: {
       // Everything on one side of the plane, as a slab larger than the part.
       gp_Pnt p1 = ToPnt(s.points[0]);
@@ -317,6 +368,8 @@ bool CombineTools(const Feature& f, int label, Extent& ext, TopoDS_Shape& shape,
       if (s.kind == ShapeKind::Cylinder || s.kind == ShapeKind::Ring || s.kind == ShapeKind::Cone ||
           s.kind == ShapeKind::Sphere)
         axes.push_back({label, ToPnt(s.base), ToDir(s.dir)});
+      if (s.kind == ShapeKind::ArcSlot)
+        for (const gp_Pnt& end : ArcSlotEnds(s)) axes.push_back({label, end, ToDir(s.dir)});
     }
   }
   for (const TopoDS_Shape& t : tools) LabelFaces(t, label, labels);
