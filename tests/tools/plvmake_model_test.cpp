@@ -60,6 +60,7 @@ TEST(PartDescription, RejectsBadLinesWithTheirNumber) {
       {"stock cylinder 10 20 x\nthread at 20 0 0 axis -x m 10 through\n", "line 2: thread needs"},
       {"stock cylinder 10 20 x\nadd cone 20 0 0 +x 10 10 length 4\n", "line 2: cone needs two"},
       {"stock cylinder 10 20 x\nadd sphere 20 0 0 +x\n", "line 2: sphere needs"},
+      {"stock box 10 10 10\nboss cylinder 5 5 10 0 0 0 4 length 2\n", "line 2: axis direction"},
       {"stock box 60 40 10\nobround arc 30 10 -1 +z 20 8 30 250 length 12\n",
        "line 2: arc needs R greater"},
   };
@@ -254,6 +255,29 @@ TEST(DrawView, AnArcSlotHasTwoArcsAndTwoRoundEnds) {
   EXPECT_TRUE(Has(top, {249, 35, -13, 35, 13, 0, 0, -20, 4, 31}));
   EXPECT_TRUE(Has(top, {249, -35, -13, -35, 13, 0, 0, -20, 4, 31}));
   EXPECT_EQ(top.size(), 12u);  // and the outline's four lines and the crosses' two others
+}
+
+// A boss along a direction of three numbers, square to a 45 degree incline: from the front (its
+// axis in the view) its sides run at 45 degrees, and its centre line along them.
+TEST(DrawView, AnInclinedBossFollowsItsAxis) {
+  std::string error;
+  auto part = ParsePartDescription(
+      "scale 2\nstock box 40 20 40\nincline prism y 19 41 41 41 41 19\n"
+      "boss cylinder 30 10 30 1 0 1 10 length 6\n",
+      error);
+  ASSERT_TRUE(part) << error;
+  auto model = BuildSolid(*part, error);
+  ASSERT_TRUE(model) << error;
+  std::vector<std::string> problems;
+  std::vector<PlvEntity> front = DrawView(*model, 0, 2, problems);
+  EXPECT_TRUE(problems.empty());
+  // Based at (30, 30) mm on the incline, 20 px up and right of the view's centre; 5 mm across
+  // its axis each way, 6 mm along it: its top from (21, 36) to (36, 21), its sides down to the
+  // incline at (13, 27) and (27, 13).
+  EXPECT_TRUE(Has(front, {252, 21, 36, 36, 21, 0, 27, 13, 5, 35}));
+  EXPECT_TRUE(Has(front, {252, 13, 27, 21, 36, 0, 27, 13, 5, 35}));
+  EXPECT_TRUE(Has(front, {252, 27, 13, 36, 21, 0, 27, 13, 5, 35}));
+  EXPECT_TRUE(Has(front, {249, 16, 16, 32, 32, 0, 27, 13, 5, 35}));
 }
 
 // A view that does not fit the card says so, once, naming the view and the stroke's reach.

@@ -148,8 +148,26 @@ bool ParseShape(const std::string& word, Words& w, ShapeSpec& s, std::string& wh
   }
   if (word == "cylinder" || word == "ring") {
     double v[3];
-    if (!Numbers(w, v, 3) || !ParseAxis(w.Take(), s.dir))
+    if (!Numbers(w, v, 3)) return (why = word + " needs x y z axis"), false;
+    if (word == "cylinder" && w.PeekIsNumber()) {
+      // Three numbers: a direction, an inclined boss or stud.
+      double d[3];
+      if (!Numbers(w, d, 3)) return (why = "cylinder needs an axis or three numbers"), false;
+      const double len = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
+      if (len < 1e-9) return (why = "axis direction is zero"), false;
+      int along = 0, zeros = 0;
+      for (int i = 0; i < 3; ++i) {
+        s.vector[i] = d[i] / len;
+        if (std::fabs(d[i]) < 1e-12)
+          ++zeros;
+        else
+          along = i;
+      }
+      s.oblique = zeros < 2;
+      if (!s.oblique) s.dir = {along, d[along] < 0 ? -1 : 1};
+    } else if (!ParseAxis(w.Take(), s.dir)) {
       return (why = word + " needs x y z axis"), false;
+    }
     s.kind = word == "ring" ? ShapeKind::Ring : ShapeKind::Cylinder;
     s.base = {v[0], v[1], v[2]};
     if (!w.Number(s.diameter)) return (why = word + " needs a diameter"), false;
@@ -407,6 +425,13 @@ bool ParseAxis(const std::string& word, AxisDir& out) {
   out.axis = s[0] - 'x';
   out.sign = sign;
   return true;
+}
+
+Vec3 ShapeDirection(const ShapeSpec& s) {
+  if (s.oblique) return s.vector;
+  Vec3 v{};
+  v[s.dir.axis] = s.dir.sign;
+  return v;
 }
 
 Vec3 HoleDirection(const HoleSpec& h) {

@@ -32,6 +32,8 @@ struct ShapeSpec {
   std::vector<std::array<double, 2>> polygon;  // prism outline in the plane across dir.axis
   double from = 0, to = 0;                     // prism extent along dir.axis
   bool prismThrough = true;                    // prism extent is the stock's (plus a margin)
+  bool oblique = false;                        // cylinder: along `vector`, of no principal axis
+  Vec3 vector{};                               // oblique cylinder: unit direction from the start
   double radius = 0;                           // arc slot: radius of its middle line
   double angle1 = 0, angle2 = 0;               // arc slot: from angle1 to angle2, degrees from
                                                // the first axis across dir towards the second
@@ -92,6 +94,9 @@ bool ParseAxis(const std::string& word, AxisDir& out);
 
 // Unit drilling direction of a hole, principal or oblique.
 Vec3 HoleDirection(const HoleSpec& h);
+
+// Unit direction of a shape from its start face, principal or oblique.
+Vec3 ShapeDirection(const ShapeSpec& s);
 
 // Default form code of a feature keyword, 0 for a word that is not a feature.
 int DefaultForm(const std::string& keyword);

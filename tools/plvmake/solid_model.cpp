@@ -127,7 +127,7 @@ std::optional<TopoDS_Shape> MakeShape(const ShapeSpec& s, const Extent& ext, std
       return BRepPrimAPI_MakeBox(ToPnt(s.lo), ToPnt(s.hi)).Shape();
     case ShapeKind::Cylinder:
     case ShapeKind::Ring: {
-      gp_Dir d = ToDir(s.dir);
+      gp_Dir d = ToDir(ShapeDirection(s));
       gp_Pnt base = ToPnt(s.base);
       double length = s.throughLength ? through : s.length;
       if (s.kind == ShapeKind::Cylinder) return MakeCylinder(base, d, s.diameter / 2, length);
@@ -367,7 +367,7 @@ bool CombineTools(const Feature& f, int label, Extent& ext, TopoDS_Shape& shape,
       tools.Append(*t);
       if (s.kind == ShapeKind::Cylinder || s.kind == ShapeKind::Ring || s.kind == ShapeKind::Cone ||
           s.kind == ShapeKind::Sphere)
-        axes.push_back({label, ToPnt(s.base), ToDir(s.dir)});
+        axes.push_back({label, ToPnt(s.base), ToDir(ShapeDirection(s))});
       if (s.kind == ShapeKind::ArcSlot)
         for (const gp_Pnt& end : ArcSlotEnds(s)) axes.push_back({label, end, ToDir(s.dir)});
     }
