@@ -100,9 +100,46 @@ void TurnShape(const Turn& t, ShapeSpec& s) {
     }
     case ShapeKind::Cylinder:
     case ShapeKind::Ring:
+    case ShapeKind::Cone:
+    case ShapeKind::Sphere:
       s.base = t.Point(s.base);
       s.dir = t.Axis(s.dir);
+      s.vector = t.Point(s.vector);
       break;
+    case ShapeKind::ArcSlot: {
+      // Its angles are measured in the plane across the axis, from the first axis across it to
+      // the second: each end's direction is turned and measured again in the new plane, and the
+      // sweep runs the other way when the turn mirrors that plane.
+      auto across = [](int a) { return std::array<int, 2>{a == 0 ? 1 : 0, a == 2 ? 1 : 2}; };
+      const std::array<int, 2> was = across(s.dir.axis);
+      const AxisDir axis = t.Axis(s.dir);
+      const std::array<int, 2> now = across(axis.axis);
+      auto turned = [&](double degrees) {
+        const double a = degrees * M_PI / 180;
+        Vec3 d{};
+        d[was[0]] = std::cos(a), d[was[1]] = std::sin(a);
+        const Vec3 r = t.Point(d);
+        return std::atan2(r[now[1]], r[now[0]]) * 180 / M_PI;
+      };
+      const Vec3 e0 = t.Point([&] {
+        Vec3 d{};
+        d[was[0]] = 1;
+        return d;
+      }());
+      const Vec3 e1 = t.Point([&] {
+        Vec3 d{};
+        d[was[1]] = 1;
+        return d;
+      }());
+      const bool mirrored = e0[now[0]] * e1[now[1]] - e0[now[1]] * e1[now[0]] < 0;
+      double a1 = turned(s.angle1), a2 = turned(s.angle2);
+      if (mirrored) std::swap(a1, a2);
+      while (a2 <= a1) a2 += 360;
+      s.angle1 = a1, s.angle2 = a2;
+      s.base = t.Point(s.base);
+      s.dir = axis;
+      break;
+    }
     case ShapeKind::Plane:
       for (Vec3& p : s.points) p = t.Point(p);
       break;
