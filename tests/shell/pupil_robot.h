@@ -224,6 +224,13 @@ class PupilRobot {
       s << "key Enter\nwait 100\n";  // the verdict box, the level messages
       return;
     }
+    if (p_.score.announcedLevel != 0 && p_.score.announcedLevel != p_.score.currentLevel) {
+      // The window of a new level, before its first exercise: it takes the first key and the
+      // program flushes the rest, so a plan sent now would lose its first key. (The first
+      // level's window, at 0, comes before the robot starts: the caller answers it.)
+      s << "key Enter\nwait 100\n";
+      return;
+    }
     if (leaveAfter_ > 0 && exercise_ >= leaveAfter_) {
       left_ = true;
       if (leaveByWindowBox_)
