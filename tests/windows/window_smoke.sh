@@ -28,7 +28,7 @@ xdotool key Return   # the level window
 sleep 2
 xdotool key F12
 sleep 1
-shot=$(ls planovia-*.png 2>/dev/null | head -n 1 || true)
+shot=$(ls captures/planovia-*.png 2>/dev/null | head -n 1 || true)
 [ -n "$shot" ] || { echo "FAIL: F12 wrote no screenshot"; exit 1; }
 ls DUPONT00.NOT >/dev/null 2>&1 || { echo "FAIL: no results file at the start of the session"; exit 1; }
 [ -n "${PLANOVIA_SMOKE_SHOT:-}" ] && cp "$shot" "$PLANOVIA_SMOKE_SHOT"
