@@ -102,6 +102,14 @@ void Platform::RestIfIdle(PollKind kind, uint64_t wakeMs) {
 }
 
 void Platform::Rest(uint64_t untilMs) {
+  // While frames go out at their full rate (the pointer moving), what comes before the next
+  // frame is due could not show sooner: the rest sleeps until then first, and takes what came
+  // meanwhile in one go instead of waking for every event.
+  if (backend.InRealTime() && backend.ShowsFrames() && anyPresent_) {
+    const uint64_t now = backend.TicksMs();
+    const uint64_t gate = std::min(untilMs, lastPresentMs_ + kFrameIntervalMs);
+    if (now < gate) backend.Sleep(static_cast<int>(gate - now));
+  }
   backend.Rest(events_, untilMs);
   // The rest looked at the input as it ended.
   lookedAtMs_ = backend.TicksMs();

@@ -118,6 +118,50 @@ TEST(RestPolicy, TheHeldBackFrameAndTheLongestRestBoundARest) {
   EXPECT_EQ(s.b.rests[1], 1016u);
 }
 
+// A window whose frames go out at the full rate (a pointer moving) does not wake for every event:
+// a rest that starts less than a frame after the last one sleeps, blind to input, until the next
+// is due, then waits as before. A rest after a quiet spell, or a script's, waits at once.
+TEST(RestPolicy, AWindowRestingWithinAFrameSleepsToTheNextOneFirst) {
+  struct Window final : NullBackend {
+    explicit Window(bool realTime) : NullBackend(/*showsFrames=*/true), realTime_(realTime) {}
+    bool InRealTime() const override { return realTime_; }
+    void Rest(std::vector<BackendEvent>&, uint64_t untilMs) override {
+      rests.emplace_back(nowMs, untilMs);
+    }
+    std::vector<std::pair<uint64_t, uint64_t>> rests;  // (when it began, until)
+    bool realTime_;
+  };
+  for (const bool realTime : {true, false}) {
+    Window b(realTime);
+    Platform p(b);
+    p.graphics.InitGraph();
+    p.Service(PollKind::Input);  // the first frame goes out at 1000
+    p.GetTime();
+    p.ClockWantedIn(Backend::kNoClockWanted);
+    b.nowMs = 1004;
+    p.Service(PollKind::Input);
+    ASSERT_EQ(b.rests.size(), 1u) << realTime;
+    EXPECT_EQ(b.rests[0].first, realTime ? 1016u : 1004u) << realTime;
+    EXPECT_EQ(b.rests[0].second, 1004u + 250u) << realTime;
+    // A rest that must end sooner (a reading's hundredth, a click's hold) sleeps no longer.
+    b.nowMs = 1020;
+    p.graphics.PutPixel(1, 1, 2);
+    p.Service(PollKind::Input);  // a frame at 1020
+    b.nowMs = 1022;
+    p.GetTime();  // its hundredth ends at 1033, before the next frame at 1036
+    p.Service(PollKind::Input);
+    ASSERT_EQ(b.rests.size(), 2u) << realTime;
+    EXPECT_EQ(b.rests[1], std::make_pair(realTime ? uint64_t{1033} : 1022u, uint64_t{1033}))
+        << realTime;
+    b.nowMs = 1100;  // long after the last frame: the next rest waits for input at once
+    p.GetTime();
+    p.ClockWantedIn(Backend::kNoClockWanted);
+    p.Service(PollKind::Input);
+    ASSERT_EQ(b.rests.size(), 3u) << realTime;
+    EXPECT_EQ(b.rests[2].first, 1100u) << realTime;
+  }
+}
+
 // In real time the polls of one millisecond look at the window once; a backend paced by the
 // program's polls (a script) is looked at by every poll.
 TEST(RestPolicy, InRealTimeThePollsOfOneMillisecondLookOnce) {

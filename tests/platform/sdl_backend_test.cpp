@@ -159,6 +159,19 @@ TEST_F(SdlBackendTest, ARestEndsAtItsTimeOrWithInput) {
   EXPECT_LT(SDL_GetTicks64() - start, 2000u);
   ASSERT_EQ(events.size(), 1u);
   EXPECT_EQ(events[0].type, BackendEvent::Type::Quit);
+
+  // What came while the program slept comes whole with the rest that follows.
+  events.clear();
+  for (int x : {10, 20, 30}) {
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.x = x;
+    motion.motion.y = 5;
+    SDL_PushEvent(&motion);
+  }
+  backend_->Rest(events, SDL_GetTicks64() + 5000);
+  ASSERT_EQ(events.size(), 3u);
+  EXPECT_EQ(events[2].x, 30);
 }
 
 }  // namespace

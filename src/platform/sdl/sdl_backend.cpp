@@ -321,8 +321,13 @@ void SdlBackend::Take(const SDL_Event& e, std::vector<BackendEvent>& events) {
 
 void SdlBackend::Pump(std::vector<BackendEvent>& events, PollKind, bool) {
   ShowWindow();
+  SDL_PumpEvents();
+  TakeQueued(events);
+}
+
+void SdlBackend::TakeQueued(std::vector<BackendEvent>& events) {
   SDL_Event e;
-  while (SDL_PollEvent(&e)) Take(e, events);
+  while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) Take(e, events);
 }
 
 void SdlBackend::Rest(std::vector<BackendEvent>& events, uint64_t untilMs) {
@@ -330,7 +335,9 @@ void SdlBackend::Rest(std::vector<BackendEvent>& events, uint64_t untilMs) {
   if (untilMs <= now) return;
   const uint64_t ms = std::min<uint64_t>(untilMs - now, 1U << 30);
   SDL_Event e;
-  if (SDL_WaitEventTimeout(&e, static_cast<int>(ms))) Take(e, events);
+  if (!SDL_WaitEventTimeout(&e, static_cast<int>(ms))) return;
+  Take(e, events);
+  TakeQueued(events);
 }
 
 }  // namespace zr

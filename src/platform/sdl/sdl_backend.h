@@ -50,6 +50,8 @@ class SdlBackend final : public Backend {
   void Translate(const SDL_Event& e, std::vector<BackendEvent>& events);
   // WindowKey or Translate, the events stamped with the time `e` happened.
   void Take(const SDL_Event& e, std::vector<BackendEvent>& events);
+  // Takes every event SDL holds already, without looking at the window again.
+  void TakeQueued(std::vector<BackendEvent>& events);
   void ToggleFullscreen();
   // Without a window manager nobody acts on a fullscreen request: the window itself is made to
   // cover the display, and put back as it was.
