@@ -18,6 +18,10 @@ namespace zr {
 struct Frame {
   std::vector<uint8_t> pixels = std::vector<uint8_t>(kScreenWidth * kScreenHeight);  // row major
   std::array<uint32_t, 16> colours{};  // 0xRRGGBB of each index
+  // Rows outside [changedTop, changedBottom) are those of the frame presented before this one (a
+  // pointer that moved over a still screen changes a few rows): a backend that keeps the frame it
+  // showed last need not compare them. The whole frame unless the platform knows better.
+  int changedTop = 0, changedBottom = kScreenHeight;
 };
 
 // Local date and time with hundredths of a second.

@@ -252,11 +252,33 @@ void Platform::PresentIfDue(bool force) {
     return;
   uint64_t now = backend.TicksMs();
   if (!force && anyPresent_ && now - lastPresentMs_ < kFrameIntervalMs) return;
+  const bool onlyPointer = anyPresent_ && presentedGraphics_ == graphics.ChangeCount();
   presentedGraphics_ = graphics.ChangeCount();
   presentedMouse_ = mouse.ChangeCount();
   lastPresentMs_ = now;
   anyPresent_ = true;
-  ComposeInto(presented_);
+  if (onlyPointer) {
+    // The screen under the pointer is as it was: the rows the pointer left get the screen back,
+    // then the pointer is drawn where it is now; nothing else is copied again.
+    const uint8_t* src = graphics.Pixels();
+    const std::size_t from = static_cast<std::size_t>(pointerTop_) * kScreenWidth;
+    const std::size_t to = static_cast<std::size_t>(pointerBottom_) * kScreenWidth;
+    std::copy(src + from, src + to, presented_.pixels.begin() + static_cast<std::ptrdiff_t>(from));
+    const int leftTop = pointerTop_, leftBottom = pointerBottom_;
+    DrawPointer(presented_, pointerTop_, pointerBottom_);
+    // Where the pointer was and where it is: an empty span adds nothing.
+    presented_.changedTop = leftBottom > leftTop ? leftTop : pointerTop_;
+    presented_.changedBottom = leftBottom > leftTop ? leftBottom : pointerBottom_;
+    if (pointerBottom_ > pointerTop_) {
+      presented_.changedTop = std::min(presented_.changedTop, pointerTop_);
+      presented_.changedBottom = std::max(presented_.changedBottom, pointerBottom_);
+    }
+  } else {
+    CopyScreen(presented_);
+    DrawPointer(presented_, pointerTop_, pointerBottom_);
+    presented_.changedTop = 0;
+    presented_.changedBottom = kScreenHeight;
+  }
   backend.Present(presented_);
 }
 
@@ -267,15 +289,27 @@ Frame Platform::ComposeFrame() const {
 }
 
 void Platform::ComposeInto(Frame& frame) const {
+  CopyScreen(frame);
+  int top = 0, bottom = 0;
+  DrawPointer(frame, top, bottom);
+}
+
+void Platform::CopyScreen(Frame& frame) const {
   const uint8_t* src = graphics.Pixels();
   std::copy(src, src + kScreenWidth * kScreenHeight, frame.pixels.begin());
   frame.colours = graphics.ShownColours();
+}
+
+void Platform::DrawPointer(Frame& frame, int& top, int& bottom) const {
+  top = bottom = 0;
   if (!mouse.Visible()) return;
   const PointerMasks& m = mouse.Masks();
-  const int left = mouse.X() - m.hotX, top = mouse.Y() - m.hotY;
-  for (int row = 0; row < 16; ++row) {
-    int y = top + row;
-    if (y < 0 || y >= kScreenHeight) continue;
+  const int left = mouse.X() - m.hotX;
+  const int first = mouse.Y() - m.hotY;
+  top = std::clamp(first, 0, kScreenHeight);
+  bottom = std::clamp(first + 16, 0, kScreenHeight);
+  for (int y = top; y < bottom; ++y) {
+    const int row = y - first;
     for (int col = 0; col < 16; ++col) {
       int x = left + col;
       if (x < 0 || x >= kScreenWidth) continue;

@@ -105,6 +105,10 @@ class Platform {
 
  private:
   void PresentIfDue(bool force);
+  // The screen's indices and colours into `frame`, without the pointer.
+  void CopyScreen(Frame& frame) const;
+  // Draws the pointer over `frame` as ComposeInto does; the rows it covers, [top, bottom).
+  void DrawPointer(Frame& frame, int& top, int& bottom) const;
   void TakeStopSignal();
   // Notes a clock reading: what it showed cannot change before its hundredth ends.
   void ClockRead(const LocalDateTime& t);
@@ -128,12 +132,13 @@ class Platform {
   uint64_t deferredDueMs_ = 0;          // TicksMs when the held-back events are given
   // When each button (left, right, middle) last went down, TicksMs.
   std::array<uint64_t, 3> pressedAtMs_{};
-  Frame presented_;                     // the last frame handed to the backend, reused
-  uint64_t presentedGraphics_ = ~0ULL;  // graphics change count last presented
-  uint64_t presentedMouse_ = ~0ULL;     // mouse change count last presented
-  uint64_t lastPresentMs_ = 0;          // when the last frame went out
-  bool anyPresent_ = false;             // a first frame went out
-  int deviceX_ = 320, deviceY_ = 240;   // where the device was last seen or put
+  Frame presented_;                         // the last frame handed to the backend, reused
+  int pointerTop_ = 0, pointerBottom_ = 0;  // rows of presented_ the pointer covers
+  uint64_t presentedGraphics_ = ~0ULL;      // graphics change count last presented
+  uint64_t presentedMouse_ = ~0ULL;         // mouse change count last presented
+  uint64_t lastPresentMs_ = 0;              // when the last frame went out
+  bool anyPresent_ = false;                 // a first frame went out
+  int deviceX_ = 320, deviceY_ = 240;       // where the device was last seen or put
 
   // The rest policy (see RestIfIdle).
   uint64_t lookedAtMs_ = Backend::kNoWake;  // when the backend's input was last looked at

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <iterator>
 #include <string>
@@ -54,6 +55,59 @@ TEST(Present, ChangedScreensGoOutAtTheFrameRateAndTheHeldBackOneIsWokenFor) {
   EXPECT_EQ(b.frames.back().pixels[10 * kScreenWidth + 10], 4);
   quiet();
   EXPECT_EQ(b.rests.back(), 1016u + 250u);
+}
+
+// A pointer moving over a still screen: each frame is the whole composed screen, and the rows it
+// says changed hold every difference from the frame before (the pointer's old and new cells), at
+// the edges, hidden and shown again; a drawing makes the whole frame new.
+TEST(Present, APointerMovingOverAStillScreenChangesOnlyTheRowsItSays) {
+  RecordingBackend b;
+  Platform p(b);
+  p.graphics.InitGraph();
+  for (int y = 0; y < kScreenHeight; ++y)
+    for (int x = 0; x < kScreenWidth; ++x) p.graphics.PutPixel(x, y, (x + 3 * y) % 16);
+  p.mouse.Show();
+  p.Service(PollKind::Input);
+  ASSERT_EQ(b.frames.size(), 1u);
+  EXPECT_EQ(b.frames[0].changedTop, 0);
+  EXPECT_EQ(b.frames[0].changedBottom, kScreenHeight);
+  struct Step {
+    int x, y;      // where the pointer goes (-1: it is hidden, -2: shown again)
+    int top, bot;  // the rows the frame says changed
+  };
+  // The pointer starts at (320, 240); the arrow's hot spot is its top-left corner.
+  for (const Step& s : {Step{326, 244, 240, 260}, Step{330, 300, 244, 316}, Step{0, 475, 300, 480},
+                        Step{639, 0, 0, 480}, Step{-1, 0, 0, 16}, Step{-2, 0, 0, 16},
+                        Step{100, 100, 0, 116}, Step{100, 100, 100, 116}}) {
+    if (s.x == -1)
+      p.mouse.Hide();
+    else if (s.x == -2)
+      p.mouse.Show();
+    else
+      p.mouse.SetPosition(s.x, s.y);
+    b.nowMs += 20;
+    p.Service(PollKind::Input);
+    ASSERT_GE(b.frames.size(), 2u);
+    const Frame& before = b.frames[b.frames.size() - 2];
+    const Frame& now = b.frames.back();
+    EXPECT_EQ(now.changedTop, s.top) << s.x << "," << s.y;
+    EXPECT_EQ(now.changedBottom, s.bot) << s.x << "," << s.y;
+    EXPECT_TRUE(now.pixels == p.ComposeFrame().pixels) << s.x << "," << s.y;
+    for (int y = 0; y < kScreenHeight; ++y) {
+      if (y >= now.changedTop && y < now.changedBottom) continue;
+      const auto row = static_cast<std::ptrdiff_t>(y) * kScreenWidth;
+      ASSERT_TRUE(std::equal(now.pixels.begin() + row, now.pixels.begin() + row + kScreenWidth,
+                             before.pixels.begin() + row))
+          << "row " << y << " at " << s.x << "," << s.y;
+    }
+  }
+  p.graphics.PutPixel(5, 400, 1);
+  p.mouse.SetPosition(200, 200);
+  b.nowMs += 20;
+  p.Service(PollKind::Input);
+  EXPECT_EQ(b.frames.back().changedTop, 0);
+  EXPECT_EQ(b.frames.back().changedBottom, kScreenHeight);
+  EXPECT_TRUE(b.frames.back().pixels == p.ComposeFrame().pixels);
 }
 
 // A click shorter than 60 ms (a tap on a touch pad comes down and up in one poll) is seen held

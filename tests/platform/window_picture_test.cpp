@@ -86,6 +86,14 @@ TEST(WindowPicture, ChangedRectsCoverEveryDifferenceAndLittleElse) {
         covered |= x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h;
       ASSERT_TRUE(covered) << x << "," << y;
     }
+  // Only the rows asked for are compared, from within a band: the cell at rows 100..115 seen
+  // from row 105 on, the pixel at row 479 left out.
+  const auto some = ChangedRects(a, b, 105, 479);
+  ASSERT_EQ(some.size(), 1u);
+  EXPECT_EQ(some[0].x, 200);
+  EXPECT_EQ(some[0].y, 105);
+  EXPECT_EQ(some[0].w, 16);
+  EXPECT_EQ(some[0].h, 11);
   // A palette change changes everything.
   b = a;
   b.colours[3] = 0x123456;
@@ -154,6 +162,12 @@ TEST_F(WindowPictureOnSurface, WholeAndPartialUpdatesShowTheScreenExactly) {
     for (int x = 630; x < kScreenWidth; ++x)
       f.pixels[static_cast<std::size_t>(y) * kScreenWidth + x] = 9;
   f.pixels[5 * kScreenWidth + 3] = 15;
+  picture.Show(window_, f);
+  ExpectShows(f);
+  // A frame that says which rows changed since the one before is drawn from those rows.
+  for (int x = 0; x < 16; ++x) f.pixels[static_cast<std::size_t>(300) * kScreenWidth + x] = 1;
+  f.changedTop = 290;
+  f.changedBottom = 306;
   picture.Show(window_, f);
   ExpectShows(f);
   // An expose draws the same picture again.

@@ -55,15 +55,17 @@ int ScreenY(const PictureLayout& l, int windowY) {
   return std::clamp(FloorDiv(at, l.height), 0, kScreenHeight - 1);
 }
 
-std::vector<SDL_Rect> ChangedRects(const Frame& before, const Frame& after) {
+std::vector<SDL_Rect> ChangedRects(const Frame& before, const Frame& after, int top, int bottom) {
   std::vector<SDL_Rect> rects;
   if (before.colours != after.colours) {
     rects.push_back({0, 0, kScreenWidth, kScreenHeight});
     return rects;
   }
-  for (int band = 0; band < kScreenHeight; band += kBandRows) {
-    int first = kScreenWidth, last = -1, top = -1, bottom = -1;
-    for (int y = band; y < std::min(band + kBandRows, kScreenHeight); ++y) {
+  top = std::max(top, 0);
+  bottom = std::min(bottom, kScreenHeight);
+  for (int band = top / kBandRows * kBandRows; band < bottom; band += kBandRows) {
+    int first = kScreenWidth, last = -1, rowsTop = -1, rowsBottom = -1;
+    for (int y = std::max(band, top); y < std::min(band + kBandRows, bottom); ++y) {
       const uint8_t* a = before.pixels.data() + static_cast<std::size_t>(y) * kScreenWidth;
       const uint8_t* b = after.pixels.data() + static_cast<std::size_t>(y) * kScreenWidth;
       if (std::memcmp(a, b, kScreenWidth) == 0) continue;
@@ -73,19 +75,19 @@ std::vector<SDL_Rect> ChangedRects(const Frame& before, const Frame& after) {
       while (a[x1] == b[x1]) --x1;
       first = std::min(first, x0);
       last = std::max(last, x1);
-      if (top < 0) top = y;
-      bottom = y;
+      if (rowsTop < 0) rowsTop = y;
+      rowsBottom = y;
     }
     if (last < 0) continue;
     // A band that continues the one above over the same columns joins it.
     if (!rects.empty()) {
       SDL_Rect& r = rects.back();
-      if (r.y + r.h == band && r.x == first && r.x + r.w == last + 1 && top == band) {
-        r.h = bottom + 1 - r.y;
+      if (r.y + r.h == band && r.x == first && r.x + r.w == last + 1 && rowsTop == band) {
+        r.h = rowsBottom + 1 - r.y;
         continue;
       }
     }
-    rects.push_back({first, top, last + 1 - first, bottom + 1 - top});
+    rects.push_back({first, rowsTop, last + 1 - first, rowsBottom + 1 - rowsTop});
   }
   return rects;
 }
@@ -159,14 +161,19 @@ void FillMargins(SDL_Surface* surface, const PictureLayout& l) {
 
 void WindowPicture::Show(SDL_Window* window, const Frame& frame) {
   SDL_Surface* surface = SDL_GetWindowSurface(window);
+  // The frame's rows hint speaks of the frame given before it: it holds when that one was taken.
+  const bool hintHolds = tookLast_;
+  tookLast_ = false;
   if (!surface) return;
   std::vector<SDL_Rect> changed;
   if (whole_ || !haveFrame_) {
     changed.push_back({0, 0, kScreenWidth, kScreenHeight});
   } else {
-    changed = ChangedRects(shown_, frame);
-    if (changed.empty()) return;
+    changed = hintHolds ? ChangedRects(shown_, frame, frame.changedTop, frame.changedBottom)
+                        : ChangedRects(shown_, frame);
   }
+  tookLast_ = true;
+  if (changed.empty()) return;
   if (changed.size() == 1 && changed[0].w == kScreenWidth && changed[0].h == kScreenHeight) {
     shown_ = frame;
   } else {

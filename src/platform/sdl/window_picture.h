@@ -36,8 +36,10 @@ int ScreenX(const PictureLayout& l, int windowX);
 int ScreenY(const PictureLayout& l, int windowY);
 
 // Rectangles of screen pixels where two frames differ: for each band of rows, the columns from
-// the first to the last difference. A changed palette changes everything.
-std::vector<SDL_Rect> ChangedRects(const Frame& before, const Frame& after);
+// the first to the last difference; only rows in [top, bottom) are compared. A changed palette
+// changes everything.
+std::vector<SDL_Rect> ChangedRects(const Frame& before, const Frame& after, int top = 0,
+                                   int bottom = kScreenHeight);
 
 class WindowPicture {
  public:
@@ -59,10 +61,11 @@ class WindowPicture {
   void Draw(SDL_Surface* surface, const SDL_Rect& r);
   void SetLayout(const PictureLayout& layout);
 
-  Frame shown_;                              // the frame on screen
-  bool haveFrame_ = false;                   // shown_ holds a frame
-  bool whole_ = true;                        // the next Show draws all of the window
-  PictureLayout layout_;                     // of the window's current size
+  Frame shown_;             // the frame on screen
+  bool haveFrame_ = false;  // shown_ holds a frame
+  bool tookLast_ = false;   // shown_ is the frame last given to Show (its rows hint holds)
+  bool whole_ = true;       // the next Show draws all of the window
+  PictureLayout layout_;    // of the window's current size
   PictureFit fit_ = PictureFit::WholeScale;  // how layout_ is made
   std::vector<int16_t> columnOf_;            // screen column of each window column of layout_
   std::vector<SDL_Rect> rects_;              // window rectangles of one Show, reused
