@@ -51,14 +51,16 @@ def main():
         v = window[side].get(key)
         return f"{v}{suffix}" if v not in (None, "?") else "—"
 
+    rows.append(("idle at the start dialog (the name field's cursor blinking): CPU of one core, wake-ups/s",
+                 *[f"{w('idle_dialog_cpu', s, ' %')}, {w('idle_dialog_wakeups', s)}/s" for s in ("before", "now")], "≤ 0.05 %"))
     rows.append(("idle working screen, pointer resting where no tooltip shows: CPU of one core, wake-ups/s",
                  *[f"{w('idle_cpu', s, ' %')}, {w('idle_wakeups', s)}/s" for s in ("before", "now")], "≤ 0.2 %"))
     rows.append(("idle working screen, pointer resting on a view (its tooltip up)",
                  *[f"{w('idle_tooltip_cpu', s, ' %')}, {w('idle_tooltip_wakeups', s)}/s" for s in ("before", "now")], "≤ 0.2 %"))
     rows.append(("moving the pointer at scale 2 (moves/s as delivered): CPU of one core",
-                 *[f"{w('move_cpu', s, ' %')} ({w('move_rate', s)}/s)" for s in ("before", "now")], "≤ 5 %"))
+                 *[f"{w('move_cpu', s, ' %')} ({w('move_rate', s)}/s)" for s in ("before", "now")], "≤ 1.5 %"))
     rows.append(("peak memory with a window", *[w("peak_mb", s, " MB") for s in ("before", "now")], "≤ 40 MB"))
-    rows.append(("start to the first frame", *[w("first_frame_ms", s, " ms") for s in ("before", "now")], "≤ 50 ms"))
+    rows.append(("start to the first frame", *[w("first_frame_ms", s, " ms") for s in ("before", "now")], "≤ 30 ms"))
 
     def b(name, side):
         e = bench[side].get(name)

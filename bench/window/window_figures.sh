@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Measures PLANOVIA in a real window under Xvfb: start to the first frame, idle processor time and
-# wake-ups on the working screen, processor time while the pointer moves, peak memory.
+# wake-ups at the start dialog and on the working screen, processor time while the pointer moves,
+# peak memory.
 # Usage: window_figures.sh PROGRAM DATA_DIR OUT_DIR [SCALE]
 # SCALE "fit" measures fullscreen with the fitted picture (1600 × 1200 on the 1920 × 1200 display,
 # blocks of 2 and 3 window pixels).
@@ -65,6 +66,8 @@ prog_pid=$!
 sleep 3
 xdotool key Return
 sleep 6
+# Idle at the start dialog: the name field's cursor blinks.
+read -r idle_dialog_cpu idle_dialog_wake <<<"$(measure "$idle_seconds")"
 xdotool type --delay 40 DUPONT
 sleep 0.3
 xdotool key Return
@@ -118,4 +121,4 @@ move_real_rate=$(awk -v m="$moves" -v t="$((t1 - t0))" 'BEGIN {printf "%.0f", m 
 
 peak_kb=$(awk '/^VmHWM/ {print $2}' /proc/"$prog_pid"/status)
 first_frame=$(cat "$tmp/first_frame" 2>/dev/null || echo "?")
-echo "scale=$scale first_frame_ms=$first_frame idle_tooltip_cpu=$idle_tip_cpu idle_tooltip_wakeups=$idle_tip_wake idle_cpu=$idle_cpu idle_wakeups=$idle_wake move_cpu=$move_cpu move_rate=$move_real_rate peak_mb=$((peak_kb / 1024))"
+echo "scale=$scale first_frame_ms=$first_frame idle_dialog_cpu=$idle_dialog_cpu idle_dialog_wakeups=$idle_dialog_wake idle_tooltip_cpu=$idle_tip_cpu idle_tooltip_wakeups=$idle_tip_wake idle_cpu=$idle_cpu idle_wakeups=$idle_wake move_cpu=$move_cpu move_rate=$move_real_rate peak_mb=$((peak_kb / 1024))"
