@@ -102,11 +102,13 @@ void Platform::RestIfIdle(PollKind kind, uint64_t wakeMs) {
 }
 
 void Platform::Rest(uint64_t untilMs) {
-  // While frames go out at their full rate (the pointer moving), what comes before the next
-  // frame is due could not show sooner: the rest sleeps until then first, and takes what came
-  // meanwhile in one go instead of waking for every event.
-  if (backend.InRealTime() && backend.ShowsFrames() && anyPresent_) {
-    const uint64_t now = backend.TicksMs();
+  // While input streams in and frames go out at their full rate (the pointer moving), what
+  // comes before the next frame is due could not show sooner: the rest sleeps until then first,
+  // and takes what came meanwhile in one go instead of waking for every event. A frame of the
+  // program's own (a blinking cursor) is not followed by that sleep: no input is coming.
+  const uint64_t now = backend.TicksMs();
+  if (backend.InRealTime() && backend.ShowsFrames() && anyPresent_ &&
+      inputSeenMs_ != Backend::kNoWake && now < inputSeenMs_ + kFrameIntervalMs) {
     const uint64_t gate = std::min(untilMs, lastPresentMs_ + kFrameIntervalMs);
     if (now < gate) backend.Sleep(static_cast<int>(gate - now));
   }
@@ -154,6 +156,7 @@ void Platform::Service(PollKind kind) {
         (presentedGraphics_ != graphics.ChangeCount() || presentedMouse_ != mouse.ChangeCount()))
       wake = anyPresent_ ? lastPresentMs_ + kFrameIntervalMs : 0;
     if (!deferred_.empty()) wake = std::min(wake, deferredDueMs_);
+    wake = std::min(wake, delayEndMs_);
     // A pass of a program's loop makes several polls (buttons, keys, the pointer) within
     // microseconds: in real time, what the first found stands for the others of its millisecond,
     // each look at the window costing a few system calls.
@@ -171,6 +174,7 @@ void Platform::Service(PollKind kind) {
     }
   }
   const uint64_t now = backend.TicksMs();
+  if (!events_.empty()) inputSeenMs_ = now;
   for (std::size_t i = 0; i < events_.size(); ++i) {
     const BackendEvent& e = events_[i];
     // A click shorter than a round of the program's polls (a tap on a touch pad, a synthetic
@@ -252,6 +256,7 @@ void Platform::PresentIfDue(bool force) {
     return;
   uint64_t now = backend.TicksMs();
   if (!force && anyPresent_ && now - lastPresentMs_ < kFrameIntervalMs) return;
+  const bool presentedBefore = anyPresent_;
   const bool onlyPointer = anyPresent_ && presentedGraphics_ == graphics.ChangeCount();
   presentedGraphics_ = graphics.ChangeCount();
   presentedMouse_ = mouse.ChangeCount();
@@ -273,6 +278,31 @@ void Platform::PresentIfDue(bool force) {
       presented_.changedTop = std::min(presented_.changedTop, pointerTop_);
       presented_.changedBottom = std::max(presented_.changedBottom, pointerBottom_);
     }
+  } else if (presentedBefore) {
+    // The rows that differ from the frame presented are found once here and copied alone (a
+    // blinking cursor changes one row); the pointer is drawn again over them.
+    const uint8_t* src = graphics.Pixels();
+    int first = kScreenHeight, last = -1;
+    for (int y = 0; y < kScreenHeight; ++y) {
+      const std::size_t at = static_cast<std::size_t>(y) * kScreenWidth;
+      if (std::equal(src + at, src + at + kScreenWidth,
+                     presented_.pixels.begin() + static_cast<std::ptrdiff_t>(at)))
+        continue;
+      std::copy(src + at, src + at + kScreenWidth,
+                presented_.pixels.begin() + static_cast<std::ptrdiff_t>(at));
+      first = std::min(first, y);
+      last = y;
+    }
+    const std::array<uint32_t, 16> colours = graphics.ShownColours();
+    const bool recoloured = colours != presented_.colours;
+    presented_.colours = colours;
+    DrawPointer(presented_, pointerTop_, pointerBottom_);
+    if (pointerBottom_ > pointerTop_) {
+      first = std::min(first, pointerTop_);
+      last = std::max(last, pointerBottom_ - 1);
+    }
+    presented_.changedTop = recoloured ? 0 : std::min(first, last + 1);
+    presented_.changedBottom = recoloured ? kScreenHeight : last + 1;
   } else {
     CopyScreen(presented_);
     DrawPointer(presented_, pointerTop_, pointerBottom_);
@@ -345,6 +375,21 @@ void Platform::Delay(int ms) {
   if (ms > 0) backend.Sleep(ms);
   Service(PollKind::Time);
   KeptTime();
+}
+
+bool Platform::DelayUnlessKey(int ms, bool orPress) {
+  PresentIfDue(true);
+  delayEndMs_ = backend.TicksMs() + static_cast<uint64_t>(std::max(ms, 0));
+  auto pressed = [&] {
+    int x = 0, y = 0, buttons = 0;
+    if (orPress) mouse.GetState(x, y, buttons);
+    return (buttons & 7) != 0;
+  };
+  while (keyboard.BufferEmpty() && !pressed() && backend.TicksMs() < delayEndMs_)
+    Service(PollKind::Input);
+  delayEndMs_ = Backend::kNoWake;
+  KeptTime();
+  return !keyboard.BufferEmpty();
 }
 
 void Platform::WaitRetrace() {

@@ -62,6 +62,10 @@ class Platform {
   TimeOfDay GetTime();
   CalendarDate GetDate();
   void Delay(int ms);  // presents first; input keeps arriving meanwhile
+  // Lets at most `ms` pass, ending as soon as a key stroke waits in the buffer (true then), or,
+  // with `orPress`, a mouse button is down; the program rests meanwhile, woken by input or the
+  // end. Presents first.
+  bool DelayUnlessKey(int ms, bool orPress = false);
   void WaitRetrace();  // the next 1/60 s boundary
   // A wait loop that just read the time needs its next reading only `hundredths` hundredths of a
   // second later (Backend::kNoClockWanted: not before input), so an idle window can sleep that
@@ -132,13 +136,15 @@ class Platform {
   uint64_t deferredDueMs_ = 0;          // TicksMs when the held-back events are given
   // When each button (left, right, middle) last went down, TicksMs.
   std::array<uint64_t, 3> pressedAtMs_{};
-  Frame presented_;                         // the last frame handed to the backend, reused
-  int pointerTop_ = 0, pointerBottom_ = 0;  // rows of presented_ the pointer covers
-  uint64_t presentedGraphics_ = ~0ULL;      // graphics change count last presented
-  uint64_t presentedMouse_ = ~0ULL;         // mouse change count last presented
-  uint64_t lastPresentMs_ = 0;              // when the last frame went out
-  bool anyPresent_ = false;                 // a first frame went out
-  int deviceX_ = 320, deviceY_ = 240;       // where the device was last seen or put
+  Frame presented_;                          // the last frame handed to the backend, reused
+  int pointerTop_ = 0, pointerBottom_ = 0;   // rows of presented_ the pointer covers
+  uint64_t presentedGraphics_ = ~0ULL;       // graphics change count last presented
+  uint64_t presentedMouse_ = ~0ULL;          // mouse change count last presented
+  uint64_t lastPresentMs_ = 0;               // when the last frame went out
+  uint64_t inputSeenMs_ = Backend::kNoWake;  // when a poll last took input in (TicksMs)
+  bool anyPresent_ = false;                  // a first frame went out
+  int deviceX_ = 320, deviceY_ = 240;        // where the device was last seen or put
+  uint64_t delayEndMs_ = Backend::kNoWake;   // when DelayUnlessKey ends (TicksMs), while it runs
 
   // The rest policy (see RestIfIdle).
   uint64_t lookedAtMs_ = Backend::kNoWake;  // when the backend's input was last looked at

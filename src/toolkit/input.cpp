@@ -189,8 +189,14 @@ bool BlinkCursor(Ui& ui, int onColour, int offColour, int col, int row, BlinkUnt
     key = BiosKeyAvailable(ui);
     return key || (until == BlinkUntil::KeyOrPress && MouseAnyDown(ui));
   };
-  // Each 50 ms step is skipped once the blink has ended, so it ends within one step.
+  // A key (or a press, when it ends the blink) ends it at once; the window sleeps from one edge of
+  // the blink to the next. A script's run (a virtual clock) keeps the 50 ms steps its polls and
+  // shots were written for, each skipped once the blink has ended.
   auto wait = [&](int steps) {
+    if (!ui.platform.backend.ClockIsVirtual()) {
+      ui.platform.DelayUnlessKey(50 * steps, until == BlinkUntil::KeyOrPress);
+      return;
+    }
     for (int i = 0; i < steps; ++i) {
       if (ended()) return;
       ui.platform.Delay(50);

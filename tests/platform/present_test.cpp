@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <iterator>
 #include <string>
 
@@ -57,10 +58,11 @@ TEST(Present, ChangedScreensGoOutAtTheFrameRateAndTheHeldBackOneIsWokenFor) {
   EXPECT_EQ(b.rests.back(), 1016u + 250u);
 }
 
-// A pointer moving over a still screen: each frame is the whole composed screen, and the rows it
-// says changed hold every difference from the frame before (the pointer's old and new cells), at
-// the edges, hidden and shown again; a drawing makes the whole frame new.
-TEST(Present, APointerMovingOverAStillScreenChangesOnlyTheRowsItSays) {
+// A pointer moving over a still screen, then drawings: each frame is the whole composed screen,
+// and the rows it says changed hold every difference from the frame before (the pointer's old
+// and new cells, the rows drawn on), at the edges, hidden and shown again; a palette change
+// changes every row.
+TEST(Present, EachFrameSaysTheRowsThatChangedSinceTheOneBefore) {
   RecordingBackend b;
   Platform p(b);
   p.graphics.InitGraph();
@@ -71,43 +73,65 @@ TEST(Present, APointerMovingOverAStillScreenChangesOnlyTheRowsItSays) {
   ASSERT_EQ(b.frames.size(), 1u);
   EXPECT_EQ(b.frames[0].changedTop, 0);
   EXPECT_EQ(b.frames[0].changedBottom, kScreenHeight);
+  Graphics& g = p.graphics;
+  MouseDriver& m = p.mouse;
   struct Step {
-    int x, y;      // where the pointer goes (-1: it is hidden, -2: shown again)
-    int top, bot;  // the rows the frame says changed
+    const char* what;
+    std::function<void()> act;
+    int top, bottom;  // the rows the frame says changed
   };
   // The pointer starts at (320, 240); the arrow's hot spot is its top-left corner.
-  for (const Step& s : {Step{326, 244, 240, 260}, Step{330, 300, 244, 316}, Step{0, 475, 300, 480},
-                        Step{639, 0, 0, 480}, Step{-1, 0, 0, 16}, Step{-2, 0, 0, 16},
-                        Step{100, 100, 0, 116}, Step{100, 100, 100, 116}}) {
-    if (s.x == -1)
-      p.mouse.Hide();
-    else if (s.x == -2)
-      p.mouse.Show();
-    else
-      p.mouse.SetPosition(s.x, s.y);
+  const Step steps[] = {
+      {"a move", [&] { m.SetPosition(326, 244); }, 240, 260},
+      {"a longer one", [&] { m.SetPosition(330, 300); }, 244, 316},
+      {"to the bottom edge", [&] { m.SetPosition(0, 475); }, 300, 480},
+      {"to the top", [&] { m.SetPosition(639, 0); }, 0, 480},
+      {"hidden", [&] { m.Hide(); }, 0, 16},
+      {"shown", [&] { m.Show(); }, 0, 16},
+      {"a move far", [&] { m.SetPosition(100, 100); }, 0, 116},
+      {"put where it is", [&] { m.SetPosition(100, 100); }, 100, 116},
+      {"a pixel drawn and a move",
+       [&] {
+         g.PutPixel(5, 400, 1);
+         m.SetPosition(200, 200);
+       },
+       100, 401},
+      {"a drawing that changes nothing", [&] { g.PutPixel(5, 400, 1); }, 200, 216},
+      {"a line under a hidden pointer",
+       [&] {
+         m.Hide();
+         g.SetColor(14);
+         g.Line(0, 30, 639, 32);
+       },
+       30, 216},
+      {"a palette change", [&] { g.SetPalette(3, 20); }, 0, kScreenHeight},
+      {"shown again below a drawing",
+       [&] {
+         g.PutPixel(5, 10, 2);
+         m.SetPosition(300, 450);
+         m.Show();
+       },
+       10, 466},
+  };
+  for (const Step& s : steps) {
+    s.act();
     b.nowMs += 20;
     p.Service(PollKind::Input);
     ASSERT_GE(b.frames.size(), 2u);
     const Frame& before = b.frames[b.frames.size() - 2];
     const Frame& now = b.frames.back();
-    EXPECT_EQ(now.changedTop, s.top) << s.x << "," << s.y;
-    EXPECT_EQ(now.changedBottom, s.bot) << s.x << "," << s.y;
-    EXPECT_TRUE(now.pixels == p.ComposeFrame().pixels) << s.x << "," << s.y;
+    EXPECT_EQ(now.changedTop, s.top) << s.what;
+    EXPECT_EQ(now.changedBottom, s.bottom) << s.what;
+    EXPECT_TRUE(now.pixels == p.ComposeFrame().pixels) << s.what;
+    EXPECT_TRUE(now.colours == p.ComposeFrame().colours) << s.what;
     for (int y = 0; y < kScreenHeight; ++y) {
       if (y >= now.changedTop && y < now.changedBottom) continue;
       const auto row = static_cast<std::ptrdiff_t>(y) * kScreenWidth;
       ASSERT_TRUE(std::equal(now.pixels.begin() + row, now.pixels.begin() + row + kScreenWidth,
                              before.pixels.begin() + row))
-          << "row " << y << " at " << s.x << "," << s.y;
+          << "row " << y << ", " << s.what;
     }
   }
-  p.graphics.PutPixel(5, 400, 1);
-  p.mouse.SetPosition(200, 200);
-  b.nowMs += 20;
-  p.Service(PollKind::Input);
-  EXPECT_EQ(b.frames.back().changedTop, 0);
-  EXPECT_EQ(b.frames.back().changedBottom, kScreenHeight);
-  EXPECT_TRUE(b.frames.back().pixels == p.ComposeFrame().pixels);
 }
 
 // A click shorter than 60 ms (a tap on a touch pad comes down and up in one poll) is seen held

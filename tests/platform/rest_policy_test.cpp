@@ -4,6 +4,8 @@
 // positions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/null_backend.h"
 #include "platform/platform.h"
 
@@ -118,15 +120,22 @@ TEST(RestPolicy, TheHeldBackFrameAndTheLongestRestBoundARest) {
   EXPECT_EQ(s.b.rests[1], 1016u);
 }
 
-// A window whose frames go out at the full rate (a pointer moving) does not wake for every event:
-// a rest that starts less than a frame after the last one sleeps, blind to input, until the next
-// is due, then waits as before. A rest after a quiet spell, or a script's, waits at once.
-TEST(RestPolicy, AWindowRestingWithinAFrameSleepsToTheNextOneFirst) {
+// A window taking a stream of input (a pointer moving) does not wake for every event: a rest
+// that starts less than a frame after the last one, with input less than a frame old, sleeps,
+// blind to input, until the next frame is due, then waits as before. A rest after a quiet spell,
+// after a frame of the program's own (a blinking cursor), or a script's, waits at once.
+TEST(RestPolicy, AWindowTakingInputRestsFromOneFrameToTheNext) {
   struct Window final : NullBackend {
     explicit Window(bool realTime) : NullBackend(/*showsFrames=*/true), realTime_(realTime) {}
     bool InRealTime() const override { return realTime_; }
     void Rest(std::vector<BackendEvent>&, uint64_t untilMs) override {
       rests.emplace_back(nowMs, untilMs);
+    }
+    void Key() {
+      BackendEvent e;
+      e.type = BackendEvent::Type::Key;
+      e.stroke = {'a', 0x1E};
+      input.push_back(e);
     }
     std::vector<std::pair<uint64_t, uint64_t>> rests;  // (when it began, until)
     bool realTime_;
@@ -136,9 +145,11 @@ TEST(RestPolicy, AWindowRestingWithinAFrameSleepsToTheNextOneFirst) {
     Platform p(b);
     p.graphics.InitGraph();
     p.Service(PollKind::Input);  // the first frame goes out at 1000
+    b.nowMs = 1004;
+    b.Key();
+    p.Service(PollKind::Input);
     p.GetTime();
     p.ClockWantedIn(Backend::kNoClockWanted);
-    b.nowMs = 1004;
     p.Service(PollKind::Input);
     ASSERT_EQ(b.rests.size(), 1u) << realTime;
     EXPECT_EQ(b.rests[0].first, realTime ? 1016u : 1004u) << realTime;
@@ -147,19 +158,68 @@ TEST(RestPolicy, AWindowRestingWithinAFrameSleepsToTheNextOneFirst) {
     b.nowMs = 1020;
     p.graphics.PutPixel(1, 1, 2);
     p.Service(PollKind::Input);  // a frame at 1020
+    b.nowMs = 1021;
+    b.Key();
+    p.Service(PollKind::Input);
     b.nowMs = 1022;
     p.GetTime();  // its hundredth ends at 1033, before the next frame at 1036
     p.Service(PollKind::Input);
     ASSERT_EQ(b.rests.size(), 2u) << realTime;
     EXPECT_EQ(b.rests[1], std::make_pair(realTime ? uint64_t{1033} : 1022u, uint64_t{1033}))
         << realTime;
-    b.nowMs = 1100;  // long after the last frame: the next rest waits for input at once
-    p.GetTime();
-    p.ClockWantedIn(Backend::kNoClockWanted);
-    p.Service(PollKind::Input);
-    ASSERT_EQ(b.rests.size(), 3u) << realTime;
-    EXPECT_EQ(b.rests[2].first, 1100u) << realTime;
+    // Long after the last frame and the last input, or just after a frame but long after the
+    // input: the rest waits for input at once.
+    for (const bool frame : {false, true}) {
+      b.nowMs += 100;
+      if (frame) {
+        p.graphics.PutPixel(1, 1, 3);
+        p.Service(PollKind::Input);
+        b.nowMs += 2;
+      }
+      const std::size_t before = b.rests.size();
+      const uint64_t asked = b.nowMs;
+      p.GetTime();
+      p.ClockWantedIn(Backend::kNoClockWanted);
+      p.Service(PollKind::Input);
+      ASSERT_EQ(b.rests.size(), before + 1) << realTime;
+      EXPECT_EQ(b.rests.back().first, asked) << realTime << frame;
+    }
   }
+}
+
+// A delay that a key ends rests until the key or its end, not in steps of its own: a blinking
+// cursor wakes at its edges alone.
+TEST(RestPolicy, ADelayAKeyEndsRestsUntilTheKeyOrItsEnd) {
+  struct Sleeper final : NullBackend {
+    bool InRealTime() const override { return true; }
+    void Rest(std::vector<BackendEvent>& events, uint64_t untilMs) override {
+      ++rests;
+      if (keyAtMs > untilMs) {
+        nowMs = untilMs;
+        return;
+      }
+      nowMs = std::max(nowMs, keyAtMs);
+      keyAtMs = Backend::kNoWake;
+      BackendEvent e;
+      e.type = BackendEvent::Type::Key;
+      e.stroke = {'a', 0x1E};
+      events.push_back(e);
+    }
+    uint64_t keyAtMs = Backend::kNoWake;  // when a key comes
+    int rests = 0;
+  };
+  Sleeper b;
+  Platform p(b);
+  p.Service(PollKind::Input);  // the start's clock reading: a rest to the end of its hundredth
+  ASSERT_EQ(b.nowMs, 1011u);
+  b.rests = 0;
+  EXPECT_FALSE(p.DelayUnlessKey(300));
+  EXPECT_EQ(b.nowMs, 1311u);
+  EXPECT_EQ(b.rests, 2) << "one rest, cut once to look at the stop signals";
+  b.keyAtMs = 1400;
+  EXPECT_TRUE(p.DelayUnlessKey(300));
+  EXPECT_EQ(b.nowMs, 1400u);
+  EXPECT_EQ(p.keyboard.Read().character, 'a');
 }
 
 // In real time the polls of one millisecond look at the window once; a backend paced by the
