@@ -82,6 +82,8 @@ class Backend {
     (void)events;
     (void)untilMs;
   }
+  // Whether a stop signal ends Rest (else the platform cuts a rest into short slices).
+  virtual bool SignalsEndRest() const { return false; }
   static constexpr uint64_t kNoWake = ~0ULL;
   static constexpr int kNoClockWanted = -1;
   // Whether input comes and time passes on their own (a window), rather than with the program's

@@ -97,7 +97,7 @@ void Platform::RestIfIdle(PollKind kind, uint64_t wakeMs) {
   clockRead_ = false;
   earlierWantedMs_ = Backend::kNoWake;
   pollsSinceTime_ = 0;
-  if (until > now) Rest(std::min(until, now + kLongestRestMs));
+  if (until > now) Rest(backend.SignalsEndRest() ? until : std::min(until, now + kLongestRestMs));
   lastPollMs_ = backend.TicksMs();
 }
 

@@ -157,8 +157,9 @@ class Platform {
   int pollsSinceTime_ = 0;  // quiet input polls since input, a reading or a sleep
   // Quiet input polls a loop gets, after input, a reading or a sleep, before it rests.
   static constexpr int kPollsBeforeTime = 32;
-  // A signal does not wake every backend's wait: a rest is cut into slices short enough for the
-  // program to look at the stop signals within a second.
+  // A signal does not wake every backend's wait: a rest of one that it does not end
+  // (Backend::SignalsEndRest) is cut into slices short enough for the program to look at the stop
+  // signals within a second.
   static constexpr uint64_t kLongestRestMs = 250;
 };
 

@@ -1,8 +1,12 @@
-// The handlers of SIGTERM and SIGINT: each sets its flag, nothing else.
+// The handlers of SIGTERM and SIGINT: each sets its flag and writes a byte to a pipe, nothing
+// else.
 #include "platform/stop_signals.h"
 
+#include <fcntl.h>
 #include <pthread.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -15,16 +19,39 @@ namespace {
 volatile std::sig_atomic_t terminateNoted = 0;
 volatile std::sig_atomic_t interruptNoted = 0;
 
+// The pipe a handler writes a byte to; made once, before the handlers are installed.
+volatile std::sig_atomic_t wakeWriteFd = -1;
+
 extern "C" void NoteStopSignal(int signal) {
   if (signal == SIGTERM)
     terminateNoted = 1;
   else
     interruptNoted = 1;
+  if (wakeWriteFd >= 0) {
+    const int saved = errno;  // the interrupted code may be about to read errno
+    const char byte = 1;
+    // Non-blocking: a full pipe already wakes its reader.
+    [[maybe_unused]] const ssize_t n = write(wakeWriteFd, &byte, 1);
+    errno = saved;
+  }
+}
+
+int MakeWakePipe() {
+  int fds[2];
+  if (pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0) return -1;
+  wakeWriteFd = fds[1];
+  return fds[0];
 }
 
 }  // namespace
 
+int StopSignalWakeFd() {
+  static const int fd = MakeWakePipe();
+  return fd;
+}
+
 void InstallStopSignals() {
+  StopSignalWakeFd();
   struct sigaction action {};
   action.sa_handler = &NoteStopSignal;
   sigemptyset(&action.sa_mask);

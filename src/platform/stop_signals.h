@@ -12,6 +12,9 @@ void InstallStopSignals();
 int PendingStopSignal();
 // SIGINT has been taken as a question to the user: it is no longer pending.
 void ForgetInterrupt();
+// A descriptor that becomes readable when a stop signal is noted (a byte a signal), for a wait
+// that a signal does not end by itself (another thread may watch it); -1 when none could be made.
+int StopSignalWakeFd();
 // Ends the process as a stop by `signal` does: the output flushed, the status 128 + signal.
 [[noreturn]] void ExitForSignal(int signal);
 // Starts a thread that never takes the stop signals: they go on reaching the program's polls.

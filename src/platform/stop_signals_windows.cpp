@@ -46,6 +46,10 @@ void ForgetInterrupt() {
   interruptNoted = 0;
 }
 
+int StopSignalWakeFd() {
+  return -1;  // the waits are cut into short slices instead
+}
+
 void ExitForSignal(int signal) {
   std::fflush(stdout);
   std::fflush(stderr);

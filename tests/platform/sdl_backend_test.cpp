@@ -3,10 +3,16 @@
 #include "platform/sdl/sdl_backend.h"
 
 #include <gtest/gtest.h>
+#include <pthread.h>
 
 #include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
+#include <thread>
 #include <utility>
+
+#include "platform/stop_signals.h"
 
 namespace zr {
 namespace {
@@ -172,6 +178,28 @@ TEST_F(SdlBackendTest, ARestEndsAtItsTimeOrWithInput) {
   backend_->Rest(events, SDL_GetTicks64() + 5000);
   ASSERT_EQ(events.size(), 3u);
   EXPECT_EQ(events[2].x, 30);
+}
+
+// A stop signal ends a rest that waits for input alone, whichever thread it reaches: the window's
+// wait is not cut into slices to look at the signals.
+TEST_F(SdlBackendTest, AStopSignalEndsARest) {
+  InstallStopSignals();
+  ASSERT_TRUE(backend_->SignalsEndRest());
+  std::vector<BackendEvent> events;
+  backend_->Pump(events, PollKind::Time, false);
+  events.clear();
+  // Delivered to another thread than the one resting.
+  std::thread sender([] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    pthread_kill(pthread_self(), SIGINT);
+  });
+  const uint64_t start = SDL_GetTicks64();
+  backend_->Rest(events, Backend::kNoWake);
+  sender.join();
+  EXPECT_LT(SDL_GetTicks64() - start, 2000u);
+  EXPECT_EQ(PendingStopSignal(), SIGINT);
+  EXPECT_TRUE(events.empty()) << "the wake-up is no input";
+  ForgetInterrupt();
 }
 
 }  // namespace

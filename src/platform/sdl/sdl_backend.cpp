@@ -2,6 +2,10 @@
 #include "platform/sdl/sdl_backend.h"
 
 #include <SDL_syswm.h>
+#ifndef _WIN32
+#include <fcntl.h>
+#include <poll.h>
+#endif
 #include <unistd.h>
 
 #include <algorithm>
@@ -103,10 +107,45 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const SdlOptions& options, std::str
   SDL_StartTextInput();
   // The audio device opens with the first tone (see SdlSpeaker), not before the first frame.
   b->shift_ = ShiftFromMods(SDL_GetModState());
+  b->WatchStopSignals();
   return b;
 }
 
+void SdlBackend::WatchStopSignals() {
+#ifdef _WIN32
+  // The console's stop events come on a thread of their own and are polled: no watcher here.
+#else
+  const int signals = StopSignalWakeFd();
+  const Uint32 wake = SDL_RegisterEvents(1);
+  if (signals < 0 || wake == static_cast<Uint32>(-1)) return;
+  if (pipe2(watcherQuit_, O_CLOEXEC) != 0) return;
+  watcher_ = std::thread([signals, wake, quit = watcherQuit_[0]] {
+    for (;;) {
+      pollfd fds[2] = {{signals, POLLIN, 0}, {quit, POLLIN, 0}};
+      if (poll(fds, 2, -1) < 0) continue;  // interrupted by the very signal: look again
+      if (fds[1].revents) return;
+      if (!fds[0].revents) continue;
+      char bytes[16];
+      while (read(signals, bytes, sizeof bytes) > 0) {
+      }
+      SDL_Event e{};
+      e.type = wake;  // an event of no meaning: it ends the wait, the poll after it looks
+      SDL_PushEvent(&e);
+    }
+  });
+#endif
+}
+
 SdlBackend::~SdlBackend() {
+#ifndef _WIN32
+  if (watcher_.joinable()) {
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t n = write(watcherQuit_[1], &byte, 1);
+    watcher_.join();
+  }
+  for (int fd : watcherQuit_)
+    if (fd >= 0) close(fd);
+#endif
   speaker_.reset();
   if (window_) SDL_DestroyWindow(window_);
   SDL_Quit();

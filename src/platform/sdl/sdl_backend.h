@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "platform/backend.h"
 #include "platform/sdl/sdl_speaker.h"
@@ -29,6 +30,7 @@ class SdlBackend final : public Backend {
   void Pump(std::vector<BackendEvent>& events, PollKind kind, bool keysWaiting) override;
   void Rest(std::vector<BackendEvent>& events, uint64_t untilMs) override;
   bool InRealTime() const override { return true; }
+  bool SignalsEndRest() const override { return watcher_.joinable(); }
   bool ShowsFrames() const override { return true; }
   void Present(const Frame& frame) override;
   uint64_t TicksMs() override { return SDL_GetTicks64(); }
@@ -57,6 +59,8 @@ class SdlBackend final : public Backend {
   // cover the display, and put back as it was.
   void CoverDisplay();
   void UncoverDisplay();
+  // Starts the thread that turns a stop signal into an event, which ends SDL's wait.
+  void WatchStopSignals();
   void ShowWindow();
 
   SdlOptions options_;
@@ -73,6 +77,8 @@ class SdlBackend final : public Backend {
   WindowPicture picture_;     // what the window shows
   std::unique_ptr<SdlSpeaker> speaker_ = std::make_unique<SdlSpeaker>();  // gone before SDL_Quit
   TerminalConsole console_;
+  std::thread watcher_;            // see WatchStopSignals
+  int watcherQuit_[2] = {-1, -1};  // a byte ends the watcher
 };
 
 }  // namespace zr
