@@ -44,6 +44,7 @@ class MouseDriver {
   // For drawing the pointer at presentation.
   int X() const { return x_; }
   int Y() const { return y_; }
+  int ButtonsHeld() const { return buttons_; }  // as the last poll left them
   const PointerMasks& Masks() const { return masks_; }
   // Changes whenever what the pointer looks like on screen may change.
   uint64_t ChangeCount() const { return changes_; }

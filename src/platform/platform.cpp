@@ -380,11 +380,8 @@ void Platform::Delay(int ms) {
 bool Platform::DelayUnlessKey(int ms, bool orPress) {
   PresentIfDue(true);
   delayEndMs_ = backend.TicksMs() + static_cast<uint64_t>(std::max(ms, 0));
-  auto pressed = [&] {
-    int x = 0, y = 0, buttons = 0;
-    if (orPress) mouse.GetState(x, y, buttons);
-    return (buttons & 7) != 0;
-  };
+  // The loop's own poll feeds the mouse: the buttons are read without another one.
+  auto pressed = [&] { return orPress && mouse.ButtonsHeld() != 0; };
   while (keyboard.BufferEmpty() && !pressed() && backend.TicksMs() < delayEndMs_)
     Service(PollKind::Input);
   delayEndMs_ = Backend::kNoWake;

@@ -201,11 +201,18 @@ TEST(RestPolicy, ADelayAKeyEndsRestsUntilTheKeyOrItsEnd) {
       nowMs = std::max(nowMs, keyAtMs);
       keyAtMs = Backend::kNoWake;
       BackendEvent e;
-      e.type = BackendEvent::Type::Key;
-      e.stroke = {'a', 0x1E};
+      if (press) {
+        e.type = BackendEvent::Type::MouseButton;
+        e.button = kMouseLeft;
+        e.down = true;
+      } else {
+        e.type = BackendEvent::Type::Key;
+        e.stroke = {'a', 0x1E};
+      }
       events.push_back(e);
     }
-    uint64_t keyAtMs = Backend::kNoWake;  // when a key comes
+    uint64_t keyAtMs = Backend::kNoWake;  // when a key (or the press) comes
+    bool press = false;                   // a button goes down instead of a key
     int rests = 0;
   };
   Sleeper b;
@@ -220,6 +227,13 @@ TEST(RestPolicy, ADelayAKeyEndsRestsUntilTheKeyOrItsEnd) {
   EXPECT_TRUE(p.DelayUnlessKey(300));
   EXPECT_EQ(b.nowMs, 1400u);
   EXPECT_EQ(p.keyboard.Read().character, 'a');
+  // A press ends the delay only when asked to (the name field's blink in the start dialog).
+  b.press = true;
+  b.keyAtMs = 1500;
+  EXPECT_FALSE(p.DelayUnlessKey(300, true)) << "no key came";
+  EXPECT_EQ(b.nowMs, 1500u) << "the press ended the delay";
+  EXPECT_FALSE(p.DelayUnlessKey(200)) << "the button still held";
+  EXPECT_EQ(b.nowMs, 1700u) << "a press ended a delay that waits for a key only";
 }
 
 // In real time the polls of one millisecond look at the window once; a backend paced by the
