@@ -46,63 +46,84 @@ std::vector<std::filesystem::path> ShippedExercises() {
   return files;
 }
 
-// For every shipped exercise at all 24 orientations and 4 arrangements: the solution has no
-// difference with itself; each stroke taken away in turn shows as exactly that stroke missing (or
-// nothing, where the check itself lets the drawing pass); the stroke again, one pixel to the right,
-// beside the whole view, shows as exactly that stroke in excess.
-TEST(DiagnoseView, AgreesWithTheCheckOnEveryShippedDrawingInEveryLayout) {
-  const std::vector<std::filesystem::path> files = ShippedExercises();
-  ASSERT_GE(files.size(), 60u);
+// Every layout of one exercise file: the solution has no difference with itself; each stroke
+// taken away in turn shows as exactly that stroke missing (or nothing, where the check itself lets
+// the drawing pass); the stroke again, one pixel to the right, beside the whole view, shows as
+// exactly that stroke in excess. Counts the strokes taken away and those the check passed.
+void CheckEveryLayout(const std::filesystem::path& file, int& removals, int& unnoticed) {
   auto ex = test::NewExercise();
-  int removals = 0, unnoticed = 0;
-  for (const std::filesystem::path& file : files) {
-    const std::string text = test::FileText(file);
-    for (int index = 0; index < 24; ++index)
-      for (int arrangement = 1; arrangement <= 4; ++arrangement) {
-        ex->orientationIndex = static_cast<uint8_t>(index);
-        ex->arrangement = static_cast<uint8_t>(arrangement);
-        Random rnd(1);
-        LoadExerciseText(*ex, text, OrientationChoice::kAsGiven, rnd);
-        const std::string where = file.filename().string() + " " + ex->orientationCode;
-        ASSERT_TRUE(DrawingIsExact(*ex)) << where;
-        for (int v = 1; v <= 3; ++v) {
-          const View& solution = ex->solution.view(v);
-          ASSERT_TRUE(DiagnoseView(solution, solution).empty()) << where;
-          for (int j = 1; j <= kViewSlots && !solution.slot(j).empty(); ++j) {
-            const Entity stroke = solution.slot(j);
-            View pupil = solution;
-            pupil.slot(j) = Entity{};
-            pupil = Sorted(pupil);
-            ViewDifference d = DiagnoseView(solution, pupil);
-            ++removals;
-            if (RightSlotBySlot(solution, pupil)) {
-              ++unnoticed;
-              EXPECT_TRUE(d.empty()) << where << " view " << v << " slot " << j;
-            } else {
-              ASSERT_EQ(d.missing.size(), 1u) << where << " view " << v << " slot " << j;
-              EXPECT_TRUE(SameStroke(d.missing[0], stroke)) << where << " view " << v;
-              EXPECT_TRUE(d.extra.empty()) << where << " view " << v << " slot " << j;
-            }
-
-            View more = solution;
-            Entity moved = stroke;
-            moved.x() = static_cast<int16_t>(moved.x() + 1);
-            if (IsSegmentKind(moved.kind())) moved.x2() = static_cast<int16_t>(moved.x2() + 1);
-            if (FreeSlots(more) == 0) continue;
-            more.slot(kViewSlots - FreeSlots(more) + 1) = moved;
-            more = Sorted(more);
-            ASSERT_FALSE(RightSlotBySlot(solution, more)) << where;
-            d = DiagnoseView(solution, more);
-            ASSERT_EQ(d.extra.size(), 1u) << where << " view " << v << " slot " << j;
-            EXPECT_TRUE(SameStroke(d.extra[0], moved)) << where << " view " << v;
-            EXPECT_TRUE(d.missing.empty()) << where << " view " << v << " slot " << j;
+  const std::string text = test::FileText(file);
+  for (int index = 0; index < 24; ++index)
+    for (int arrangement = 1; arrangement <= 4; ++arrangement) {
+      ex->orientationIndex = static_cast<uint8_t>(index);
+      ex->arrangement = static_cast<uint8_t>(arrangement);
+      Random rnd(1);
+      LoadExerciseText(*ex, text, OrientationChoice::kAsGiven, rnd);
+      const std::string where = file.filename().string() + " " + ex->orientationCode;
+      ASSERT_TRUE(DrawingIsExact(*ex)) << where;
+      for (int v = 1; v <= 3; ++v) {
+        const View& solution = ex->solution.view(v);
+        ASSERT_TRUE(DiagnoseView(solution, solution).empty()) << where;
+        for (int j = 1; j <= kViewSlots && !solution.slot(j).empty(); ++j) {
+          const Entity stroke = solution.slot(j);
+          View pupil = solution;
+          pupil.slot(j) = Entity{};
+          pupil = Sorted(pupil);
+          ViewDifference d = DiagnoseView(solution, pupil);
+          ++removals;
+          if (RightSlotBySlot(solution, pupil)) {
+            ++unnoticed;
+            EXPECT_TRUE(d.empty()) << where << " view " << v << " slot " << j;
+          } else {
+            ASSERT_EQ(d.missing.size(), 1u) << where << " view " << v << " slot " << j;
+            EXPECT_TRUE(SameStroke(d.missing[0], stroke)) << where << " view " << v;
+            EXPECT_TRUE(d.extra.empty()) << where << " view " << v << " slot " << j;
           }
+
+          View more = solution;
+          Entity moved = stroke;
+          moved.x() = static_cast<int16_t>(moved.x() + 1);
+          if (IsSegmentKind(moved.kind())) moved.x2() = static_cast<int16_t>(moved.x2() + 1);
+          if (FreeSlots(more) == 0) continue;
+          more.slot(kViewSlots - FreeSlots(more) + 1) = moved;
+          more = Sorted(more);
+          ASSERT_FALSE(RightSlotBySlot(solution, more)) << where;
+          d = DiagnoseView(solution, more);
+          ASSERT_EQ(d.extra.size(), 1u) << where << " view " << v << " slot " << j;
+          EXPECT_TRUE(SameStroke(d.extra[0], moved)) << where << " view " << v;
+          EXPECT_TRUE(d.missing.empty()) << where << " view " << v << " slot " << j;
         }
-        if (HasFailure()) return;
       }
+      if (::testing::Test::HasFailure()) return;
+    }
+}
+
+// One test per shipped file, so that the files are checked side by side.
+class ShippedDrawing : public ::testing::TestWithParam<std::filesystem::path> {};
+
+TEST_P(ShippedDrawing, DiagnosisAgreesWithTheCheckInEveryLayout) {
+  int removals = 0, unnoticed = 0;
+  CheckEveryLayout(GetParam(), removals, unnoticed);
+  EXPECT_GT(removals, unnoticed) << "the check notices most strokes taken away";
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, ShippedDrawing, ::testing::ValuesIn(ShippedExercises()),
+                         [](const ::testing::TestParamInfo<std::filesystem::path>& drawing) {
+                           return drawing.param.stem().string();
+                         });
+
+TEST(DiagnoseView, TheShippedDrawingsAreMany) {
+  EXPECT_GE(ShippedExercises().size(), 60u);
+}
+
+// The layouts take strokes away where the check does not notice too (an arc it does not judge
+// left out at the end of a view): there the diagnosis must say nothing.
+TEST(DiagnoseView, AStrokeTheCheckPassesWithoutIsNoDifference) {
+  int removals = 0, unnoticed = 0;
+  for (const std::filesystem::path& file : ShippedExercises()) {
+    CheckEveryLayout(file, removals, unnoticed);
+    if (unnoticed > 0 || HasFailure()) break;
   }
-  // The layouts do take strokes away where the check notices and where it does not.
-  EXPECT_GT(removals, unnoticed);
   EXPECT_GT(unnoticed, 0);
 }
 
