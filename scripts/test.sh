@@ -86,16 +86,20 @@ for tool in x86_64-w64-mingw32-g++-posix makensis zip unzip; do
 done
 command -v wine64 >/dev/null || [ -x /usr/lib/wine/wine64 ] || windows_tools=""
 windows_stage() {
-  local wjobs=$(((jobs + 2) / 3))
+  local wjobs=$(((jobs + 2) / 3)) start=$SECONDS
   if ! JOBS="$wjobs" ZR_SKIP_DEPS=1 bash scripts/windows.sh >"$logs/windows-build" 2>&1 ||
     ! cmake --build build/windows -j "$wjobs" >>"$logs/windows-build" 2>&1; then
     tail -n 40 "$logs/windows-build"
     return
   fi
+  echo "-- Windows build and packages: $((SECONDS - start)) s" && start=$SECONDS
   ctest --test-dir build/windows -j "$wjobs" --output-on-failure >"$logs/windows-ctest" 2>&1
+  echo "-- Windows tests: $((SECONDS - start)) s" && start=$SECONDS
   bash tests/windows/window_smoke.sh build/windows >"$logs/windows-smoke" 2>&1
+  echo "-- Windows window smoke: $((SECONDS - start)) s" && start=$SECONDS
   bash tests/windows/installer_test.sh build/windows/ZERUROZOD-setup.exe \
     >"$logs/windows-installer" 2>&1
+  echo "-- Windows installer: $((SECONDS - start)) s"
 }
 if [ -n "$windows_tools" ]; then
   windows_start=$SECONDS
