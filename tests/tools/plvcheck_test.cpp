@@ -209,9 +209,9 @@ TEST_F(PlvcheckRun, ExercisesAreCheckedOneByOneAndCountedBySeries) {
       "series means: the mean of strokes does not rise from F to M to D (F 42.0, M 0.0)\n"
       "series means: the mean of hidden strokes does not rise from F to M to D (F 8.0, M 0.0)\n"
       "series means: the mean of features does not rise from F to M to D (F 1.0, M 0.0)\n"
-      "series F: 1 exercises, fewer than 20\n"
-      "series M: 1 exercises, fewer than 20\n"
-      "series D: 0 exercises, fewer than 20\n";
+      "series F: 1 exercises, fewer than 24\n"
+      "series M: 1 exercises, fewer than 24\n"
+      "series D: 0 exercises, fewer than 24\n";
 #ifdef ZR_PLVMAKE
   std::filesystem::create_directory(dir.path() / "parts");
   dir.Write("parts/F04.part", Read("parts/F04.part"));
@@ -267,7 +267,7 @@ TEST_F(PlvcheckRun, ThePartsTogetherCheckWhatTheWholeRunChecks) {
   EXPECT_NE(whole.output.find("M01.PLV: "), std::string::npos) << whole.output;
   EXPECT_NE(whole.output.find("Planovia.APR: "), std::string::npos) << whole.output;
   EXPECT_NE(whole.output.find("series means: "), std::string::npos) << whole.output;
-  EXPECT_NE(whole.output.find("series D: 0 exercises, fewer than 20\n"), std::string::npos);
+  EXPECT_NE(whole.output.find("series D: 0 exercises, fewer than 24\n"), std::string::npos);
 }
 
 }  // namespace

@@ -222,7 +222,9 @@ void CheckExercises([[maybe_unused]] const std::filesystem::path& dir,
 #endif
 }
 
-// Each series holds twenty exercises or more.
+// Each series holds a year's exercises: twenty-four or more.
+constexpr int kExercisesPerSeries = 24;
+
 void CheckSeriesSizes(const std::vector<std::filesystem::path>& files, const Part& part,
                       Tally& tally) {
   using namespace zr::tools;
@@ -235,9 +237,10 @@ void CheckSeriesSizes(const std::vector<std::filesystem::path>& files, const Par
   for (int s = 0; s < 3; ++s)
     if (part.Series(letters[s]))
       tally.Report(std::string("series ") + letters[s],
-                   series[s] >= 20
+                   series[s] >= kExercisesPerSeries
                        ? Problems{}
-                       : Problems{std::to_string(series[s]) + " exercises, fewer than 20"});
+                       : Problems{std::to_string(series[s]) + " exercises, fewer than " +
+                                  std::to_string(kExercisesPerSeries)});
 }
 
 }  // namespace
