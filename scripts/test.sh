@@ -130,11 +130,18 @@ count_ctest "sanitizer build" "$logs/asan"
 took "sanitizer tests"
 
 # The window tests, one after the other, beside the fuzzers; their output is shown when they end.
+# The slow-disk test measures a second: beside the fuzzers (niced) only where processors are
+# many enough that they leave it a whole one; else alone, once they are done.
+slow_disk_beside=""
+[ "$jobs" -ge 8 ] && slow_disk_beside=yes
 window_tests() {
   bash tests/smoke/sdl_smoke.sh build/release >"$logs/smoke" 2>&1
   bash tests/smoke/planovia_smoke.sh build/release >"$logs/planovia-smoke" 2>&1
   bash tests/smoke/planovia_replay.sh build/release >"$logs/planovia-replay" 2>&1
   bash tests/smoke/kiosk_fullscreen.sh build/release >"$logs/kiosk-fullscreen" 2>&1
+  if [ -n "$slow_disk_beside" ]; then
+    bash tests/smoke/planovia_slow_disk.sh build/release >"$logs/planovia-slow-disk" 2>&1
+  fi
 }
 window_tests >"$logs/window" 2>&1 &
 window_pid=$!
@@ -171,9 +178,12 @@ else
 fi
 took "browser pages, beside the rest"
 
-# Its one-second verdict is a measure of time: it runs alone, once the fuzzers are done.
 echo "== PLANOVIA on a slow disk: the verdict one second after J"
-bash tests/smoke/planovia_slow_disk.sh build/release | tee "$logs/planovia-slow-disk"
+if [ -n "$slow_disk_beside" ]; then
+  cat "$logs/planovia-slow-disk"
+else
+  bash tests/smoke/planovia_slow_disk.sh build/release | tee "$logs/planovia-slow-disk"
+fi
 if grep -q '1 passed, 0 failed' "$logs/planovia-slow-disk"; then pass; else fail "slow disk test"; fi
 took "slow disk test"
 
