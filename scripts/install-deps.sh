@@ -18,6 +18,8 @@ packages=(
   g++-mingw-w64-x86-64-posix wine64 nsis zip unzip dpkg-dev
   # The browser pages and their test: the compiler to WebAssembly, the browser that runs them.
   emscripten chromium
+  # Results stores on a WebDAV server: the native client, and the server its test starts.
+  libcurl4-openssl-dev apache2
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -4,6 +4,8 @@
 set(zr_platform_core_sources
     ${CMAKE_CURRENT_LIST_DIR}/cp850.cpp
     ${CMAKE_CURRENT_LIST_DIR}/file_names.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/dav_store.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/file_store.cpp
     ${CMAKE_CURRENT_LIST_DIR}/files.cpp
     ${CMAKE_CURRENT_LIST_DIR}/random.cpp)
 # Its header-only parts: nothing to compile, named here so the include checker knows them as core.

@@ -87,6 +87,8 @@ const char* DosErrorText(int dosError) {
       return "disk full";
     case kDosWriteFault:
       return "write fault";
+    case kDosSharingViolation:
+      return "changed by another program";
     default:
       return "read error";
   }

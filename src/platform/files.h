@@ -26,6 +26,7 @@ enum DosError : int {
   kDosDiskFull = 101,
   kDosReadFault = 100,
   kDosWriteFault = 29,
+  kDosSharingViolation = 32,  // the file was changed by another program meanwhile
 };
 
 // Maps an errno value to the DOS error number a program reports for it.

@@ -122,12 +122,22 @@ std::optional<SessionRecord> ParseResultsLine(std::string_view bytes) {
 }
 
 int WriteResultsFile(const std::string& folder, std::string_view name, const SessionRecord& r) {
-  return ReplaceFileAtomically(folder, name, FormatResultsLine(r));
+  LocalFolderStore store(folder);
+  return WriteResultsFile(store, name, r);
+}
+
+int WriteResultsFile(FileStore& store, std::string_view name, const SessionRecord& r) {
+  return store.Replace(name, FormatResultsLine(r));
 }
 
 ResultsRead ReadResultsFile(const std::string& folder, std::string_view name) {
+  LocalFolderStore store(folder);
+  return ReadResultsFile(store, name);
+}
+
+ResultsRead ReadResultsFile(FileStore& store, std::string_view name) {
   ResultsRead read;
-  FileResult file = ReadFileBytes(folder, name);
+  FileResult file = store.Read(name);
   if (file.error != kDosOk) {
     read.error = file.error;
     return read;
@@ -153,10 +163,16 @@ std::string ResultsFileCandidate(std::string_view pupilName, int k) {
 
 ResultsFileClaim MakeResultsFileName(const std::string& folder, std::string_view pupilName,
                                      std::string_view firstContents) {
+  LocalFolderStore store(folder);
+  return MakeResultsFileName(store, pupilName, firstContents);
+}
+
+ResultsFileClaim MakeResultsFileName(FileStore& store, std::string_view pupilName,
+                                     std::string_view firstContents) {
   ResultsFileClaim claim;
   for (int k = 0; k < kResultsNameNumbers; ++k) {
     std::string candidate = ResultsFileCandidate(pupilName, k);
-    const int error = CreateFileExclusively(folder, candidate, firstContents);
+    const int error = store.Create(candidate, firstContents);
     if (error == kDosOk) {
       claim.name = std::move(candidate);
       return claim;

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/file_store.h"
 #include "scoring/scoring_state.h"
 
 namespace zr {
@@ -26,6 +27,8 @@ std::optional<SessionRecord> ParseResultsLine(std::string_view bytes);
 // Rewrites the file `name` of `folder` atomically (the old file or the new one, never a part).
 // A DOS error number, 0 on success.
 int WriteResultsFile(const std::string& folder, std::string_view name, const SessionRecord& r);
+// The same in any results store; on a server, a lost race gives kDosSharingViolation.
+int WriteResultsFile(FileStore& store, std::string_view name, const SessionRecord& r);
 
 struct ResultsRead {
   SessionRecord record;  // the file's record; a cleared record when it could not be read
@@ -34,6 +37,7 @@ struct ResultsRead {
 
 // Reads the file `name` of `folder` (found whatever the case of its name).
 ResultsRead ReadResultsFile(const std::string& folder, std::string_view name);
+ResultsRead ReadResultsFile(FileStore& store, std::string_view name);
 
 // The candidate name number k (0..99) for a pupil: the first six characters of the name, k in two
 // digits, ".NOT". A character that could change what the name points to (anything but a letter,
@@ -49,6 +53,9 @@ struct ResultsFileClaim {
 // moment it exists: the names 00..98 in order, each created exclusively, so an earlier file (even
 // one that cannot be read, or one another program creates meanwhile) is never overwritten.
 ResultsFileClaim MakeResultsFileName(const std::string& folder, std::string_view pupilName,
+                                     std::string_view firstContents);
+// The same in any results store.
+ResultsFileClaim MakeResultsFileName(FileStore& store, std::string_view pupilName,
                                      std::string_view firstContents);
 
 }  // namespace zr
