@@ -191,11 +191,17 @@ int DavStore::Create(std::string_view name, std::string_view contents) {
       "<?xml version=\"1.0\" encoding=\"utf-8\"?><D:lockinfo xmlns:D=\"DAV:\">"
       "<D:lockscope><D:exclusive/></D:lockscope><D:locktype><D:write/></D:locktype>"
       "</D:lockinfo>";
-  const HttpResponse lock =
-      http_.Send({"LOCK",
-                  UrlOf(name),
-                  {{"Depth", "0"}, {"Timeout", "Second-30"}, {"Content-Type", "application/xml"}},
-                  std::string(kLockInfo)});
+  const HttpRequest ask{
+      "LOCK",
+      UrlOf(name),
+      {{"Depth", "0"}, {"Timeout", "Second-30"}, {"Content-Type", "application/xml"}},
+      std::string(kLockInfo)};
+  // A server busy with many locks at once may answer 5xx for a moment: asked again a few times.
+  HttpResponse lock = http_.Send(ask);
+  for (int tries = 1; tries < 6 && lock.status >= 500; ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(40 * tries));
+    lock = http_.Send(ask);
+  }
   if (lock.status == 423) return kDosFileExists;
   const bool locked = Success(lock.status) && !lock.lockToken.empty();
   // A server without locks (405, 501) is trusted to test If-None-Match as it writes.
@@ -212,7 +218,7 @@ int DavStore::Create(std::string_view name, std::string_view contents) {
 }
 
 int DavStore::ReplaceOnce(std::string_view name, std::string_view contents, bool afterNoAnswer,
-                          bool& locked) {
+                          bool& busy) {
   Known known;
   bool seen = false;
   {
@@ -253,7 +259,7 @@ int DavStore::ReplaceOnce(std::string_view name, std::string_view contents, bool
     }
     return kDosSharingViolation;
   }
-  locked = r.status == 423;
+  busy = r.status == 423 || r.status >= 500;
   return StatusError(r.status, true);
 }
 
@@ -262,15 +268,15 @@ int DavStore::Replace(std::string_view name, std::string_view contents) {
   const auto until = std::chrono::steady_clock::now() + retryFor_;
   std::chrono::milliseconds pause{50};
   bool afterNoAnswer = false;
-  // A file locked for a moment (another program making sure the name is taken) is tried again
-  // for a couple of seconds in any case.
-  const auto lockedUntil = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  // A file locked for a moment (another program making sure the name is taken) or a server busy
+  // for a moment is tried again for a couple of seconds in any case.
+  const auto busyUntil = std::chrono::steady_clock::now() + std::chrono::seconds(2);
   for (;;) {
-    bool locked = false;
-    const int error = ReplaceOnce(name, contents, afterNoAnswer, locked);
-    const auto limit = locked ? std::max(until, lockedUntil) : until;
+    bool busy = false;
+    const int error = ReplaceOnce(name, contents, afterNoAnswer, busy);
+    const auto limit = busy ? std::max(until, busyUntil) : until;
     if (error != kDosWriteFault || std::chrono::steady_clock::now() + pause > limit) return error;
-    afterNoAnswer = !locked;
+    afterNoAnswer = true;  // the file may hold these contents already: taken up, not refused
     std::this_thread::sleep_for(pause);
     pause = std::min(pause * 2, std::chrono::milliseconds{1000});
   }

@@ -68,9 +68,8 @@ class DavStore final : public FileStore {
     std::string contents;  // what this store last wrote or read
   };
   std::string UrlOf(std::string_view name) const;
-  // `locked`: the answer was 423 (the file locked for a moment).
-  int ReplaceOnce(std::string_view name, std::string_view contents, bool afterNoAnswer,
-                  bool& locked);
+  // `busy`: the answer was 423 (the file locked for a moment) or 5xx.
+  int ReplaceOnce(std::string_view name, std::string_view contents, bool afterNoAnswer, bool& busy);
   void Remember(std::string_view name, std::string etag, std::string_view contents);
   std::string LearnEtag(std::string_view name);  // a HEAD
   // `request` sent with If-Match on `etag`, waiting out a weak ETag of that very version.

@@ -1,6 +1,7 @@
 // RELEVO's own small aggregate: the platform services with the toolkit over them, the folder it
 // works on and the list of results files.
 #pragma once
+#include <functional>
 #include <string>
 
 #include "platform/platform.h"
@@ -17,6 +18,9 @@ struct Relevo {
   std::string folder;    // the folder of the results files; "" for the current one
   ResultsList list;      // the results files and the selection
   bool leaving = false;  // the key loop ends after this step
+  // How a listed file is deleted when the folder is a copy of one elsewhere (a DOS error number);
+  // empty: in the folder itself.
+  std::function<int(const std::string& name)> deleteFile;
 };
 
 }  // namespace zr

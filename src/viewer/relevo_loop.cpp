@@ -146,7 +146,8 @@ bool DeleteSelected(Relevo& r) {
   if (!yes) return true;
   // The bar of a first-row entry reaches above the list viewport that is cleared below.
   SetHighlight(r, r.list.selected, Highlight::Off);
-  if (const int error = DeleteListedFile(r.folder, entry); error != kDosOk) {
+  const int error = r.deleteFile ? r.deleteFile(entry.name) : DeleteListedFile(r.folder, entry);
+  if (error != kDosOk) {
     Box(r, DeleteFailedTitle(), DeleteFailedLines(entry.name, error));
     // The key that closed the box is no command of the list.
     FlushKeyboard(r.ui);

@@ -1,10 +1,20 @@
 // RELEVO, the teacher's viewer of results files: the long options of the platform, or the class
-// export with --csv or the workbook with --xlsx, then the viewer on the current folder.
+// export with --csv or the workbook with --xlsx, then the viewer on the current folder, or on a
+// class folder on a WebDAV server with --dav.
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#ifdef ZR_HAVE_CURL
+#include "platform/curl_transport.h"
+#include "viewer/dav_class_folder.h"
+#endif
+
+#include "platform/dav_store.h"
 #include "platform/open_backend.h"
 #include "platform/options.h"
 #include "platform/stop_signals.h"
@@ -13,10 +23,43 @@
 #include "viewer/relevo.h"
 #include "viewer/relevo_loop.h"
 
+namespace {
+
+// Takes "--dav URL" out of `args`; false with `error` when the URL is missing or not one.
+bool TakeDavOption(std::vector<std::string>& args, std::string& url, std::string& error) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] != "--dav") continue;
+    if (i + 1 >= args.size() || !zr::IsDavUrl(args[i + 1])) {
+      error = "--dav needs the URL of a collection (http:// or https://)";
+      return false;
+    }
+    url = args[i + 1];
+    args.erase(args.begin() + static_cast<std::ptrdiff_t>(i),
+               args.begin() + static_cast<std::ptrdiff_t>(i) + 2);
+    return true;
+  }
+  return true;
+}
+
+#ifdef ZR_HAVE_CURL
+// The credentials of the collection: from the environment, else asked at the terminal; kept in
+// memory only.
+std::unique_ptr<zr::CurlTransport> DavTransport() {
+  const char* user = std::getenv("ZR_DAV_USER");
+  const char* password = std::getenv("ZR_DAV_PASSWORD");
+  std::string u = user ? user : zr::AskAtTerminal("Utilisateur : ", false);
+  std::string p = password ? password : u.empty() ? "" : zr::AskAtTerminal("Mot de passe : ", true);
+  return std::make_unique<zr::CurlTransport>(std::move(u), std::move(p));
+}
+#endif
+
+}  // namespace
+
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  std::string csv, xlsx, error;
-  if (!zr::TakeCsvOption(args, csv, error) || !zr::TakeXlsxOption(args, xlsx, error)) {
+  std::string csv, xlsx, dav, error;
+  if (!zr::TakeCsvOption(args, csv, error) || !zr::TakeXlsxOption(args, xlsx, error) ||
+      !TakeDavOption(args, dav, error)) {
     std::fprintf(stderr, "relevo: %s\n", error.c_str());
     return 2;
   }
@@ -33,7 +76,9 @@ int main(int argc, char** argv) {
     std::printf(
         "relevo [options]\n%s  --csv FILE      write the class export to FILE (- for "
         "standard output) and stop\n"
-        "  --xlsx FILE     write the class workbook to FILE (- for standard output) and stop\n",
+        "  --xlsx FILE     write the class workbook to FILE (- for standard output) and stop\n"
+        "  --dav URL       work on the class folder at URL on a WebDAV server (user and\n"
+        "                  password from ZR_DAV_USER and ZR_DAV_PASSWORD, or asked)\n",
         zr::LongOptionsHelp().c_str());
     return 0;
   }
@@ -41,10 +86,31 @@ int main(int argc, char** argv) {
     std::printf("relevo 0.1\n");
     return 0;
   }
+  // A class folder on a server is copied into a private folder the viewer and exports read.
+  std::string folder;
+#ifdef ZR_HAVE_CURL
+  std::unique_ptr<zr::CurlTransport> http;
+  std::optional<zr::DavStore> store;
+  std::optional<zr::DavClassFolder> copy;
+  if (!dav.empty()) {
+    http = DavTransport();
+    store.emplace(dav, *http);
+    copy.emplace(*store);
+    const int fetched = copy->Fetch();
+    if (copy->Folder().empty() || (fetched != zr::kDosOk && fetched != zr::kDosInvalidData))
+      return fetched == zr::kDosOk ? zr::kDosPathNotFound : fetched;
+    folder = copy->Folder();
+  }
+#else
+  if (!dav.empty()) {
+    std::fprintf(stderr, "relevo: --dav is not in this build (no HTTP client)\n");
+    return 2;
+  }
+#endif
   if (!csv.empty() || !xlsx.empty()) {
     // Both may be asked at once: a write error of either is the status, else the unreadable files.
-    const int table = csv.empty() ? 0 : zr::RunClassExport("", csv);
-    const int book = xlsx.empty() ? 0 : zr::RunClassWorkbook("", xlsx);
+    const int table = csv.empty() ? 0 : zr::RunClassExport(folder, csv);
+    const int book = xlsx.empty() ? 0 : zr::RunClassWorkbook(folder, xlsx);
     return table > 1 ? table : book > 1 ? book : std::max(table, book);
   }
   zr::OpenedBackend opened = zr::TryOpenBackend(options, "RELEVO", "relevo");
@@ -52,7 +118,10 @@ int main(int argc, char** argv) {
   // After the window opened: SIGTERM and SIGINT are the program's from here.
   zr::InstallStopSignals();
   zr::Platform platform(*opened.backend, std::move(opened.extras));
-  auto relevo = std::make_unique<zr::Relevo>(platform);
+  auto relevo = std::make_unique<zr::Relevo>(platform, folder);
+#ifdef ZR_HAVE_CURL
+  if (copy) relevo->deleteFile = [&copy](const std::string& name) { return copy->Delete(name); };
+#endif
   const int status = zr::RunRelevo(*relevo);
   // A recording that could not be written whole makes the run fail too.
   const int finished = platform.Finish();
