@@ -17,6 +17,14 @@ void SetAllowedTime(SessionRecord& r, const RigourCoefficients& c) {
   r.allowedMinutes = a.minutes;
 }
 
+// `body` over the store of the results file: the rules' one, else its local folder.
+template <typename Body>
+auto WithStore(const GradeRules& rules, const ResultsFileState& f, Body body) {
+  if (rules.store) return body(*rules.store);
+  LocalFolderStore local(f.folder);
+  return body(local);
+}
+
 // Writes the whole record: the first time by creating the pupil's new file, then by rewriting it.
 // The creation is always made at once, since it chooses the file's name.
 void WriteRecord(ScoringState& s, const GradeRules& rules, GradeUpdateOutcome& out) {
@@ -28,8 +36,9 @@ void WriteRecord(ScoringState& s, const GradeRules& rules, GradeUpdateOutcome& o
     return;
   }
   if (f.name.empty()) {
-    const ResultsFileClaim claim =
-        MakeResultsFileName(f.folder, s.record.pupilName, FormatResultsLine(s.record));
+    const ResultsFileClaim claim = WithStore(rules, f, [&s](FileStore& store) {
+      return MakeResultsFileName(store, s.record.pupilName, FormatResultsLine(s.record));
+    });
     error = claim.error;
     if (error == kDosOk) {
       f.name = claim.name;
@@ -38,7 +47,8 @@ void WriteRecord(ScoringState& s, const GradeRules& rules, GradeUpdateOutcome& o
       out.noFreeName = true;
     }
   } else {
-    error = WriteResultsFile(f.folder, f.name, s.record);
+    error = WithStore(rules, f,
+                      [&](FileStore& store) { return WriteResultsFile(store, f.name, s.record); });
   }
   if (error != kDosOk) {
     out.writeError = error;
@@ -58,7 +68,8 @@ void ReadBack(ScoringState& s, const GradeRules& rules, GradeUpdateOutcome& out)
   const uint8_t maxLevel = r.maxLevel, arrivalLevel = r.arrivalLevel;
   const uint8_t series = r.seriesCode, rigour = r.rigour;
   if (!s.file.name.empty()) {
-    ResultsRead read = ReadResultsFile(s.file.folder, s.file.name);
+    ResultsRead read = WithStore(
+        rules, s.file, [&s](FileStore& store) { return ReadResultsFile(store, s.file.name); });
     if (read.error == kDosOk) {
       r = std::move(read.record);
     } else {

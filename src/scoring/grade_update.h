@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/file_store.h"
 #include "platform/random.h"
 #include "scoring/scoring_state.h"
 
@@ -27,6 +28,9 @@ struct GradeRules {
   // (`written`, `lastWritten`, `failed`, `lastError`), before the end-of-session read-back too.
   std::function<void(const std::string& folder, const std::string& name, std::string contents)>
       rewrite;
+  // Where the results file is created, rewritten at once and read back: none is the local folder
+  // of `s.file.folder`; a collection on a server is one (its URL then stands in `s.file.folder`).
+  FileStore* store = nullptr;
 };
 
 // What became of the results file.

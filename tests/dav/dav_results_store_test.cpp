@@ -12,7 +12,11 @@
 #include "dav_server.h"
 #include "platform/dav_store.h"
 #include "platform/latest_file_writer.h"
+#include "scoring/grade.h"
+#include "scoring/grade_update.h"
+#include "scoring/level_progression.h"
 #include "scoring/results_file.h"
+#include "scoring/worked_time.h"
 #ifdef ZR_HAVE_CURL
 #include "platform/curl_transport.h"
 #endif
@@ -144,6 +148,64 @@ TEST_F(DavResultsStore, RewriteWhileTheServerIsDownArrivesOnceItIsBack) {
   ASSERT_TRUE(r);
   EXPECT_EQ(r->appreciation, "latest");
   EXPECT_EQ(r->note, 4);
+}
+
+// Two sessions of one pupil graded at once on the collection, as PLANOVIA grades them: the file
+// created at the first update, each rewrite handed to the background writer, and the read-back
+// of the end of a session at level 6 taking the server's record.
+TEST_F(DavResultsStore, SessionsGradedOnTheCollection) {
+  struct Session {
+    explicit Session(const std::string& url) : store(url, http) {
+      bool shown = true;
+      ApplyRigour(5, rules.coefficients, shown);
+      rules.store = &store;
+      rules.rewrite = [this](const std::string& folder, const std::string& name, std::string text) {
+        writer.Replace(folder, name, std::move(text));
+      };
+      writer.WriteWith([this](const std::string&, std::string_view name, std::string_view text) {
+        return store.Replace(name, text);
+      });
+      StartRecord(s, "DURAND", 'M', 5, store.Where());
+      StartSessionClock(s, {2026, 1, 5, 1}, {9, 0, 0});
+      StartLevels(s, 5);
+    }
+    GradeUpdateOutcome Update(int minute, bool end = false) {
+      return UpdateGrade(s, rules, random, end, {9, minute, 0});
+    }
+    void Exercise(int minute) {
+      ApplyExerciseResult(s, ExerciseResult::ExactFirstTry, false);
+      Update(minute);
+    }
+    CurlTransport http{"", ""};
+    DavStore store;
+    LatestFileWriter writer;
+    ScoringState s;
+    GradeRules rules;
+    Random random{5};
+  };
+  Session first(server_->Url()), second(server_->Url());
+  EXPECT_TRUE(first.Update(0).created);
+  EXPECT_TRUE(second.Update(0).created);
+  EXPECT_EQ(first.s.file.name, "DURAND00.NOT");
+  EXPECT_EQ(second.s.file.name, "DURAND01.NOT");
+  first.Exercise(2);
+  second.Exercise(3);
+  first.Exercise(4);  // level 6 from here: the file is frozen
+  ASSERT_EQ(first.s.currentLevel, 6);
+  first.writer.Flush();
+  second.writer.Flush();
+  EXPECT_TRUE(first.writer.TakeOutcome().failures.empty());
+  std::optional<SessionRecord> onServer = ParseResultsLine(OnDisk(*server_, "DURAND00.NOT"));
+  ASSERT_TRUE(onServer);
+  EXPECT_EQ(onServer->firstTrySuccesses, 2);
+  EXPECT_EQ(ParseResultsLine(OnDisk(*server_, "DURAND01.NOT"))->firstTrySuccesses, 1);
+  first.Exercise(6);  // in memory only
+  const GradeUpdateOutcome end = first.Update(8, true);
+  first.writer.Flush();
+  EXPECT_EQ(end.readBackError, kDosOk);
+  onServer = ParseResultsLine(OnDisk(*server_, "DURAND00.NOT"));
+  ASSERT_TRUE(onServer);
+  EXPECT_EQ(onServer->firstTrySuccesses, 2) << "the server's record, not the memory's";
 }
 
 #else
