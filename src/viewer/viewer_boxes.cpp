@@ -33,6 +33,7 @@ std::string Reason(int dosError) {
   switch (dosError) {
     case kDosFileNotFound:
     case kDosPathNotFound:
+    case kDosSharingViolation:  // rewritten on the server since it was listed
       return Cp("elle n'est plus celle de la liste (absente ou remplacée).");
     case kDosAccessDenied:
       return Cp("accès refusé.");

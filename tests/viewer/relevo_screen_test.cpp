@@ -449,6 +449,8 @@ TEST(ViewerBoxes, TextsInCodePage850) {
       {DeleteQuestionLines("A.NOT"), 3, " "},
       {DeleteFailedLines("A.NOT", kDosAccessDenied), 3, "n'a pas pu être supprimée :"},
       {DeleteFailedLines("A.NOT", kDosAccessDenied), 4, "accès refusé."},
+      {DeleteFailedLines("A.NOT", kDosSharingViolation), 4,
+       "elle n'est plus celle de la liste (absente ou remplacée)."},
       {UnreadableLines("A.NOT", kDosInvalidData), 3,
        "ne peut pas être lu comme une fiche de notes :"},
   };
