@@ -2,7 +2,12 @@
 #include "platform/curl_transport.h"
 
 #include <curl/curl.h>
+#include <termios.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
 #include <mutex>
 #include <optional>
 #include <string_view>
@@ -97,6 +102,34 @@ HttpResponse CurlTransport::Send(const HttpRequest& request) {
   if (got.tooLong || status == 0) return HttpResponse{};
   response.status = static_cast<int>(status);
   return response;
+}
+
+std::string AskAtTerminal(const char* prompt, bool hidden) {
+  if (!isatty(STDIN_FILENO)) return "";
+  std::fputs(prompt, stderr);
+  std::fflush(stderr);
+  termios before{};
+  const bool quiet = hidden && tcgetattr(STDIN_FILENO, &before) == 0;
+  if (quiet) {
+    termios silent = before;
+    silent.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+    tcsetattr(STDIN_FILENO, TCSANOW, &silent);
+  }
+  std::string line;
+  std::getline(std::cin, line);
+  if (quiet) {
+    tcsetattr(STDIN_FILENO, TCSANOW, &before);
+    std::fputs("\n", stderr);
+  }
+  return line;
+}
+
+std::unique_ptr<CurlTransport> DavTransportFromUser() {
+  const char* user = std::getenv("ZR_DAV_USER");
+  const char* password = std::getenv("ZR_DAV_PASSWORD");
+  std::string u = user ? user : AskAtTerminal("Utilisateur : ", false);
+  std::string p = password ? password : u.empty() ? "" : AskAtTerminal("Mot de passe : ", true);
+  return std::make_unique<CurlTransport>(std::move(u), std::move(p));
 }
 
 }  // namespace zr

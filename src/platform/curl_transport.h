@@ -1,5 +1,6 @@
 // The native HTTP transport of the results store on a WebDAV server, made with libcurl.
 #pragma once
+#include <memory>
 #include <string>
 
 #include "platform/dav_store.h"
@@ -18,5 +19,13 @@ class CurlTransport final : public HttpTransport {
   std::string user_, password_;
   long timeoutSeconds_;
 };
+
+// Asks for a line at the terminal: shown as typed, or hidden (a password). Empty when the
+// standard input is no terminal.
+std::string AskAtTerminal(const char* prompt, bool hidden);
+
+// The transport with the credentials of the collection: from ZR_DAV_USER and ZR_DAV_PASSWORD,
+// else asked at the terminal; kept in memory only.
+std::unique_ptr<CurlTransport> DavTransportFromUser();
 
 }  // namespace zr

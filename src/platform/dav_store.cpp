@@ -121,6 +121,21 @@ std::string_view Strong(std::string_view etag) {
 
 }  // namespace
 
+bool TakeDavOption(std::vector<std::string>& args, std::string& url, std::string& error) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] != "--dav") continue;
+    if (i + 1 >= args.size() || !IsDavUrl(args[i + 1])) {
+      error = "--dav needs the URL of a collection (http:// or https://)";
+      return false;
+    }
+    url = args[i + 1];
+    args.erase(args.begin() + static_cast<std::ptrdiff_t>(i),
+               args.begin() + static_cast<std::ptrdiff_t>(i) + 2);
+    return true;
+  }
+  return true;
+}
+
 bool IsDavUrl(std::string_view folder) {
   return folder.starts_with("http://") || folder.starts_with("https://");
 }

@@ -83,6 +83,9 @@ class DavStore final : public FileStore {
   std::map<std::string, Known> known_;  // by name
 };
 
+// Takes "--dav URL" out of `args`; false with `error` when the URL is missing or not one.
+bool TakeDavOption(std::vector<std::string>& args, std::string& url, std::string& error);
+
 // True when `folder` names a collection on a server (http:// or https://), not a local folder.
 bool IsDavUrl(std::string_view folder);
 

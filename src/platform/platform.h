@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/file_store.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/latest_file_writer.h"
@@ -51,6 +52,9 @@ class Platform {
   // a stop signal after `beforeStop`, and by EndWithError. On a virtual clock each write is waited
   // for, so that a scripted run stays the same at every run.
   LatestFileWriter fileWriter;
+  // Where results files are kept when not in a local folder (a collection on a server, whose
+  // Where() then stands for their folder); none: the folder of the files.
+  FileStore* resultsStore = nullptr;
 
   // One poll: takes the backend's events into the mouse and keyboard, presents the screen when it
   // changed (at most every 16 ms), and lets an idle program rest (see RestIfIdle).

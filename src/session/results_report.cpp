@@ -8,6 +8,7 @@
 #include "platform/files.h"
 #include "scoring/results_file.h"
 #include "toolkit/message_box.h"
+#include "toolkit/ui.h"
 
 namespace zr {
 
@@ -131,9 +132,9 @@ MessageLines ReportLines(const SessionRecord& r, NoteDisplay note, int perspecti
 }
 
 ResultsReport FormatResultsReport(const std::string& folder, std::string_view name,
-                                  NoteDisplay note, int perspectiveCalls) {
+                                  NoteDisplay note, int perspectiveCalls, FileStore* store) {
   ResultsReport report;
-  ResultsRead read = ReadResultsFile(folder, name);
+  ResultsRead read = store ? ReadResultsFile(*store, name) : ReadResultsFile(folder, name);
   report.error = read.error;
   read.record.appreciation.resize(std::min(read.record.appreciation.size(), kLine));
   report.lines = ReportLines(read.record, note, perspectiveCalls);
@@ -143,7 +144,8 @@ ResultsReport FormatResultsReport(const std::string& folder, std::string_view na
 }
 
 void ShowResultsReport(Ui& ui, const ScoringState& s, NoteDisplay note) {
-  ResultsReport report = FormatResultsReport(s.file.folder, s.file.name, note, s.perspectiveCalls);
+  ResultsReport report = FormatResultsReport(s.file.folder, s.file.name, note, s.perspectiveCalls,
+                                             ui.platform.resultsStore);
   if (report.error != kDosOk) {
     const SessionRecord& kept = s.file.written ? s.file.lastWritten : s.record;
     report.lines = ReportLines(kept, note, s.perspectiveCalls);

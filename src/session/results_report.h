@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/file_store.h"
 #include "scoring/scoring_state.h"
 #include "toolkit/box_frame.h"
 
@@ -33,10 +34,11 @@ struct ResultsReport {
   int error = 0;             // DOS error of the read; kDosInvalidData for a malformed file
 };
 
-// Reads the results file `name` of `folder` into a cleared record and formats it; an unreadable
-// or malformed file never shows values of another file.
+// Reads the results file `name` of `folder` (or of `store`, when given) into a cleared record and
+// formats it; an unreadable or malformed file never shows values of another file.
 ResultsReport FormatResultsReport(const std::string& folder, std::string_view name,
-                                  NoteDisplay note, int perspectiveCalls);
+                                  NoteDisplay note, int perspectiveCalls,
+                                  FileStore* store = nullptr);
 
 // The report of the session's own results file at the end of the session, in a box "Résultats
 // de" + the name, until the pupil closes it. When the file cannot be read (the pupil was told

@@ -59,6 +59,7 @@ namespace {
 // The rules with their rewrites handed to the platform's background writer.
 GradeRules RewrittenInBackground(Platform& platform, const GradeRules& rules) {
   GradeRules bound = rules;
+  bound.store = platform.resultsStore;
   LatestFileWriter& writer = platform.fileWriter;
   bound.rewrite = [&writer](const std::string& folder, const std::string& name,
                             std::string contents) {

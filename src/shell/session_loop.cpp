@@ -196,7 +196,8 @@ bool PrepareCatalogue(Planovia& p) {
 
 bool StartSession(Planovia& p) {
   Graphics& g = p.ui.g;
-  p.settings.resultsDirectory = p.folder;
+  p.settings.resultsDirectory =
+      p.platform.resultsStore ? p.platform.resultsStore->Where() : p.folder;
   StartScreen(p);
   DrawLogoScreen(p.ui);
   FadeIn(p.ui, p.title);

@@ -5,12 +5,10 @@
 #ifndef _WIN32
 
 #include <stdlib.h>
-#include <termios.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
-#include <iostream>
 
 namespace zr {
 
@@ -51,26 +49,6 @@ int DavClassFolder::Delete(const std::string& name) {
   if (const int error = store_.Delete(name); error != kDosOk) return error;
   DeleteFileNamed(folder_, name);
   return kDosOk;
-}
-
-std::string AskAtTerminal(const char* prompt, bool hidden) {
-  if (!isatty(STDIN_FILENO)) return "";
-  std::fputs(prompt, stderr);
-  std::fflush(stderr);
-  termios before{};
-  const bool quiet = hidden && tcgetattr(STDIN_FILENO, &before) == 0;
-  if (quiet) {
-    termios silent = before;
-    silent.c_lflag &= ~static_cast<tcflag_t>(ECHO);
-    tcsetattr(STDIN_FILENO, TCSANOW, &silent);
-  }
-  std::string line;
-  std::getline(std::cin, line);
-  if (quiet) {
-    tcsetattr(STDIN_FILENO, TCSANOW, &before);
-    std::fputs("\n", stderr);
-  }
-  return line;
 }
 
 }  // namespace zr

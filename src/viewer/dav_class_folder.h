@@ -31,8 +31,4 @@ class DavClassFolder {
   std::string folder_;
 };
 
-// Asks for a line at the terminal: shown as typed, or hidden (a password). Empty when the
-// standard input is no terminal.
-std::string AskAtTerminal(const char* prompt, bool hidden);
-
 }  // namespace zr

@@ -8,6 +8,7 @@
 #include "dav_server.h"
 #include "platform/dav_store.h"
 #include "scoring/results_file.h"
+#include "session/results_report.h"
 #include "viewer/dav_class_folder.h"
 #ifdef ZR_HAVE_CURL
 #include "platform/curl_transport.h"
@@ -74,6 +75,16 @@ TEST_F(RelevoOnDav, DeletionReachesOnlyTheVersionCopied) {
     EXPECT_FALSE(std::filesystem::exists(copied + "/BROKEN00.NOT"));
   }
   EXPECT_FALSE(std::filesystem::exists(copied)) << "the copy outlived its run";
+}
+
+TEST_F(RelevoOnDav, TheReportReadsTheFileOnTheServer) {
+  const ResultsReport report =
+      FormatResultsReport(server_->Url(), "MARTIN00.NOT", NoteDisplay::Shown, 0, store_.get());
+  EXPECT_EQ(report.error, kDosOk);
+  EXPECT_EQ(report.pupilName, "MARTIN Paul");
+  EXPECT_EQ(FormatResultsReport(server_->Url(), "BROKEN00.NOT", NoteDisplay::Shown, 0, store_.get())
+                .error,
+            kDosInvalidData);
 }
 
 #else

@@ -1,7 +1,16 @@
 // PLANOVIA, the exercise program: the long options of the platform, then one
 // session.
+#include <chrono>
 #include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
 
+#ifdef ZR_HAVE_CURL
+#include "platform/curl_transport.h"
+#endif
+
+#include "platform/dav_store.h"
 #include "platform/open_backend.h"
 #include "platform/options.h"
 #include "platform/stop_signals.h"
@@ -13,12 +22,21 @@ namespace {
 
 // Runs the session on the backend the options choose; `text`, when given, holds what the text
 // screens already chose.
-int RunOnBackend(const zr::LaunchOptions& options, const zr::Planovia* text) {
+int RunOnBackend(const zr::LaunchOptions& options, const zr::Planovia* text,
+                 zr::FileStore* resultsStore) {
   zr::OpenedBackend opened = zr::TryOpenBackend(options, "PLANOVIA", "planovia");
   if (!opened.backend) return opened.status;
   // After the window opened: SIGTERM and SIGINT are the program's from here.
   zr::InstallStopSignals();
   zr::Platform platform(*opened.backend, std::move(opened.extras));
+  if (resultsStore) {
+    // The results file and its journal go to the server, rewrites in the background.
+    platform.resultsStore = resultsStore;
+    platform.fileWriter.WriteWith(
+        [resultsStore](const std::string&, std::string_view name, std::string_view contents) {
+          return resultsStore->Replace(name, contents);
+        });
+  }
   auto planovia = std::make_unique<zr::Planovia>(platform);
   int status = 0;
   if (text != nullptr) {
@@ -32,9 +50,35 @@ int RunOnBackend(const zr::LaunchOptions& options, const zr::Planovia* text) {
   return status != 0 ? status : finished;
 }
 
+// How long a rewrite goes on trying while the server does not answer: the writer works in the
+// background, and the end of the session waits for it.
+constexpr std::chrono::seconds kDavRetrySpan{120};
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::string dav, davError;
+  if (!zr::TakeDavOption(args, dav, davError)) {
+    std::fprintf(stderr, "planovia: %s\n", davError.c_str());
+    return 2;
+  }
+  std::vector<char*> kept = {argv[0]};
+  for (std::string& a : args) kept.push_back(a.data());
+  argc = static_cast<int>(kept.size());
+  argv = kept.data();
+  std::unique_ptr<zr::HttpTransport> http;
+  std::unique_ptr<zr::DavStore> store;
+  if (!dav.empty()) {
+#ifdef ZR_HAVE_CURL
+    http = zr::DavTransportFromUser();
+    store = std::make_unique<zr::DavStore>(dav, *http);
+    store->RetryUnreachableFor(kDavRetrySpan);
+#else
+    std::fprintf(stderr, "planovia: --dav is not in this build (no HTTP client)\n");
+    return 2;
+#endif
+  }
   zr::LaunchOptions options = zr::ParseLaunchOptions(argc, argv);
   if (!options.error.empty()) {
     std::fprintf(stderr, "planovia: %s\n", options.error.c_str());
@@ -51,12 +95,12 @@ int main(int argc, char** argv) {
   // The teacher's text screens come before the window, on the terminal alone: they work over a
   // remote shell with no display. A script runs them on its own console instead.
   if (zr::BackendFor(options) != "sdl" || !zr::OpensOnTextScreens(options.rest))
-    return RunOnBackend(options, nullptr);
+    return RunOnBackend(options, nullptr, store.get());
   zr::InstallStopSignals();
   zr::TerminalBackend terminal;
   zr::Platform textPlatform(terminal);
   auto text = std::make_unique<zr::Planovia>(textPlatform);
   const zr::LaunchAction launch = zr::RunLaunchStage(*text, options.rest);
   if (launch.next == zr::LaunchNext::Exit) return launch.exitStatus;
-  return RunOnBackend(options, text.get());
+  return RunOnBackend(options, text.get(), store.get());
 }

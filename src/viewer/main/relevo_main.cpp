@@ -23,43 +23,11 @@
 #include "viewer/relevo.h"
 #include "viewer/relevo_loop.h"
 
-namespace {
-
-// Takes "--dav URL" out of `args`; false with `error` when the URL is missing or not one.
-bool TakeDavOption(std::vector<std::string>& args, std::string& url, std::string& error) {
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    if (args[i] != "--dav") continue;
-    if (i + 1 >= args.size() || !zr::IsDavUrl(args[i + 1])) {
-      error = "--dav needs the URL of a collection (http:// or https://)";
-      return false;
-    }
-    url = args[i + 1];
-    args.erase(args.begin() + static_cast<std::ptrdiff_t>(i),
-               args.begin() + static_cast<std::ptrdiff_t>(i) + 2);
-    return true;
-  }
-  return true;
-}
-
-#ifdef ZR_HAVE_CURL
-// The credentials of the collection: from the environment, else asked at the terminal; kept in
-// memory only.
-std::unique_ptr<zr::CurlTransport> DavTransport() {
-  const char* user = std::getenv("ZR_DAV_USER");
-  const char* password = std::getenv("ZR_DAV_PASSWORD");
-  std::string u = user ? user : zr::AskAtTerminal("Utilisateur : ", false);
-  std::string p = password ? password : u.empty() ? "" : zr::AskAtTerminal("Mot de passe : ", true);
-  return std::make_unique<zr::CurlTransport>(std::move(u), std::move(p));
-}
-#endif
-
-}  // namespace
-
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string csv, xlsx, dav, error;
   if (!zr::TakeCsvOption(args, csv, error) || !zr::TakeXlsxOption(args, xlsx, error) ||
-      !TakeDavOption(args, dav, error)) {
+      !zr::TakeDavOption(args, dav, error)) {
     std::fprintf(stderr, "relevo: %s\n", error.c_str());
     return 2;
   }
@@ -93,7 +61,7 @@ int main(int argc, char** argv) {
   std::optional<zr::DavStore> store;
   std::optional<zr::DavClassFolder> copy;
   if (!dav.empty()) {
-    http = DavTransport();
+    http = zr::DavTransportFromUser();
     store.emplace(dav, *http);
     copy.emplace(*store);
     const int fetched = copy->Fetch();
