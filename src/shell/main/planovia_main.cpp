@@ -50,10 +50,6 @@ int RunOnBackend(const zr::LaunchOptions& options, const zr::Planovia* text,
   return status != 0 ? status : finished;
 }
 
-// How long a rewrite goes on trying while the server does not answer: the writer works in the
-// background, and the end of the session waits for it.
-constexpr std::chrono::seconds kDavRetrySpan{120};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -66,6 +62,7 @@ int main(int argc, char** argv) {
   std::vector<char*> kept = {argv[0]};
   for (std::string& a : args) kept.push_back(a.data());
   argc = static_cast<int>(kept.size());
+  kept.push_back(nullptr);
   argv = kept.data();
   std::unique_ptr<zr::HttpTransport> http;
   std::unique_ptr<zr::DavStore> store;
@@ -73,7 +70,9 @@ int main(int argc, char** argv) {
 #ifdef ZR_HAVE_CURL
     http = zr::DavTransportFromUser();
     store = std::make_unique<zr::DavStore>(dav, *http);
-    store->RetryUnreachableFor(kDavRetrySpan);
+    // While the server does not answer, for two minutes: the writer works in the background,
+    // and the end of the session waits for it.
+    store->RetryUnreachableFor(std::chrono::seconds(120));
 #else
     std::fprintf(stderr, "planovia: --dav is not in this build (no HTTP client)\n");
     return 2;
@@ -85,7 +84,11 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (options.help) {
-    std::printf("planovia [options] [F|M|D]\n%s", zr::LongOptionsHelp().c_str());
+    std::printf(
+        "planovia [options] [F|M|D]\n%s  --dav URL       write the results files to the class "
+        "folder at URL on a WebDAV\n                  server (user and password from ZR_DAV_USER "
+        "and ZR_DAV_PASSWORD, or asked)\n",
+        zr::LongOptionsHelp().c_str());
     return 0;
   }
   if (options.version) {
