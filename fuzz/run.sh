@@ -27,6 +27,7 @@ default_seconds=30
 seconds_of() {
   case "$1" in
     fuzz_appreciations) echo 10 ;;        # 0.5 s
+    fuzz_dav_answer) echo 10 ;;
     fuzz_configuration) echo 10 ;;        # 0.9 s
     fuzz_relevo_names) echo 15 ;;         # 6.5 s
     fuzz_launch_options) echo 15 ;;       # 9.2 s
@@ -93,6 +94,9 @@ run() {
   done
   case "$target" in
     fuzz_configuration) printf 'F5 60 0OON' >"$corpus/seed-line" ;;
+    fuzz_dav_answer)
+      printf '<D:multistatus xmlns:D="DAV:"><D:response><D:href>/classe/A%%C3%%A900.NOT</D:href>%s' \
+        '</D:response><d:response><d:href>http://h/classe/b/</d:href></d:response>' >"$corpus/seed-answer" ;;
     fuzz_relevo_names) printf '=\303\211L\303\210VE;"x".NOT' >"$corpus/seed-name" ;;
     fuzz_launch_options) printf -- '--script\000run.txt\000--scale=3\000--\000F' >"$corpus/seed-words" ;;
     fuzz_console_answers) printf '\014  12\nF01\r\n300\n\303\251l\303\250ve\n\n' >"$corpus/seed-answers" ;;
