@@ -10,6 +10,7 @@
 #include <ctime>
 
 #include "platform/cp850.h"
+#include "platform/local_time.h"
 #include "platform/mouse.h"
 #include "platform/text_screen_picture.h"
 #include "platform/web/dom_key_codes.h"
@@ -207,21 +208,7 @@ uint64_t WebBackend::TicksMs() {
 }
 
 LocalDateTime WebBackend::Now() {
-  timespec ts{};
-  clock_gettime(CLOCK_REALTIME, &ts);
-  std::tm tm{};
-  localtime_r(&ts.tv_sec, &tm);
-  LocalDateTime t;
-  t.year = tm.tm_year + 1900;
-  t.month = tm.tm_mon + 1;
-  t.day = tm.tm_mday;
-  t.weekday = tm.tm_wday;
-  t.hour = tm.tm_hour;
-  t.minute = tm.tm_min;
-  t.second = tm.tm_sec;
-  t.hundredths = static_cast<int>(ts.tv_nsec / 10'000'000);
-  t.microsInHundredth = static_cast<int>(ts.tv_nsec % 10'000'000 / 1000);
-  return t;
+  return LocalDateTimeNow();
 }
 
 void WebBackend::Sleep(int ms) {
