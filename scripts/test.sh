@@ -139,12 +139,15 @@ window_tests() {
   bash tests/smoke/planovia_smoke.sh build/release >"$logs/planovia-smoke" 2>&1
   bash tests/smoke/planovia_replay.sh build/release >"$logs/planovia-replay" 2>&1
   bash tests/smoke/kiosk_fullscreen.sh build/release >"$logs/kiosk-fullscreen" 2>&1
-  if [ -n "$slow_disk_beside" ]; then
-    bash tests/smoke/planovia_slow_disk.sh build/release >"$logs/planovia-slow-disk" 2>&1
-  fi
 }
 window_tests >"$logs/window" 2>&1 &
 window_pid=$!
+slow_disk_pid=""
+if [ -n "$slow_disk_beside" ]; then
+  # On an Xvfb of its own, beside the other window tests.
+  bash tests/smoke/planovia_slow_disk.sh build/release >"$logs/planovia-slow-disk" 2>&1 &
+  slow_disk_pid=$!
+fi
 
 if [ -f fuzz/run.sh ]; then
   echo "== fuzz targets"
@@ -180,6 +183,7 @@ took "browser pages, beside the rest"
 
 echo "== PLANOVIA on a slow disk: the verdict one second after J"
 if [ -n "$slow_disk_beside" ]; then
+  wait "$slow_disk_pid"
   cat "$logs/planovia-slow-disk"
 else
   bash tests/smoke/planovia_slow_disk.sh build/release | tee "$logs/planovia-slow-disk"
