@@ -5,6 +5,7 @@
 
 #include <clocale>
 #include <cstdlib>
+#include <string_view>
 
 #include "platform/console.h"
 #include "platform/cp850.h"
@@ -129,6 +130,29 @@ TEST(TextConsole, TerminalShowsAccentsOnlyOnAUtf8Terminal) {
     setenv("LC_ALL", saved.c_str(), 1);
   else
     unsetenv("LC_ALL");
+}
+
+// The keys of a terminal come as bytes: a movement key as an escape sequence (0, then its scan
+// code), Enter as a line feed, Backspace as DEL, an accented letter as UTF-8 (its code page 850
+// byte), a lone Esc as itself.
+TEST(TextConsole, TerminalKeysComeFromTheirBytes) {
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  const int savedStdin = dup(STDIN_FILENO);
+  ASSERT_GE(savedStdin, 0);
+  ASSERT_EQ(dup2(fds[0], STDIN_FILENO), STDIN_FILENO);
+  const std::string_view bytes = "\x1b[A\x1b[F\n\x7f\xc3\xa9x\x1b";
+  ASSERT_EQ(write(fds[1], bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+  close(fds[1]);
+  {
+    TerminalConsole terminal;
+    EXPECT_TRUE(terminal.KeyPressed());
+    const int want[] = {0, 0x48, 0, 0x4F, 0x0D, 0x08, 0x82, 'x', 0x1B, -1};
+    for (int key : want) EXPECT_EQ(terminal.ReadKey(), key);
+  }
+  dup2(savedStdin, STDIN_FILENO);
+  close(savedStdin);
+  close(fds[0]);
 }
 
 }  // namespace
