@@ -45,6 +45,7 @@ constexpr auto kCalls = Cp("Appel perspective : ");
 constexpr auto kFailures = Cp("         Echecs : ");
 constexpr auto kNote = Cp("NOTE : ");
 constexpr auto kScale = Cp(" / 20 (échelle ");
+constexpr auto kUngraded = Cp("sans notation (échelle 0)");
 constexpr auto kTitle = Cp("Résultats de ");
 constexpr std::size_t kLine = kMessageLineLength;
 
@@ -107,8 +108,11 @@ MessageLines ReportLines(const SessionRecord& r, NoteDisplay note, int perspecti
                                      : std::string(21, ' ') + "   ") +
                    std::string(kFailures) + TwoWide(r.failures));
   if (shown) {
-    Store(l[12], std::string(kNote) + TwoWide(r.note) + std::string(kScale) +
-                     std::to_string(r.rigour) + ")");
+    // A session at rigour 0 was never graded: its stored note is no grade, so the viewer says so
+    // on the note line instead of showing it as one.
+    Store(l[12], r.rigour == 0 ? std::string(kNote) + std::string(kUngraded)
+                               : std::string(kNote) + TwoWide(r.note) + std::string(kScale) +
+                                     std::to_string(r.rigour) + ")");
     Store(l[14], r.appreciation);
   }
   // Centre the date and the note in the longest line.

@@ -1,8 +1,10 @@
 // Loading, sorting and paging the list of results files, and the keys that move over it.
 #include "viewer/results_list.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "platform/cp850.h"
 #include "toolkit/key_codes.h"
 #include "viewer/viewer_layout.h"
 
@@ -48,7 +50,10 @@ std::string ListedName(std::string_view fileName) {
   const std::size_t extension = static_cast<std::size_t>(kViewer.extensionLength);
   std::string_view name =
       fileName.size() > extension ? fileName.substr(0, fileName.size() - extension) : "";
-  return std::string(name.substr(0, static_cast<std::size_t>(kViewer.nameCells)));
+  // A name given on the disk in UTF-8 (a file renamed by hand) is drawn in the screen's code
+  // page, so the cut counts characters, never bytes of one.
+  const std::string shown = StoredTextAsCp850(name);
+  return shown.substr(0, std::min(shown.size(), static_cast<std::size_t>(kViewer.nameCells)));
 }
 
 KeyStep TakeListKey(int key, int s, int count) {

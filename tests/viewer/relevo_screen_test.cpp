@@ -237,7 +237,7 @@ TEST_F(Viewer, ReportOfTheSelectedFileThenTheListAgain) {
   EXPECT_EQ(lines[2], "Le fichier B.NOT");
 }
 
-TEST_F(Viewer, ReportOfARigourZeroFileShowsTheNoteAndNoPerspectiveCalls) {
+TEST_F(Viewer, ReportOfARigourZeroFileSaysUngradedAndNoPerspectiveCalls) {
   SessionRecord r = test::PlainRecord("ZOE");
   r.rigour = 0;
   r.note = 0;
@@ -247,7 +247,10 @@ TEST_F(Viewer, ReportOfARigourZeroFileShowsTheNoteAndNoPerspectiveCalls) {
   const FolderEntry entry = ListRegularFiles(Folder(), "*.NOT").at(0);
   const ResultsReport report = FormatListedResultsReport(Folder(), entry, NoteDisplay::Shown, 0);
   ASSERT_EQ(report.error, kDosOk);
-  EXPECT_NE(report.lines[12].find("NOTE :  0 / 20 ("), std::string::npos) << report.lines[12];
+  // The stored note of an ungraded session is no grade: the note line says so.
+  EXPECT_NE(report.lines[12].find(Cp("NOTE : sans notation (échelle 0)")), std::string::npos)
+      << report.lines[12];
+  EXPECT_EQ(report.lines[12].find("/ 20"), std::string::npos);
   EXPECT_EQ(report.lines[10].substr(0, 21), std::string(21, ' '));
   EXPECT_EQ(report.lines[10].find("Appel"), std::string::npos);
   // A month and a weekday out of range show "?".

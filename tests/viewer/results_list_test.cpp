@@ -10,6 +10,7 @@
 #include <fstream>
 #include <random>
 
+#include "platform/cp850.h"
 #include "toolkit/key_codes.h"
 
 namespace zr {
@@ -138,6 +139,8 @@ TEST(ListedName, WithoutItsExtensionAndAtMostEightCharacters) {
   EXPECT_EQ(ListedName("A.NOT"), "A");
   EXPECT_EQ(ListedName("BERNARDINE00.NOT"), "BERNARDI");
   EXPECT_EQ(ListedName(".NOT"), "");
+  // A UTF-8 name on the disk: drawn in the screen's code page, cut by characters.
+  EXPECT_EQ(ListedName("\xc3\x89LODIE\xc3\x89\xc3\x89\xc3\x89.NOT"), std::string(Cp("ÉLODIEÉÉ")));
 }
 
 TEST(TakeListKey, MovesClampedToTheList) {
