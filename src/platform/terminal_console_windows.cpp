@@ -1,7 +1,7 @@
 // The text console on Windows: on the console itself (set to code page 850), the characters
 // written as such with their escape sequences where the console takes them, keys read as
 // events; to and from files and pipes, UTF-8 as on Linux. Ctrl-C and the console's close come as
-// the stop signals.
+// the stop signals. A program started without a console opens one when a text screen shows.
 #include <windows.h>
 
 #include <algorithm>
@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/console_streams.h"
 #include "platform/cp850.h"
 #include "platform/terminal_console.h"
 
@@ -77,6 +78,43 @@ void AppendKey(const KEY_EVENT_RECORD& key, std::string& out) {
   }
 }
 
+// How the console is written, the same for every TerminalConsole of the process. A program of
+// the window subsystem started without a console opens one only when a text screen shows, not
+// when a console is made (a window's backend holds one it may never use): then at the first use.
+struct ConsoleForm {
+  bool known = false;
+  bool utf8 = true;      // to a file or a pipe
+  bool escapes = false;  // the console takes escape sequences
+};
+ConsoleForm form;
+
+// On the console (utf8 false), code page 850 and the escape sequences when the console takes
+// them; to a file or a pipe, UTF-8 without them.
+void FindForm() {
+  const bool console = IsConsole(Out());
+  form.utf8 = !console;
+  form.escapes = false;
+  if (console) {
+    SetConsoleOutputCP(850);
+    SetConsoleCP(850);
+    DWORD mode = 0;
+    form.escapes =
+        GetConsoleMode(Out(), &mode) &&
+        SetConsoleMode(Out(), mode | ENABLE_PROCESSED_OUTPUT | ENABLE_VIRTUAL_TERMINAL_PROCESSING);
+  }
+  form.known = true;
+}
+
+// Before each use: the console opened if it must be, its form taken.
+void Prepare(bool& utf8, bool& escapes) {
+  if (!form.known) {
+    OpenConsoleIfNeeded();
+    FindForm();
+  }
+  utf8 = form.utf8;
+  escapes = form.escapes;
+}
+
 // Drops the escape sequences, for output that goes to a file or a pipe.
 std::string WithoutEscapes(const std::string& text) {
   std::string plain;
@@ -93,19 +131,9 @@ std::string WithoutEscapes(const std::string& text) {
 }  // namespace
 
 TerminalConsole::TerminalConsole() {
-  // On the console (utf8_ false), code page 850 and the escape sequences when the console takes
-  // them; to a file or a pipe, UTF-8 without them.
-  const bool console = IsConsole(Out());
-  utf8_ = !console;
-  escapes_ = false;
-  if (console) {
-    SetConsoleOutputCP(850);
-    SetConsoleCP(850);
-    DWORD mode = 0;
-    escapes_ =
-        GetConsoleMode(Out(), &mode) &&
-        SetConsoleMode(Out(), mode | ENABLE_PROCESSED_OUTPUT | ENABLE_VIRTUAL_TERMINAL_PROCESSING);
-  }
+  if (!ConsoleNeeded()) FindForm();
+  utf8_ = form.utf8;
+  escapes_ = form.escapes;
 }
 
 TerminalConsole::~TerminalConsole() {
@@ -113,6 +141,7 @@ TerminalConsole::~TerminalConsole() {
 }
 
 void TerminalConsole::Write(const std::string& utf8) {
+  Prepare(utf8_, escapes_);
   const std::string out = escapes_ ? utf8 : WithoutEscapes(utf8);
   if (!utf8_) {
     // On the console: its characters themselves, whatever byte form the console would read.
@@ -128,6 +157,7 @@ void TerminalConsole::Write(const std::string& utf8) {
 }
 
 void TerminalConsole::DiscardPendingKeys() {
+  Prepare(utf8_, escapes_);
   pendingScan_ = -1;
   // Keys typed ahead on the console are dropped; input from a file or a pipe is all kept.
   if (!IsConsole(In())) return;
@@ -137,6 +167,7 @@ void TerminalConsole::DiscardPendingKeys() {
 }
 
 bool TerminalConsole::ReadLine(std::string& utf8) {
+  Prepare(utf8_, escapes_);
   LeaveRawMode();
   utf8.clear();
   if (peeked_ < 0 && pendingBytes.empty() && IsConsole(In())) {
@@ -169,6 +200,7 @@ bool TerminalConsole::ReadLine(std::string& utf8) {
 }
 
 void TerminalConsole::EnterRawMode() {
+  Prepare(utf8_, escapes_);
   if (raw_ || !IsConsole(In())) return;
   if (!GetConsoleMode(In(), &savedInputMode)) return;
   // Single keys without echo; Ctrl-C still comes as the stop event.
@@ -182,6 +214,7 @@ void TerminalConsole::LeaveRawMode() {
 }
 
 int TerminalConsole::ReadByte(int timeoutMs) {
+  Prepare(utf8_, escapes_);
   const HANDLE in = In();
   // The waits are cut in slices: a stop event is seen within one.
   constexpr DWORD kSliceMs = 50;

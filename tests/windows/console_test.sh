@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The console tests of the Windows build in a real console: wineconsole on a private Xvfb
-# display, where the text shows in the console's code page and Ctrl-C comes as its event. Usage: console_test.sh
-# TEST_WINDOWS_EXE
+# display, where the text shows in the console's code page and Ctrl-C comes as its event, and
+# where the programs started from it write on it. Usage: console_test.sh TEST_WINDOWS_EXE
+# PLANOVIA_EXE RELEVO_EXE
 set -euo pipefail
 exe="$(realpath "$1")"
 root="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -12,6 +13,9 @@ export WINEDEBUG=-all
 # A server left by an earlier test knows no display: the console starts its own, on ours.
 wineserver -k 2>/dev/null || true
 wineserver -w 2>/dev/null || true
+ZR_PLANOVIA_EXE="$(winepath -w "$(realpath "$2")")"
+ZR_RELEVO_EXE="$(winepath -w "$(realpath "$3")")"
+export ZR_PLANOVIA_EXE ZR_RELEVO_EXE
 set +e
 timeout 120 wineconsole "$(winepath -w "$exe")" '--gtest_filter=WindowsConsole.*' \
   "--gtest_output=xml:$(winepath -w "$work")\\out.xml" >/dev/null 2>&1
@@ -19,9 +23,10 @@ status=$?
 set -e
 report="$work/out.xml"
 [ -f "$report" ] || { echo "FAIL: the test wrote no report (status $status)"; exit 1; }
-grep -q 'tests="3" failures="0"' "$report" && ! grep -q '<skipped' "$report" || {
+grep -q 'tests="6" failures="0"' "$report" && ! grep -q '<skipped' "$report" || {
   echo "FAIL: the console tests did not pass in the console:"
   cat "$report"
   exit 1
 }
-echo "console events: ok"
+[ -z "${ZR_CONSOLE_REPORT:-}" ] || cp "$report" "$ZR_CONSOLE_REPORT"
+echo "console events and the programs on the console: ok"
