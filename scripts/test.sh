@@ -78,8 +78,8 @@ took dependencies
 
 # The Windows build and its tests under wine, beside every other stage from here on (its own
 # output is shown at the end): the libraries built once per version into a cache, the programs,
-# the installer and the zip, the tests of the windows preset, the window smoke, the installer in a
-# fresh prefix. Skipped when the cross compiler, wine or makensis is missing.
+# the installer and the zip, the tests of the windows preset, the window smoke, the end of the
+# session under the window, the installer in a fresh prefix. Skipped when the cross compiler, wine or makensis is missing.
 windows_tools=yes
 for tool in x86_64-w64-mingw32-g++-posix makensis zip unzip; do
   command -v "$tool" >/dev/null || windows_tools=""
@@ -97,6 +97,8 @@ windows_stage() {
   echo "-- Windows tests: $((SECONDS - start)) s" && start=$SECONDS
   bash tests/windows/window_smoke.sh build/windows >"$logs/windows-smoke" 2>&1
   echo "-- Windows window smoke: $((SECONDS - start)) s" && start=$SECONDS
+  bash tests/windows/session_end_test.sh build/windows >"$logs/windows-session-end" 2>&1
+  echo "-- Windows session end: $((SECONDS - start)) s" && start=$SECONDS
   bash tests/windows/installer_test.sh build/windows/ZERUROZOD-setup.exe \
     >"$logs/windows-installer" 2>&1
   echo "-- Windows installer: $((SECONDS - start)) s"
@@ -197,7 +199,8 @@ if [ -n "$windows_tools" ]; then
   cat "$logs/windows"
   tail -n 3 "$logs/windows-ctest" 2>/dev/null
   count_ctest "Windows build" "$logs/windows-ctest"
-  for t in windows-smoke:"Windows window smoke test" windows-installer:"Windows installer test"; do
+  for t in windows-smoke:"Windows window smoke test" windows-session-end:"Windows session end test" \
+    windows-installer:"Windows installer test"; do
     log="${t%%:*}"
     if grep -q '1 passed, 0 failed' "$logs/$log" 2>/dev/null; then
       pass

@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "platform/files.h"
+#include "platform/immediate_stop.h"
 #include "platform/png_file.h"
 #include "platform/stop_signals.h"
 
@@ -23,9 +24,16 @@ uint64_t SeedFrom(const LocalDateTime& t) {
 }
 constexpr uint64_t kFrameIntervalMs = 16;  // at most 60 frames a second
 constexpr uint64_t kShortestClickMs = 60;  // a click held for less is held this long
+Platform* immediateStopTaker = nullptr;    // the platform made last, which StopNow stops
 }  // namespace
 
 Platform::Platform(Backend& b, PlatformExtras extras) : backend(b), extras_(std::move(extras)) {
+  immediateStopTaker = this;
+  SetImmediateStop([](int signal) {
+    // Already ending (its last update drew and the session end came meanwhile): it goes on.
+    if (immediateStopTaker != nullptr && !immediateStopTaker->stopping_)
+      immediateStopTaker->StopForSignal(signal);
+  });
   const LocalDateTime start = b.Now();
   ClockRead(start);
   random = Random(SeedFrom(start));
@@ -34,6 +42,12 @@ Platform::Platform(Backend& b, PlatformExtras extras) : backend(b), extras_(std:
   // The recording puts the clock the generator was seeded from first, with the time of every
   // event counted from it.
   if (extras_.recorder) extras_.recorder->Start(start, b.TicksMs());
+}
+
+Platform::~Platform() {
+  if (immediateStopTaker != this) return;
+  immediateStopTaker = nullptr;
+  SetImmediateStop(nullptr);
 }
 
 int Platform::Finish() {

@@ -40,6 +40,7 @@ struct PlatformExtras {
 class Platform {
  public:
   explicit Platform(Backend& backend, PlatformExtras extras = {});
+  ~Platform();
   Platform(const Platform&) = delete;
   Platform& operator=(const Platform&) = delete;
 
@@ -106,7 +107,8 @@ class Platform {
   // Stop signals, once the program installed their handlers: every poll looks. SIGTERM ends the
   // program; so does SIGINT, unless the program is where the user can be asked (it then becomes
   // `quitRequested`). Ending runs `beforeStop` first (the program's last update of its files),
-  // with the polls gone quiet, then leaves graphics mode; the status is 128 + the signal.
+  // with the polls gone quiet, then leaves graphics mode; the status is 128 + the signal. The
+  // platform made last takes the stops that cannot wait for a poll (StopNow) the same way.
   bool interruptAsksToQuit = false;
   std::function<void()> beforeStop;
   [[noreturn]] void StopForSignal(int signal);

@@ -6,8 +6,13 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include "bounded_run.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/immediate_stop.h"
 #include "platform/platform.h"
 #include "platform/terminal_console.h"
 
@@ -64,6 +69,56 @@ TEST(StopSignals, APollEndsOnThemOrTurnsCtrlCIntoAQuitRequest) {
       EXPECT_EQ(std::string(said, n > 0 ? static_cast<std::size_t>(n) : 0), c.quit ? "Q" : "N");
     }
   }
+}
+
+// A stop that cannot wait for a poll (the session ends under a window): the platform made last
+// takes it at once, as a stop signal at a poll: its last word, then its files written in the
+// background flushed, then the status. Once that platform is gone, nothing is stopped.
+TEST(StopSignals, AStopThatCannotWaitIsTakenAtOnce) {
+  const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "zr_stop_now";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  int pipeEnds[2];
+  ASSERT_EQ(pipe(pipeEnds), 0);
+  const int status = test::RunBounded(
+      [&] {
+        close(pipeEnds[0]);
+        HeadlessBackend backend{{}, ""};
+        Platform first{backend};
+        Platform platform{backend};
+        platform.fileWriter.SetWaiting(WriteWaiting::InBackground);
+        platform.beforeStop = [&] {
+          platform.fileWriter.Replace(folder.string(), "DUPONT00.NOT", "the last record");
+          const char said = 'B';
+          (void)write(pipeEnds[1], &said, 1);
+        };
+        StopNow(SIGTERM);
+        return kNotEnded;
+      },
+      10.0);
+  close(pipeEnds[1]);
+  char said[4] = {};
+  const ssize_t n = read(pipeEnds[0], said, sizeof said);
+  close(pipeEnds[0]);
+  EXPECT_EQ(status, 143);
+  EXPECT_EQ(std::string(said, n > 0 ? static_cast<std::size_t>(n) : 0), "B");
+  std::ifstream file(folder / "DUPONT00.NOT", std::ios::binary);
+  std::stringstream contents;
+  contents << file.rdbuf();
+  EXPECT_EQ(contents.str(), "the last record");
+  std::filesystem::remove_all(folder);
+
+  const int afterward = test::RunBounded(
+      [] {
+        {
+          HeadlessBackend backend{{}, ""};
+          Platform gone{backend};
+        }
+        StopNow(SIGTERM);
+        return kNotEnded;
+      },
+      10.0);
+  EXPECT_EQ(afterward, kNotEnded);
 }
 
 // Text mode: the terminal console waits for a line that never comes; SIGINT from another process

@@ -9,12 +9,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
 #include "platform/cp850.h"
 #include "platform/files.h"
+#include "platform/immediate_stop.h"
 #include "platform/local_time.h"
 #include "platform/mouse.h"
 #include "platform/stop_signals.h"
@@ -53,6 +55,20 @@ bool WindowManagerRuns(SDL_Window* window) {
 #endif
 }
 
+#ifdef _WIN32
+// A logoff or a shutdown comes to the window as WM_ENDSESSION, after which the system may end the
+// process at once: the stop is taken while the message is handled, not at the next poll. SDL
+// hands the filter every message of its window, on this thread, before answering it.
+int SDLCALL TakeSessionEnd(void*, SDL_Event* e) {
+  if (e->type != SDL_SYSWMEVENT) return 1;
+  const SDL_SysWMmsg* m = e->syswm.msg;
+  if (m != nullptr && m->subsystem == SDL_SYSWM_WINDOWS && m->msg.win.msg == WM_ENDSESSION &&
+      m->msg.win.wParam != 0)
+    StopNow(SIGTERM);
+  return 0;  // the window's messages are of no use in the queue
+}
+#endif
+
 uint8_t ShiftFromMods(SDL_Keymod m) {
   uint8_t s = 0;
   if (m & KMOD_RSHIFT) s |= kShiftRight;
@@ -77,6 +93,10 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const SdlOptions& options, std::str
     error = SDL_GetError();
     return nullptr;
   }
+#ifdef _WIN32
+  SDL_SetEventFilter(TakeSessionEnd, nullptr);
+  SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+#endif
   int scale = options.scale;
   if (scale <= 0) {
     SDL_Rect usable{0, 0, 1280, 960};
