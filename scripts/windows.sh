@@ -34,5 +34,6 @@ rm -f "$out/ZERUROZOD-windows.zip"
 version=$(sed -n -E 's/^project\(zerurozod VERSION ([0-9.]+).*/\1/p' CMakeLists.txt)
 makensis -V2 -INPUTCHARSET UTF8 -DSTAGE="$(realpath "$stage")" \
   -DOUTFILE="$(realpath "$out")/ZERUROZOD-setup.exe" -DVERSION="$version" \
+  -DICON="$(realpath "$out")/zerurozod.ico" \
   packaging/windows/zerurozod.nsi
 ls -l "$out/ZERUROZOD-setup.exe" "$out/ZERUROZOD-windows.zip"

@@ -2,7 +2,8 @@
 ; The programs go to the program folder; the shipped exercises, decoys, appreciations and title
 ; picture go to the class folder, where the pupils' results files are kept and where the
 ; shortcuts start the programs. Silent: ZERUROZOD-setup.exe /S [/CLASS=folder] [/D=program folder].
-; Defines: STAGE (the folder of the files to install), OUTFILE, VERSION.
+; Defines: STAGE (the folder of the files to install), OUTFILE, VERSION, ICON (the programs' icon,
+; which the installer, the uninstaller and the shortcuts show).
 ; 64-bit, as the programs are: it runs where they run, wine64 included.
 Target amd64-unicode
 SetCompressor /SOLID lzma
@@ -12,6 +13,8 @@ SetCompressor /SOLID lzma
 
 Name "ZERUROZOD (PLANOVIA et RELEVO)"
 OutFile "${OUTFILE}"
+Icon "${ICON}"
+UninstallIcon "${ICON}"
 InstallDir "$PROGRAMFILES64\ZERUROZOD"
 RequestExecutionLevel admin
 ShowInstDetails show
@@ -62,10 +65,13 @@ Section "ZERUROZOD"
   ; The shortcuts start the programs in the class folder.
   SetOutPath "$ClassFolder"
   CreateDirectory "$SMPROGRAMS\ZERUROZOD"
-  CreateShortCut "$SMPROGRAMS\ZERUROZOD\PLANOVIA.lnk" "$INSTDIR\planovia.exe"
-  CreateShortCut "$SMPROGRAMS\ZERUROZOD\RELEVO.lnk" "$INSTDIR\relevo.exe"
-  CreateShortCut "$SMPROGRAMS\ZERUROZOD\Configuration de PLANOVIA.lnk" "$INSTDIR\planovia.exe" "#"
-  CreateShortCut "$SMPROGRAMS\ZERUROZOD\Désinstaller ZERUROZOD.lnk" "$INSTDIR\uninstall.exe"
+  CreateShortCut "$SMPROGRAMS\ZERUROZOD\PLANOVIA.lnk" "$INSTDIR\planovia.exe" "" \
+                 "$INSTDIR\planovia.exe" 0
+  CreateShortCut "$SMPROGRAMS\ZERUROZOD\RELEVO.lnk" "$INSTDIR\relevo.exe" "" "$INSTDIR\relevo.exe" 0
+  CreateShortCut "$SMPROGRAMS\ZERUROZOD\Configuration de PLANOVIA.lnk" "$INSTDIR\planovia.exe" "#" \
+                 "$INSTDIR\planovia.exe" 0
+  CreateShortCut "$SMPROGRAMS\ZERUROZOD\Désinstaller ZERUROZOD.lnk" "$INSTDIR\uninstall.exe" "" \
+                 "$INSTDIR\uninstall.exe" 0
 
   WriteUninstaller "$INSTDIR\uninstall.exe"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "ZERUROZOD (PLANOVIA et RELEVO)"
@@ -73,6 +79,7 @@ Section "ZERUROZOD"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
   WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
   WriteRegStr HKLM "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\planovia.exe,0"
   WriteRegStr HKLM "Software\ZERUROZOD" "ClassFolder" "$ClassFolder"
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1

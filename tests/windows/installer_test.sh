@@ -40,6 +40,19 @@ done
 for f in PLANOVIA RELEVO "Configuration de PLANOVIA"; do
   check "Start-menu shortcut: $f" test -f "$menu/$f.lnk"
 done
+# The installer and the uninstaller show the programs' icon (built beside the installer).
+has_icon() { # FILE: holds each image of the icon file
+  python3 - "$(dirname "$setup")/zerurozod.ico" "$1" <<'PY'
+import sys
+data, body = open(sys.argv[1], "rb").read(), open(sys.argv[2], "rb").read()
+entries = [data[6 + 16 * i:22 + 16 * i] for i in range(int.from_bytes(data[4:6], "little"))]
+images = [data[int.from_bytes(e[12:16], "little"):][:int.from_bytes(e[8:12], "little")]
+          for e in entries]
+sys.exit(0 if images and all(i in body for i in images) else 1)
+PY
+}
+check "the installer shows the programs' icon" has_icon "$setup"
+check "the uninstaller shows the programs' icon" has_icon "$programs/uninstall.exe"
 
 # A session in the class folder, as the shortcut starts it.
 scenario="$root/tests/scenarios/planovia_quit_with_q"
