@@ -7,12 +7,14 @@ set(zr_platform_core_sources
     ${CMAKE_CURRENT_LIST_DIR}/dav_store.cpp
     ${CMAKE_CURRENT_LIST_DIR}/file_store.cpp
     ${CMAKE_CURRENT_LIST_DIR}/files.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/folder_listing.cpp
     ${CMAKE_CURRENT_LIST_DIR}/random.cpp)
 # Its header-only parts: nothing to compile, named here so the include checker knows them as core.
 set(zr_platform_core_headers
     ${CMAKE_CURRENT_LIST_DIR}/arena.h
     ${CMAKE_CURRENT_LIST_DIR}/ascii.h
     ${CMAKE_CURRENT_LIST_DIR}/file_names.h
+    ${CMAKE_CURRENT_LIST_DIR}/files_system.h
     ${CMAKE_CURRENT_LIST_DIR}/wide_names.h)
 
 # The system calls of the platform come in two forms: NAME.cpp for Linux, NAME_windows.cpp for

@@ -18,12 +18,13 @@
 
 #include "platform/ascii.h"
 #include "platform/file_names.h"
+#include "platform/files_system.h"
 
 namespace zr {
 
 namespace fs = std::filesystem;
 
-namespace {
+namespace detail {
 
 std::string Join(const std::string& folder, std::string_view name) {
   if (folder.empty() || folder == ".") return std::string(name);
@@ -33,7 +34,6 @@ std::string Join(const std::string& folder, std::string_view name) {
   return path;
 }
 
-// Names of the regular files of a folder, sorted so every search gives the same order.
 std::vector<std::string> RegularFileNames(const std::string& folder) {
   std::vector<std::string> names;
   std::error_code ec;
@@ -46,6 +46,12 @@ std::vector<std::string> RegularFileNames(const std::string& folder) {
   std::sort(names.begin(), names.end());
   return names;
 }
+
+}  // namespace detail
+
+namespace {
+
+using detail::Join;
 
 // The first of the sorted names of the regular files of `folder` that equal `name` ignoring case,
 // found in one pass over the folder without sorting it.
@@ -67,12 +73,6 @@ std::optional<std::string> FirstMatchIgnoringCase(const std::string& folder,
   }
   closedir(dir);
   return first;
-}
-
-std::string LowerCase(std::string_view name) {
-  std::string lower(name);
-  for (char& c : lower) c = AsciiLower(c);
-  return lower;
 }
 
 // A missing file in a missing folder is "path not found", as DOS tells the two apart.
@@ -104,38 +104,6 @@ std::string ResolveName(const std::string& folder, std::string_view name) {
   if (std::optional<std::string> stored = FirstMatchIgnoringCase(folder, name))
     return Join(folder, *stored);
   return exact;
-}
-
-FolderListing ListFolder(const std::string& folder) {
-  FolderListing listing;
-  listing.folder = folder;
-  for (auto& stored : RegularFileNames(folder)) {
-    // Sorted: the first stored spelling of a name is the one a lookup takes.
-    listing.firstByLower.try_emplace(LowerCase(stored), stored);
-    listing.names.insert(std::move(stored));
-  }
-  return listing;
-}
-
-std::string ResolveName(const FolderListing& listing, std::string_view name) {
-  const std::string key(name);
-  if (name.find('/') != std::string_view::npos || name.find('\\') != std::string_view::npos ||
-      listing.names.count(key) != 0)
-    return Join(listing.folder, name);
-  auto found = listing.firstByLower.find(LowerCase(name));
-  return Join(listing.folder, found != listing.firstByLower.end() ? found->second : key);
-}
-
-FileResult ReadFileBytes(const FolderListing& listing, std::string_view name) {
-  if (name.empty()) return FileResult{"", kDosFileNotFound};
-  return ReadFileAtPath(ResolveName(listing, name));
-}
-
-std::vector<std::string> FindFiles(const std::string& folder, std::string_view pattern) {
-  std::vector<std::string> found;
-  for (auto& name : RegularFileNames(folder))
-    if (MatchesPattern(pattern, name)) found.push_back(std::move(name));
-  return found;
 }
 
 int OpenRegularFile(const std::string& path, int& error) {
@@ -195,11 +163,6 @@ FileResult ReadFileAtPath(const std::string& path, std::size_t limit) {
   }
   close(fd);
   return result;
-}
-
-FileResult ReadFileBytes(const std::string& folder, std::string_view name, std::size_t limit) {
-  if (name.empty()) return {std::string(), kDosFileNotFound};
-  return ReadFileAtPath(ResolveName(folder, name), limit);
 }
 
 FileResult ReadFileStart(const std::string& folder, std::string_view name, std::size_t count) {

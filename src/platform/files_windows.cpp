@@ -7,14 +7,14 @@
 #include <atomic>
 #include <cstdint>
 
-#include "platform/ascii.h"
 #include "platform/file_names.h"
 #include "platform/files.h"
+#include "platform/files_system.h"
 #include "platform/wide_names.h"
 
 namespace zr {
 
-namespace {
+namespace detail {
 
 std::string Join(const std::string& folder, std::string_view name) {
   if (folder.empty() || folder == ".") return std::string(name);
@@ -23,6 +23,12 @@ std::string Join(const std::string& folder, std::string_view name) {
   path += name;
   return path;
 }
+
+}  // namespace detail
+
+namespace {
+
+using detail::Join;
 
 // A handle closed on every way out.
 class Handle {
@@ -67,23 +73,6 @@ void ForEachEntry(const std::string& folder, Visit visit) {
   FindClose(find);
 }
 
-// Names of the regular files of a folder, sorted so every search gives the same order.
-std::vector<std::string> RegularFileNames(const std::string& folder) {
-  std::vector<std::string> names;
-  ForEachEntry(folder, [&names](std::string name, const WIN32_FIND_DATAW& data) {
-    if (IsRegularAttributes(data.dwFileAttributes) && !name.empty())
-      names.push_back(std::move(name));
-  });
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
-std::string LowerCase(std::string_view name) {
-  std::string lower(name);
-  for (char& c : lower) c = AsciiLower(c);
-  return lower;
-}
-
 // The regular file at `path` opened for reading (others may read, replace or delete it
 // meanwhile); a FIFO, a device or a folder is refused with kDosAccessDenied.
 HANDLE OpenRegularHandle(const std::string& path, int& error) {
@@ -125,43 +114,26 @@ bool ReadUpTo(HANDLE h, std::size_t count, bool once, std::string& out) {
 
 }  // namespace
 
+namespace detail {
+
+std::vector<std::string> RegularFileNames(const std::string& folder) {
+  std::vector<std::string> names;
+  ForEachEntry(folder, [&names](std::string name, const WIN32_FIND_DATAW& data) {
+    if (IsRegularAttributes(data.dwFileAttributes) && !name.empty())
+      names.push_back(std::move(name));
+  });
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+}  // namespace detail
+
 std::string ResolveName(const std::string& folder, std::string_view name) {
   if (name.find('/') != std::string_view::npos || name.find('\\') != std::string_view::npos)
     return Join(folder, name);
   // The file system ignores case itself: the name as given opens the file of any spelling, and
   // no listing is needed.
   return Join(folder, name);
-}
-
-FolderListing ListFolder(const std::string& folder) {
-  FolderListing listing;
-  listing.folder = folder;
-  for (auto& stored : RegularFileNames(folder)) {
-    listing.firstByLower.try_emplace(LowerCase(stored), stored);
-    listing.names.insert(std::move(stored));
-  }
-  return listing;
-}
-
-std::string ResolveName(const FolderListing& listing, std::string_view name) {
-  const std::string key(name);
-  if (name.find('/') != std::string_view::npos || name.find('\\') != std::string_view::npos ||
-      listing.names.count(key) != 0)
-    return Join(listing.folder, name);
-  auto found = listing.firstByLower.find(LowerCase(name));
-  return Join(listing.folder, found != listing.firstByLower.end() ? found->second : key);
-}
-
-FileResult ReadFileBytes(const FolderListing& listing, std::string_view name) {
-  if (name.empty()) return FileResult{"", kDosFileNotFound};
-  return ReadFileAtPath(ResolveName(listing, name));
-}
-
-std::vector<std::string> FindFiles(const std::string& folder, std::string_view pattern) {
-  std::vector<std::string> found;
-  for (auto& name : RegularFileNames(folder))
-    if (MatchesPattern(pattern, name)) found.push_back(std::move(name));
-  return found;
 }
 
 int OpenRegularFile(const std::string& path, int& error) {
@@ -190,11 +162,6 @@ FileResult ReadFileAtPath(const std::string& path, std::size_t limit) {
     result.contents.clear();
   }
   return result;
-}
-
-FileResult ReadFileBytes(const std::string& folder, std::string_view name, std::size_t limit) {
-  if (name.empty()) return {std::string(), kDosFileNotFound};
-  return ReadFileAtPath(ResolveName(folder, name), limit);
 }
 
 FileResult ReadFileStart(const std::string& folder, std::string_view name, std::size_t count) {
