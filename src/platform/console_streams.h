@@ -17,4 +17,9 @@ bool ConsoleNeeded();
 // stream still goes nowhere.
 bool OpenConsoleIfNeeded();
 
+// The text screens are done and the window comes: a console the program opened for them closes
+// (a window left beside the program's, whose closing would end it), its streams going nowhere
+// again until another text screen. A console of the starting program stays.
+void CloseOwnConsole();
+
 }  // namespace zr

@@ -46,6 +46,10 @@ Nowhere GoingNowhere() {
   return n;
 }
 
+// The console the program opened for its text screens, and the streams it put on it.
+bool ownConsole = false;
+Nowhere onOwnConsole{};
+
 // Puts each stream that went nowhere on the console the process has now: its handle for the
 // console code, its C stream (printf, fwrite) too, both in binary mode as the other streams are.
 void PutStreamsOnConsole(const Nowhere& nowhere) {
@@ -93,9 +97,38 @@ bool ConsoleNeeded() {
 bool OpenConsoleIfNeeded() {
   const Nowhere nowhere = GoingNowhere();
   if (!nowhere.any()) return true;
-  if (GetConsoleWindow() == nullptr && !AllocConsole()) return false;
+  if (GetConsoleWindow() == nullptr) {
+    if (!AllocConsole()) return false;
+    ownConsole = true;
+  }
   PutStreamsOnConsole(nowhere);
+  if (ownConsole)
+    for (int i = 0; i < kStreams; ++i) onOwnConsole.stream[i] |= nowhere.stream[i];
   return !GoingNowhere().any();
+}
+
+void CloseOwnConsole() {
+  if (!ownConsole) return;
+  std::fflush(stdout);
+  std::fflush(stderr);
+  for (int i = 0; i < kStreams; ++i) {
+    if (!onOwnConsole.stream[i]) continue;
+    // The descriptor goes to the null device rather than closed, so that no file opened later
+    // takes its number (and the C stream's output with it); the stream goes nowhere again.
+    HANDLE nul =
+        CreateFileW(L"NUL", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                    nullptr, OPEN_EXISTING, 0, nullptr);
+    const int fd =
+        nul == INVALID_HANDLE_VALUE ? -1 : _open_osfhandle(reinterpret_cast<intptr_t>(nul), 0);
+    if (fd >= 0 && fd != i) {
+      _dup2(fd, i);
+      _close(fd);
+    }
+    SetStdHandle(kStandard[i].which, nullptr);
+  }
+  FreeConsole();
+  ownConsole = false;
+  onOwnConsole = {};
 }
 
 }  // namespace zr

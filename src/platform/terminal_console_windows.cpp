@@ -105,9 +105,10 @@ void FindForm() {
   form.known = true;
 }
 
-// Before each use: the console opened if it must be, its form taken.
+// Before each use: the console opened if it must be (again, after the program closed the one it
+// had opened), its form taken.
 void Prepare(bool& utf8, bool& escapes) {
-  if (!form.known) {
+  if (!form.known || ConsoleNeeded()) {
     OpenConsoleIfNeeded();
     FindForm();
   }

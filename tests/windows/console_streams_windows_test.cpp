@@ -163,5 +163,69 @@ TEST(WindowsConsole, TextScreenOpensAConsoleOfItsOwn) {
       << std::string(shown.begin(), shown.end());
 }
 
+// The console of process `pid`, while its rows [0, 24] are read and `keys` typed into it; empty
+// when it has none.
+std::wstring LookAtConsoleOf(DWORD pid, const std::wstring& keys = L"") {
+  if (!AttachConsole(pid)) return L"";
+  HANDLE out = ConsoleOut();
+  std::wstring shown = ConsoleRows(out, 0, 24);
+  CloseHandle(out);
+  if (!keys.empty()) {
+    HANDLE in = CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+    for (wchar_t key : keys) {
+      INPUT_RECORD r[2] = {};
+      for (INPUT_RECORD& e : r) {
+        e.EventType = KEY_EVENT;
+        e.Event.KeyEvent.wRepeatCount = 1;
+        e.Event.KeyEvent.wVirtualKeyCode = static_cast<WORD>(key);
+        e.Event.KeyEvent.uChar.UnicodeChar = key;
+      }
+      r[0].Event.KeyEvent.bKeyDown = TRUE;
+      DWORD written = 0;
+      WriteConsoleInputW(in, r, 2, &written);
+    }
+    CloseHandle(in);
+  }
+  FreeConsole();
+  return shown;
+}
+
+// From the configuration's shortcut, "back to the defaults" goes on to the window: the console
+// the program opened for its text screen closes before the window opens.
+TEST(WindowsConsole, TheConsoleOpenedForATextScreenClosesBeforeTheWindow) {
+  const char* planovia = std::getenv("ZR_PLANOVIA_EXE");
+  const char* classFolder = std::getenv("ZR_CLASS_FOLDER");
+  if (planovia == nullptr || classFolder == nullptr) GTEST_SKIP() << "the programs are not named";
+  FreeConsole();
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  std::wstring line = L"\"" + Wide(planovia) + L"\" #";
+  PROCESS_INFORMATION p{};
+  ASSERT_TRUE(CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                             Wide(classFolder).c_str(), &startup, &p));
+  bool asked = false;
+  for (int i = 0; i < 300 && !asked; ++i) {
+    Sleep(100);
+    asked = LookAtConsoleOf(p.dwProcessId).find(L"(R)") != std::wstring::npos;
+  }
+  if (asked) LookAtConsoleOf(p.dwProcessId, L"R");
+  bool closed = false;
+  for (int i = 0; i < 150 && asked && !closed; ++i) {
+    Sleep(100);
+    closed = !AttachConsole(p.dwProcessId) && GetLastError() != ERROR_ACCESS_DENIED;
+    if (!closed) FreeConsole();
+  }
+  const bool running = WaitForSingleObject(p.hProcess, 0) == WAIT_TIMEOUT;
+  TerminateProcess(p.hProcess, 0);
+  CloseHandle(p.hProcess);
+  CloseHandle(p.hThread);
+  AllocConsole();
+  EXPECT_TRUE(asked) << "the configuration never showed";
+  EXPECT_TRUE(closed) << "the console stayed";
+  EXPECT_TRUE(running) << "the program did not go on to its window";
+}
+
 }  // namespace
 }  // namespace zr

@@ -15,7 +15,12 @@ wineserver -k 2>/dev/null || true
 wineserver -w 2>/dev/null || true
 ZR_PLANOVIA_EXE="$(winepath -w "$(realpath "$2")")"
 ZR_RELEVO_EXE="$(winepath -w "$(realpath "$3")")"
-export ZR_PLANOVIA_EXE ZR_RELEVO_EXE
+# A class folder, for the program that goes on to its window.
+mkdir -p "$work/class"
+cp "$root"/data/*.PLV "$root"/data/planovia.usi "$root"/data/Planovia.APR "$root"/data/planovia.pcx \
+  "$work/class/"
+ZR_CLASS_FOLDER="$(winepath -w "$work/class")"
+export ZR_PLANOVIA_EXE ZR_RELEVO_EXE ZR_CLASS_FOLDER
 set +e
 timeout 120 wineconsole "$(winepath -w "$exe")" '--gtest_filter=WindowsConsole.*' \
   "--gtest_output=xml:$(winepath -w "$work")\\out.xml" >/dev/null 2>&1
@@ -23,7 +28,7 @@ status=$?
 set -e
 report="$work/out.xml"
 [ -f "$report" ] || { echo "FAIL: the test wrote no report (status $status)"; exit 1; }
-grep -q 'tests="6" failures="0"' "$report" && ! grep -q '<skipped' "$report" || {
+grep -q 'tests="7" failures="0"' "$report" && ! grep -q '<skipped' "$report" || {
   echo "FAIL: the console tests did not pass in the console:"
   cat "$report"
   exit 1

@@ -10,6 +10,9 @@
 #include "platform/curl_transport.h"
 #endif
 
+#ifdef _WIN32
+#include "platform/console_streams.h"
+#endif
 #include "platform/dav_store.h"
 #include "platform/open_backend.h"
 #include "platform/options.h"
@@ -105,5 +108,9 @@ int main(int argc, char** argv) {
   auto text = std::make_unique<zr::Planovia>(textPlatform);
   const zr::LaunchAction launch = zr::RunLaunchStage(*text, options.rest);
   if (launch.next == zr::LaunchNext::Exit) return launch.exitStatus;
+#ifdef _WIN32
+  // A console opened for the text screens (from a shortcut) goes before the window opens.
+  zr::CloseOwnConsole();
+#endif
   return RunOnBackend(options, text.get(), store.get());
 }
