@@ -26,13 +26,15 @@ bool Leads(DWORD which) {
 
 struct Stream {
   DWORD which;
-  FILE* file;
   const wchar_t* device;
 };
-constexpr int kStreams = 3;  // their descriptors are 0, 1 and 2
-const Stream kStandard[kStreams] = {{STD_INPUT_HANDLE, stdin, L"CONIN$"},
-                                    {STD_OUTPUT_HANDLE, stdout, L"CONOUT$"},
-                                    {STD_ERROR_HANDLE, stderr, L"CONOUT$"}};
+// Constant, for the code that runs before main; their descriptors are 0, 1 and 2.
+constexpr int kStreams = 3;
+constexpr Stream kStandard[kStreams] = {
+    {STD_INPUT_HANDLE, L"CONIN$"}, {STD_OUTPUT_HANDLE, L"CONOUT$"}, {STD_ERROR_HANDLE, L"CONOUT$"}};
+FILE* CStream(int i) {
+  return i == 0 ? stdin : i == 1 ? stdout : stderr;
+}
 
 // Which streams went nowhere, looked at before the console comes: attaching one gives the
 // streams without a handle the console's, but not the C library's streams.
@@ -55,6 +57,7 @@ Nowhere onOwnConsole{};
 void PutStreamsOnConsole(const Nowhere& nowhere) {
   for (int i = 0; i < kStreams; ++i) {
     const Stream& s = kStandard[i];
+    FILE* file = CStream(i);
     if (!nowhere.stream[i]) continue;
     HANDLE h = CreateFileW(s.device, GENERIC_READ | GENERIC_WRITE,
                            FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
@@ -72,12 +75,12 @@ void PutStreamsOnConsole(const Nowhere& nowhere) {
       _close(fd);
       if (moved != 0) continue;
     }
-    s.file->_file = i;
-    s.file->_flag = s.file == stdin ? _IOREAD : _IOWRT;
+    file->_file = i;
+    file->_flag = i == 0 ? _IOREAD : _IOWRT;
     SetStdHandle(s.which, reinterpret_cast<HANDLE>(_get_osfhandle(i)));
-    std::clearerr(s.file);
+    std::clearerr(file);
     // Unbuffered, as output to a console is: what is written shows before a key is read.
-    if (s.file != stdin) std::setvbuf(s.file, nullptr, _IONBF, 0);
+    if (i != 0) std::setvbuf(file, nullptr, _IONBF, 0);
   }
 }
 
