@@ -79,7 +79,8 @@ took dependencies
 # The Windows build and its tests under wine, beside every other stage from here on (its own
 # output is shown at the end): the libraries built once per version into a cache, the programs,
 # the installer and the zip, the tests of the windows preset, the window smoke, the end of the
-# session under the window, the installer in a fresh prefix. Skipped when the cross compiler, wine or makensis is missing.
+# session under the window, the installer in a fresh prefix. Skipped when the cross compiler,
+# wine or makensis is missing.
 windows_tools=yes
 for tool in x86_64-w64-mingw32-g++-posix makensis zip unzip; do
   command -v "$tool" >/dev/null || windows_tools=""
