@@ -35,7 +35,7 @@ std::wstring ConsoleRows(HANDLE out, SHORT from, SHORT to) {
   return text;
 }
 
-// Starts `command` with no handles given.
+// Starts `command`, its handles not inherited.
 PROCESS_INFORMATION Start(const std::wstring& command, DWORD flags, STARTUPINFOW& startup) {
   PROCESS_INFORMATION process{};
   std::wstring line = command;
@@ -49,6 +49,34 @@ PROCESS_INFORMATION Start(const std::wstring& command, DWORD flags, STARTUPINFOW
 HANDLE ConsoleOut() {
   return CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                      nullptr, OPEN_EXISTING, 0, nullptr);
+}
+
+// The console of process `pid`, while its rows [0, 24] are read and `keys` typed into it; empty
+// when it has none.
+std::wstring LookAtConsoleOf(DWORD pid, const std::wstring& keys = L"") {
+  if (!AttachConsole(pid)) return L"";
+  HANDLE out = ConsoleOut();
+  std::wstring shown = ConsoleRows(out, 0, 24);
+  CloseHandle(out);
+  if (!keys.empty()) {
+    HANDLE in = CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+    for (wchar_t key : keys) {
+      INPUT_RECORD r[2] = {};
+      for (INPUT_RECORD& e : r) {
+        e.EventType = KEY_EVENT;
+        e.Event.KeyEvent.wRepeatCount = 1;
+        e.Event.KeyEvent.wVirtualKeyCode = static_cast<WORD>(key);
+        e.Event.KeyEvent.uChar.UnicodeChar = key;
+      }
+      r[0].Event.KeyEvent.bKeyDown = TRUE;
+      DWORD written = 0;
+      WriteConsoleInputW(in, r, 2, &written);
+    }
+    CloseHandle(in);
+  }
+  FreeConsole();
+  return shown;
 }
 
 TEST(WindowsConsole, ProgramsWriteOnTheConsoleTheyStartFrom) {
@@ -148,11 +176,7 @@ TEST(WindowsConsole, TextScreenOpensAConsoleOfItsOwn) {
   std::wstring shown;
   for (int i = 0; i < 300 && shown.find(L"PERSONNALISATION") == std::wstring::npos; ++i) {
     Sleep(100);
-    if (!AttachConsole(p.dwProcessId)) continue;
-    HANDLE out = ConsoleOut();
-    shown = ConsoleRows(out, 0, 24);
-    CloseHandle(out);
-    FreeConsole();
+    shown = LookAtConsoleOf(p.dwProcessId);
   }
   TerminateProcess(p.hProcess, 0);
   CloseHandle(p.hProcess);
@@ -161,34 +185,6 @@ TEST(WindowsConsole, TextScreenOpensAConsoleOfItsOwn) {
   EXPECT_NE(shown.find(L"PERSONNALISATION"), std::wstring::npos)
       << "the console shows:\n"
       << std::string(shown.begin(), shown.end());
-}
-
-// The console of process `pid`, while its rows [0, 24] are read and `keys` typed into it; empty
-// when it has none.
-std::wstring LookAtConsoleOf(DWORD pid, const std::wstring& keys = L"") {
-  if (!AttachConsole(pid)) return L"";
-  HANDLE out = ConsoleOut();
-  std::wstring shown = ConsoleRows(out, 0, 24);
-  CloseHandle(out);
-  if (!keys.empty()) {
-    HANDLE in = CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE,
-                            FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
-    for (wchar_t key : keys) {
-      INPUT_RECORD r[2] = {};
-      for (INPUT_RECORD& e : r) {
-        e.EventType = KEY_EVENT;
-        e.Event.KeyEvent.wRepeatCount = 1;
-        e.Event.KeyEvent.wVirtualKeyCode = static_cast<WORD>(key);
-        e.Event.KeyEvent.uChar.UnicodeChar = key;
-      }
-      r[0].Event.KeyEvent.bKeyDown = TRUE;
-      DWORD written = 0;
-      WriteConsoleInputW(in, r, 2, &written);
-    }
-    CloseHandle(in);
-  }
-  FreeConsole();
-  return shown;
 }
 
 // From the configuration's shortcut, "back to the defaults" goes on to the window: the console
