@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <thread>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace zr {
 
 namespace {
@@ -121,6 +125,15 @@ std::string_view Strong(std::string_view etag) {
 
 }  // namespace
 
+void PauseBetweenTries(std::chrono::milliseconds span) {
+#ifdef __EMSCRIPTEN__
+  // ASYNCIFY: the page goes on meanwhile, where a sleep of the thread would freeze it.
+  emscripten_sleep(static_cast<unsigned>(span.count()));
+#else
+  std::this_thread::sleep_for(span);
+#endif
+}
+
 bool TakeDavOption(std::vector<std::string>& args, std::string& url, std::string& error) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] != "--dav") continue;
@@ -172,6 +185,16 @@ void DavStore::Remember(std::string_view name, std::string etag, std::string_vie
   k.contents = std::string(contents);
 }
 
+std::string DavStore::EtagOf(std::string_view name) {
+  std::lock_guard lock(mutex_);
+  auto it = known_.find(std::string(name));
+  return it == known_.end() ? std::string() : it->second.etag;
+}
+
+void DavStore::Know(std::string_view name, std::string etag) {
+  Remember(name, std::move(etag), {});
+}
+
 HttpResponse DavStore::SendIfMatch(HttpRequest request, std::string_view name,
                                    const std::string& etag) {
   request.headers.emplace_back("If-Match", etag);
@@ -187,7 +210,7 @@ HttpResponse DavStore::SendIfMatch(HttpRequest request, std::string_view name,
       request.headers.back().second = now.etag;
       return http_.Send(request);
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    PauseBetweenTries(std::chrono::milliseconds(150));
   }
   return r;
 }
@@ -214,7 +237,7 @@ int DavStore::Create(std::string_view name, std::string_view contents) {
   // A server busy with many locks at once may answer 5xx for a moment: asked again a few times.
   HttpResponse lock = http_.Send(ask);
   for (int tries = 1; tries < 6 && lock.status >= 500; ++tries) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(40 * tries));
+    PauseBetweenTries(std::chrono::milliseconds(40 * tries));
     lock = http_.Send(ask);
   }
   if (lock.status == 423) return kDosFileExists;
@@ -292,7 +315,7 @@ int DavStore::Replace(std::string_view name, std::string_view contents) {
     const auto limit = busy ? std::max(until, busyUntil) : until;
     if (error != kDosWriteFault || std::chrono::steady_clock::now() + pause > limit) return error;
     afterNoAnswer = true;  // the file may hold these contents already: taken up, not refused
-    std::this_thread::sleep_for(pause);
+    PauseBetweenTries(pause);
     pause = std::min(pause * 2, std::chrono::milliseconds{1000});
   }
 }

@@ -62,6 +62,12 @@ class DavStore final : public FileStore {
   // longer at each try up to a second; zero (the default) tries once.
   void RetryUnreachableFor(std::chrono::milliseconds span) { retryFor_ = span; }
 
+  // The ETag of the version of `name` this store last wrote or read; empty when none is known.
+  std::string EtagOf(std::string_view name);
+  // Takes up `etag` as the version of `name` last written (by an earlier run, which kept it): the
+  // next Replace rewrites that version only.
+  void Know(std::string_view name, std::string etag);
+
  private:
   struct Known {
     std::string etag;      // empty: not known (the answer was lost)
@@ -82,6 +88,10 @@ class DavStore final : public FileStore {
   std::mutex mutex_;                    // the store is used from the program and its writer
   std::map<std::string, Known> known_;  // by name
 };
+
+// A pause between two tries of a request: it yields to the page in the browser build, which has
+// no threads.
+void PauseBetweenTries(std::chrono::milliseconds span);
 
 // Takes "--dav URL" out of `args`; false with `error` when the URL is missing or not one.
 bool TakeDavOption(std::vector<std::string>& args, std::string& url, std::string& error);

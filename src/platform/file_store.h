@@ -1,6 +1,7 @@
 // Where results files are kept, behind one small interface: a local folder (the atomic file calls
 // of files.h) or, elsewhere, a collection on a file server.
 #pragma once
+#include <chrono>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,16 @@ class FileStore {
   virtual int Delete(std::string_view name) = 0;
   // Where the files are, as said to the user.
   virtual std::string Where() const = 0;
+
+  // A store that keeps the writes its server did not take, to send them later, says so here.
+  // True once, at the first such write (the user is told once).
+  virtual bool TakeFirstKeptNews() { return false; }
+  // Tries to send what is kept for at most `span` (one round when zero); how many files are
+  // still kept.
+  virtual int SendKept(std::chrono::milliseconds span) {
+    (void)span;
+    return 0;
+  }
 };
 
 // The files of a local folder, with the atomic creation and replacement of files.h.
