@@ -5,10 +5,6 @@
 #include <algorithm>
 #include <thread>
 
-#ifdef __EMSCRIPTEN__
-#include <emscripten.h>
-#endif
-
 namespace zr {
 
 namespace {
@@ -125,13 +121,8 @@ std::string_view Strong(std::string_view etag) {
 
 }  // namespace
 
-void PauseBetweenTries(std::chrono::milliseconds span) {
-#ifdef __EMSCRIPTEN__
-  // ASYNCIFY: the page goes on meanwhile, where a sleep of the thread would freeze it.
-  emscripten_sleep(static_cast<unsigned>(span.count()));
-#else
+void HttpTransport::Pause(std::chrono::milliseconds span) {
   std::this_thread::sleep_for(span);
-#endif
 }
 
 bool TakeDavOption(std::vector<std::string>& args, std::string& url, std::string& error) {
@@ -210,7 +201,7 @@ HttpResponse DavStore::SendIfMatch(HttpRequest request, std::string_view name,
       request.headers.back().second = now.etag;
       return http_.Send(request);
     }
-    PauseBetweenTries(std::chrono::milliseconds(150));
+    http_.Pause(std::chrono::milliseconds(150));
   }
   return r;
 }
@@ -237,7 +228,7 @@ int DavStore::Create(std::string_view name, std::string_view contents) {
   // A server busy with many locks at once may answer 5xx for a moment: asked again a few times.
   HttpResponse lock = http_.Send(ask);
   for (int tries = 1; tries < 6 && lock.status >= 500; ++tries) {
-    PauseBetweenTries(std::chrono::milliseconds(40 * tries));
+    http_.Pause(std::chrono::milliseconds(40 * tries));
     lock = http_.Send(ask);
   }
   if (lock.status == 423) return kDosFileExists;
@@ -315,7 +306,7 @@ int DavStore::Replace(std::string_view name, std::string_view contents) {
     const auto limit = busy ? std::max(until, busyUntil) : until;
     if (error != kDosWriteFault || std::chrono::steady_clock::now() + pause > limit) return error;
     afterNoAnswer = true;  // the file may hold these contents already: taken up, not refused
-    PauseBetweenTries(pause);
+    http_.Pause(pause);
     pause = std::min(pause * 2, std::chrono::milliseconds{1000});
   }
 }

@@ -34,6 +34,9 @@ class HttpTransport {
  public:
   virtual ~HttpTransport() = default;
   virtual HttpResponse Send(const HttpRequest& request) = 0;
+  // A pause between two tries: the thread sleeps, unless the platform has none to put to sleep
+  // (the browser's transport yields to the page).
+  virtual void Pause(std::chrono::milliseconds span);
 };
 
 // The names of the PROPFIND answer `body` held by the collection at `collectionPath` (its
@@ -62,6 +65,8 @@ class DavStore final : public FileStore {
   // longer at each try up to a second; zero (the default) tries once.
   void RetryUnreachableFor(std::chrono::milliseconds span) { retryFor_ = span; }
 
+  void Pause(std::chrono::milliseconds span) { http_.Pause(span); }
+
   // The ETag of the version of `name` this store last wrote or read; empty when none is known.
   std::string EtagOf(std::string_view name);
   // Takes up `etag` as the version of `name` last written (by an earlier run, which kept it): the
@@ -88,10 +93,6 @@ class DavStore final : public FileStore {
   std::mutex mutex_;                    // the store is used from the program and its writer
   std::map<std::string, Known> known_;  // by name
 };
-
-// A pause between two tries of a request: it yields to the page in the browser build, which has
-// no threads.
-void PauseBetweenTries(std::chrono::milliseconds span);
 
 // Takes "--dav URL" out of `args`; false with `error` when the URL is missing or not one.
 bool TakeDavOption(std::vector<std::string>& args, std::string& url, std::string& error);

@@ -206,7 +206,7 @@ int DavStoreWithCopy::SendKept(std::chrono::milliseconds span) {
       sending_ = false;
       return left;
     }
-    PauseBetweenTries(kRoundPause);
+    dav_.Pause(kRoundPause);
   }
 }
 
