@@ -3,6 +3,7 @@
 #include "platform/dav_store_with_copy.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/files.h"
 
@@ -42,6 +43,15 @@ std::vector<std::string_view> Fields(std::string_view line) {
 }
 
 }  // namespace
+
+std::string CopyFolderFor(std::string_view url) {
+  uint32_t hash = 2166136261U;  // FNV-1a: short, and the same at every visit
+  for (unsigned char c : url) hash = (hash ^ c) * 16777619U;
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out = "serveur-";
+  for (int shift = 28; shift >= 0; shift -= 4) out += kHex[(hash >> shift) & 15];
+  return out;
+}
 
 std::string NextNumberedName(std::string_view name) {
   const std::size_t dot = name.rfind('.');

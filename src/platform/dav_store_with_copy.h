@@ -67,6 +67,10 @@ class DavStoreWithCopy final : public FileStore {
   std::chrono::steady_clock::time_point quietUntil_{};
 };
 
+// The folder, beside the program's own files, holding the copies of the class folder at `url`:
+// "serveur-" and eight hexadecimal digits made from the URL.
+std::string CopyFolderFor(std::string_view url);
+
 // "NAME01.NOT" for "NAME00.NOT": the number before the extension plus one; empty after 99 or
 // when the name ends with no two digits there.
 std::string NextNumberedName(std::string_view name);

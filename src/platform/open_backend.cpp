@@ -10,6 +10,7 @@
 #include "platform/headless/script.h"
 #include "platform/null_backend.h"
 #ifdef __EMSCRIPTEN__
+#include "platform/web/fetch_transport.h"
 #include "platform/web/web_backend.h"
 #else
 #include "platform/sdl/sdl_backend.h"
@@ -146,6 +147,23 @@ OpenedBackend OpenBackendNamed(std::string_view name, const LaunchOptions& optio
 OpenedBackend TryOpenBackend(const LaunchOptions& options, const std::string& title,
                              const std::string& shotPrefix) {
   return OpenBackendNamed(BackendFor(options), options, title, shotPrefix);
+}
+
+std::unique_ptr<HttpTransport> OpenBackendTransport() {
+#ifdef __EMSCRIPTEN__
+  return std::make_unique<FetchTransport>();
+#else
+  return nullptr;
+#endif
+}
+
+void WorkWhileWaiting(std::function<void()> work, int everyMs) {
+#ifdef __EMSCRIPTEN__
+  WebBackend::WorkWhileWaiting(std::move(work), everyMs);
+#else
+  (void)work;
+  (void)everyMs;
+#endif
 }
 
 }  // namespace zr

@@ -1,11 +1,13 @@
 // The backends a program can run on, in one table (a script's headless runner, a window, a null
 // one), and the opening of the one its launch options choose.
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "platform/backend.h"
+#include "platform/dav_store.h"
 #include "platform/options.h"
 #include "platform/platform.h"
 
@@ -32,5 +34,13 @@ OpenedBackend OpenBackendNamed(std::string_view name, const LaunchOptions& optio
 // OpenBackendNamed(BackendFor(options), ...).
 OpenedBackend TryOpenBackend(const LaunchOptions& options, const std::string& title,
                              const std::string& shotPrefix);
+
+// The transport to a class folder on a WebDAV server that the backend brings: the page's fetch in
+// the browser, with the credentials its form took; none elsewhere.
+std::unique_ptr<HttpTransport> OpenBackendTransport();
+
+// Work the backend does while the program waits for input, at most every `everyMs` (the page:
+// sending what the class folder's store kept); none elsewhere.
+void WorkWhileWaiting(std::function<void()> work, int everyMs);
 
 }  // namespace zr

@@ -1,6 +1,7 @@
 // The grade update with its warnings, and the appreciations with their fatal error.
 #include "session/session_results.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -43,6 +44,26 @@ MessageLines ResultsFailureLines(const std::string& fileName) {
   return l;
 }
 
+MessageLines KeptForServerLines() {
+  MessageLines l;
+  l[1] = Cp("Le serveur de la classe ne répond pas.");
+  l[3] = Cp("Vos résultats sont gardés dans ce navigateur");
+  l[4] = Cp("et lui seront envoyés à son retour.");
+  l[5] = " ";
+  return l;
+}
+
+MessageLines StillInBrowserLines() {
+  MessageLines l;
+  l[1] = Cp("Le serveur de la classe n'a pas reçu");
+  l[2] = Cp("tous vos résultats.");
+  l[4] = Cp("Ils restent gardés dans ce navigateur");
+  l[5] = Cp("et lui seront envoyés quand cette page");
+  l[6] = Cp("sera ouverte de nouveau.");
+  l[7] = Cp("Prévenez votre professeur.");
+  return l;
+}
+
 MessageLines NoResultsNameLines(const std::string& pupilName) {
   MessageLines l;
   l[1] = Cp("Les fiches de résultats ");
@@ -66,6 +87,22 @@ GradeRules RewrittenInBackground(Platform& platform, const GradeRules& rules) {
     writer.Replace(folder, name, std::move(contents));
   };
   return bound;
+}
+
+// How long the end of a session waits for the results the server did not take yet.
+constexpr std::chrono::seconds kEndWaitForServer{10};
+
+// A store that kept writes its server did not take says so once; at the end of a session it has
+// a while to send them, and says what stays in the browser.
+void TellKeptWrites(Ui& ui, bool endOfSession) {
+  FileStore* store = ui.platform.resultsStore;
+  if (!store) return;
+  if (store->TakeFirstKeptNews())
+    MessageBox(ui, 320, 240, Cp("Fiche de résultats"), kWarningColour, KeptForServerLines(),
+               MessageAlign::Centred);
+  if (endOfSession && store->SendKept(kEndWaitForServer) > 0)
+    MessageBox(ui, 320, 240, Cp("Fiche de résultats"), kWarningColour, StillInBrowserLines(),
+               MessageAlign::Centred);
 }
 
 // Brings `s.file` up to date with the rewrites of the results file (the writer writes the journal
@@ -122,6 +159,7 @@ GradeUpdateOutcome UpdateGrade(Ui& ui, ScoringState& s, const GradeRules& rules,
   if (endOfSession) platform.fileWriter.Flush();
   const int queued = TakeRewrites(platform, s, "results not written");
   if (out.writeError == kDosOk) out.writeError = queued != kDosOk ? queued : earlier;
+  TellKeptWrites(ui, endOfSession);
   if (now == kDosOk && queued == kDosOk && earlier == kDosOk) return out;
   if (!s.file.failureWarned) {
     s.file.failureWarned = true;

@@ -33,6 +33,10 @@ void UpdateGradeBeforeStop(Platform& platform, ScoringState& s, const GradeRules
 // The lines of the two boxes.
 MessageLines ResultsFailureLines(const std::string& fileName);
 MessageLines NoResultsNameLines(const std::string& pupilName);
+// The box of a class folder's server that did not take a write (said once), and the one at the
+// end of a session when some results are still only in the browser.
+MessageLines KeptForServerLines();
+MessageLines StillInBrowserLines();
 
 // The exit code the results file asks for at the end of a session: 0, or kDosWriteFault when a
 // write or read-back failed.

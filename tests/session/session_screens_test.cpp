@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include "../scoring/scoring_fixture.h"
 #include "../toolkit/screen_fixture.h"
@@ -329,6 +330,62 @@ TEST(ResultsWarnings, TheEndOfASessionWaitsForTheRewritesBeforeItsReadBackAndAft
   EXPECT_EQ(onDisk.record.maxLevel, 7);
   EXPECT_EQ(FormatResultsLine(onDisk.record), FormatResultsLine(run.s.record));
   EXPECT_EQ(FormatResultsLine(run.s.file.lastWritten), FormatResultsLine(run.s.record));
+}
+
+// A class folder's store whose server took none of the writes: they land in a local folder, kept.
+struct ServerGoneStore final : FileStore {
+  explicit ServerGoneStore(std::string folder) : local(std::move(folder)) {}
+  int Create(std::string_view name, std::string_view contents) override {
+    return local.Create(name, contents);
+  }
+  int Replace(std::string_view name, std::string_view contents) override {
+    return local.Replace(name, contents);
+  }
+  FileResult Read(std::string_view name) override { return local.Read(name); }
+  std::vector<std::string> List(std::string_view pattern, int& error) override {
+    return local.List(pattern, error);
+  }
+  int Delete(std::string_view name) override { return local.Delete(name); }
+  std::string Where() const override { return "http://serveur/classe/"; }
+  bool TakeFirstKeptNews() override { return std::exchange(news, false); }
+  int SendKept(std::chrono::milliseconds span) override {
+    waited = span;
+    return stillKept;
+  }
+  LocalFolderStore local;
+  bool news = true;
+  int stillKept = 1;
+  std::chrono::milliseconds waited{-1};
+};
+
+TEST(ResultsWarnings, WritesKeptForTheServerAreToldOnceAndAtTheEndWhenSomeStayKept) {
+  GradedSession run("shot kept\nkey Enter\nshot end\nkey Enter\n");
+  ServerGoneStore store(run.folder.path());
+  run.screen.platform.resultsStore = &store;
+  GradeUpdateOutcome out = UpdateGrade(run.screen.ui, run.s, run.rules, false);
+  EXPECT_EQ(out.writeError, 0) << "kept is not failed";
+  EXPECT_EQ(BandColour(run.screen.backend.Snapshot("kept"), KeptForServerLines()), 4);
+  EXPECT_EQ(store.waited.count(), -1) << "only the end of a session waits";
+  UpdateGrade(run.screen.ui, run.s, run.rules, false);  // no box: no key is left for one
+  out = UpdateGrade(run.screen.ui, run.s, run.rules, true);
+  EXPECT_EQ(out.writeError, 0);
+  EXPECT_GT(store.waited.count(), 0);
+  EXPECT_EQ(BandColour(run.screen.backend.Snapshot("end"), StillInBrowserLines()), 4);
+  EXPECT_FALSE(run.s.file.failureWarned);
+  EXPECT_EQ(ResultsExitCode(run.s), 0);
+  EXPECT_TRUE(std::filesystem::exists(run.folder.dir() / "DUPONT00.NOT"));
+}
+
+TEST(ResultsWarnings, NoBoxAtTheEndWhenTheServerHasEverything) {
+  GradedSession run("");
+  ServerGoneStore store(run.folder.path());
+  store.news = false;
+  store.stillKept = 0;
+  run.screen.platform.resultsStore = &store;
+  const Frame before = run.screen.platform.ComposeFrame();
+  UpdateGrade(run.screen.ui, run.s, run.rules, true);
+  EXPECT_GT(store.waited.count(), 0);
+  EXPECT_TRUE(run.screen.platform.ComposeFrame().pixels == before.pixels) << "no box drawn";
 }
 
 TEST(ResultsWarningsDeathTest, NoFreeNameEndsTheProgram) {

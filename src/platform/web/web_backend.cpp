@@ -192,7 +192,40 @@ void WebBackend::Pump(std::vector<BackendEvent>& events, PollKind, bool) {
   queued_.clear();
 }
 
+namespace {
+
+struct WaitingWork {
+  std::function<void()> work;
+  double everyMs = 0;
+  double lastMs = 0;
+  bool running = false;  // a wait inside the work does not start it again
+};
+
+WaitingWork& TheWaitingWork() {
+  static WaitingWork w;
+  return w;
+}
+
+}  // namespace
+
+void WebBackend::WorkWhileWaiting(std::function<void()> work, int everyMs) {
+  WaitingWork& w = TheWaitingWork();
+  w.work = std::move(work);
+  w.everyMs = everyMs;
+  w.lastMs = emscripten_get_now();
+}
+
 bool WebBackend::WaitForEvent(double ms) {
+  if (!queued_.empty() || ms <= 0) return !queued_.empty();
+  WaitingWork& w = TheWaitingWork();
+  if (w.work && !w.running && emscripten_get_now() - w.lastMs >= w.everyMs) {
+    const double start = emscripten_get_now();
+    w.running = true;
+    w.work();
+    w.running = false;
+    w.lastMs = emscripten_get_now();
+    ms -= w.lastMs - start;
+  }
   if (queued_.empty() && ms > 0) zr_wait_for_event(ms);
   return !queued_.empty();
 }

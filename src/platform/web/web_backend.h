@@ -3,6 +3,7 @@
 // and the text console drawn on the same canvas. Its one wait yields to the page.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,6 +38,10 @@ class WebBackend final : public Backend, public ConsoleDevice {
   bool KeyPressed() override;
   int ReadKey() override;
   void DiscardPendingKeys() override;
+
+  // `work` done while the program waits for input, at most every `everyMs`; input that comes
+  // meanwhile is queued.
+  static void WorkWhileWaiting(std::function<void()> work, int everyMs);
 
   // Called by the page's event callbacks.
   void KeyDown(const std::string& code, const std::string& key, bool ctrl, bool shift, bool alt,

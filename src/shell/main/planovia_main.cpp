@@ -2,6 +2,7 @@
 // session.
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "platform/console_streams.h"
 #endif
 #include "platform/dav_store.h"
+#include "platform/dav_store_with_copy.h"
 #include "platform/open_backend.h"
 #include "platform/options.h"
 #include "platform/stop_signals.h"
@@ -69,6 +71,8 @@ int main(int argc, char** argv) {
   argv = kept.data();
   std::unique_ptr<zr::HttpTransport> http;
   std::unique_ptr<zr::DavStore> store;
+  std::unique_ptr<zr::DavStoreWithCopy> withCopy;
+  zr::FileStore* resultsStore = nullptr;
   if (!dav.empty()) {
 #ifdef ZR_HAVE_CURL
     http = zr::DavTransportFromUser();
@@ -76,9 +80,24 @@ int main(int argc, char** argv) {
     // While the server does not answer, for two minutes: the writer works in the background,
     // and the end of the session waits for it.
     store->RetryUnreachableFor(std::chrono::seconds(120));
+    resultsStore = store.get();
 #else
-    std::fprintf(stderr, "planovia: --dav is not in this build (no HTTP client)\n");
-    return 2;
+    // The page: its writes wait for no server. Each file is kept in the browser's storage as
+    // well, what the server does not take sent while the program waits for the pupil, and what
+    // an earlier visit left sent first.
+    http = zr::OpenBackendTransport();
+    if (!http) {
+      std::fprintf(stderr, "planovia: --dav is not in this build (no HTTP client)\n");
+      return 2;
+    }
+    store = std::make_unique<zr::DavStore>(dav, *http);
+    const std::string copy = zr::CopyFolderFor(dav);
+    std::error_code made;
+    std::filesystem::create_directories(copy, made);
+    withCopy = std::make_unique<zr::DavStoreWithCopy>(*store, copy);
+    withCopy->SendKept(std::chrono::milliseconds(0));
+    zr::WorkWhileWaiting([&withCopy] { withCopy->SendKept(std::chrono::milliseconds(0)); }, 3000);
+    resultsStore = withCopy.get();
 #endif
   }
   zr::LaunchOptions options = zr::ParseLaunchOptions(argc, argv);
@@ -101,7 +120,7 @@ int main(int argc, char** argv) {
   // The teacher's text screens come before the window, on the terminal alone: they work over a
   // remote shell with no display. A script runs them on its own console instead.
   if (zr::BackendFor(options) != "sdl" || !zr::OpensOnTextScreens(options.rest))
-    return RunOnBackend(options, nullptr, store.get());
+    return RunOnBackend(options, nullptr, resultsStore);
   zr::InstallStopSignals();
   zr::TerminalBackend terminal;
   zr::Platform textPlatform(terminal);
@@ -112,5 +131,5 @@ int main(int argc, char** argv) {
   // A console opened for the text screens (from a shortcut) goes before the window opens.
   zr::CloseOwnConsole();
 #endif
-  return RunOnBackend(options, text.get(), store.get());
+  return RunOnBackend(options, text.get(), resultsStore);
 }

@@ -11,6 +11,8 @@
 
 #ifdef ZR_HAVE_CURL
 #include "platform/curl_transport.h"
+#endif
+#if defined(ZR_HAVE_CURL) || defined(__EMSCRIPTEN__)
 #include "viewer/dav_class_folder.h"
 #endif
 
@@ -56,12 +58,16 @@ int main(int argc, char** argv) {
   }
   // A class folder on a server is copied into a private folder the viewer and exports read.
   std::string folder;
-#ifdef ZR_HAVE_CURL
-  std::unique_ptr<zr::CurlTransport> http;
+#if defined(ZR_HAVE_CURL) || defined(__EMSCRIPTEN__)
+  std::unique_ptr<zr::HttpTransport> http;
   std::optional<zr::DavStore> store;
   std::optional<zr::DavClassFolder> copy;
   if (!dav.empty()) {
+#ifdef ZR_HAVE_CURL
     http = zr::DavTransportFromUser();
+#else
+    http = zr::OpenBackendTransport();  // the page's, with the credentials its form took
+#endif
     store.emplace(dav, *http);
     copy.emplace(*store);
     const int fetched = copy->Fetch();
@@ -87,7 +93,7 @@ int main(int argc, char** argv) {
   zr::InstallStopSignals();
   zr::Platform platform(*opened.backend, std::move(opened.extras));
   auto relevo = std::make_unique<zr::Relevo>(platform, folder);
-#ifdef ZR_HAVE_CURL
+#if defined(ZR_HAVE_CURL) || defined(__EMSCRIPTEN__)
   if (copy) relevo->deleteFile = [&copy](const std::string& name) { return copy->Delete(name); };
 #endif
   const int status = zr::RunRelevo(*relevo);

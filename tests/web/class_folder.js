@@ -1,0 +1,237 @@
+// The class folder from the browser: PLANOVIA's page with ?classe= on a WebDAV server of another
+// origin (CORS), the session of tests/scenarios/planovia_web_session played on it. A wrong password
+// is refused in the page's form and the right one taken; the results file on the server equals
+// the native program's byte for byte (a copy in the browser's storage too); several pages at once
+// get distinct names and whole files; a server stopped in the middle of a session and started
+// again: its box shown once, the file arrives; RELEVO's page lists the class's files.
+// Usage: node class_folder.js PAGES_URL CLASS_URL SERVER_ROOT SCRIPT EXPECTED_DIR CHROMIUM USER
+//        PASSWORD PAGES_AT_ONCE
+'use strict';
+const fs = require('fs');
+const path = require('path');
+const {execFileSync} = require('child_process');
+const puppeteer = require('puppeteer-core');
+
+const [pages, classUrl, serverRoot, scriptPath, expectedDir, chromium, user, password, atOnce] =
+    process.argv.slice(2);
+const served = path.join(serverRoot, 'served', 'classe');
+let passed = 0, failed = 0;
+function check(ok, what) {
+  if (ok) passed++;
+  else failed++;
+  console.log((ok ? 'ok   ' : 'FAIL ') + what);
+}
+function server(action) {
+  execFileSync('bash', ['-c', `. tests/web/class_server.sh; class_server_${action} "$0"`, serverRoot]);
+}
+
+const NAMED = {Enter: 'Enter', Esc: 'Escape', Right: 'ArrowRight', Left: 'ArrowLeft',
+  Up: 'ArrowUp', Down: 'ArrowDown', Tab: 'Tab', Backspace: 'Backspace', Space: ' '};
+const steps = fs.readFileSync(scriptPath, 'utf8').split('\n').map(l => l.trim())
+    .filter(l => l && !l.startsWith('#')).map(l => l.split(/\s+/));
+const clock = steps.find(s => s[0] === 'clock');
+const [y, mo, d] = clock[1].split('-').map(Number);
+const [h, mi, s] = clock[2].split(':').map(Number);
+const base = new Date(y, mo - 1, d, h, mi, Math.floor(s), Math.round((s % 1) * 1000)).getTime();
+const expected = fs.readdirSync(expectedDir);
+const want = fs.readFileSync(path.join(expectedDir, expected[0]));
+const stem = expected[0].replace(/\d\d\.NOT$/, '');
+
+// The band of the box "Le serveur de la classe ne répond pas." (warning red), at its title.
+const KEPT_BAND = {x: 141, y: 174};
+
+async function openPage(browser) {
+  const context = await browser.createBrowserContext();  // a storage of its own, as a pupil's PC
+  const page = await context.newPage();
+  await page.setViewport({width: 800, height: 600});
+  page.noise = [];
+  // The browser's own lines about requests that failed or were refused are not the page's.
+  page.on('console', m => {
+    if (!/^Failed to load resource/.test(m.text())) page.noise.push(m.type() + ': ' + m.text());
+  });
+  page.on('pageerror', e => page.noise.push('error: ' + e.message));
+  await page.evaluateOnNewDocument(b => {
+    window.zrVirtualMs = 0;
+    performance.now = () => window.zrVirtualMs;
+    Date.now = () => b + window.zrVirtualMs;
+  }, base);
+  await page.goto(pages + 'planovia.html?serie=F&scale=1&classe=' + encodeURIComponent(classUrl));
+  await page.waitForSelector('#classe-form');
+  return page;
+}
+
+async function logIn(page, name, secret) {
+  await page.$eval('#classe-form', f => { f.user.value = ''; f.password.value = ''; });
+  await page.type('#classe-form input[name=user]', name);
+  await page.type('#classe-form input[name=password]', secret);
+  await page.click('#classe-form button');
+}
+
+// Plays the script on `page`; `during(i)` after each step. The page's own clock moves with it.
+async function play(page, during) {
+  const box = await (await page.$('#screen')).boundingBox();
+  let now = 0;
+  const passTo = async t => {
+    while (now < t) {
+      now = Math.min(t, now + 10);
+      await page.evaluate(v => { window.zrVirtualMs = v; if (Module.zrWake) Module.zrWake(); }, now);
+      await new Promise(r => setTimeout(r, 2));
+    }
+  };
+  for (let i = 0; i < steps.length; i++) {
+    const [verb, a, b] = steps[i];
+    if (verb === 'at') await passTo(Number(a));
+    else if (verb === 'wait') await passTo(now + Number(a));
+    else if (verb === 'key') await page.keyboard.press(NAMED[a] || a);
+    else if (verb === 'move')
+      await page.mouse.move(box.x + (Number(a) + 0.5) * box.width / 640,
+                            box.y + (Number(b) + 0.5) * box.height / 480);
+    else if (verb === 'press') await page.mouse.down({button: a});
+    else if (verb === 'release') await page.mouse.up({button: a});
+    else if (verb === 'shot') await passTo(now + 40);
+    await passTo(now + 1);
+    if (during) await during(i, passTo);
+  }
+  for (let i = 0; i < 300 && !(await page.evaluate(() => window.zrEnded !== undefined)); i++)
+    await passTo(now + 100);
+  return page.evaluate(() => window.zrEnded);
+}
+
+function onServer(name) {
+  const file = path.join(served, name);
+  return fs.existsSync(file) ? fs.readFileSync(file) : null;
+}
+function resultsOnServer() {
+  return fs.readdirSync(served).filter(n => n.startsWith(stem) && n.endsWith('.NOT')).sort();
+}
+
+async function storedCopies(page) {
+  return page.evaluate(() => new Promise(resolve => {
+    const open = indexedDB.open('/classe');
+    open.onsuccess = () => {
+      const files = {};
+      const cursor = open.result.transaction('FILE_DATA').objectStore('FILE_DATA').openCursor();
+      cursor.onsuccess = e => {
+        const c = e.target.result;
+        if (!c) return resolve(files);
+        if (c.value.contents) files[c.key] = Array.from(c.value.contents);
+        c.continue();
+      };
+    };
+  }));
+}
+
+(async () => {
+  const browser = await puppeteer.launch({executablePath: chromium, headless: true,
+    args: ['--no-sandbox', '--disable-gpu', '--window-size=800,600']});
+
+  // A URL that is no server's is refused before anything is asked.
+  {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.goto(pages + 'planovia.html?classe=' + encodeURIComponent('file:///etc/'));
+    const said = await page.$eval('#status', e => e.textContent);
+    check(/http:\/\/ ou https:\/\//.test(said) && !(await page.$('#classe-form')),
+          'a ?classe= that is not http(s) is refused and said: ' + said);
+    await context.close();
+  }
+
+  // One pupil: the wrong password refused in the form, the right one taken, the session played.
+  const page = await openPage(browser);
+  await logIn(page, user, 'faux');
+  await page.waitForFunction(() => /refusé/.test(document.querySelector('#classe-form .said').textContent),
+                             {timeout: 10000}).catch(() => {});
+  const refused = await page.evaluate(() => document.querySelector('#classe-form .said').textContent);
+  check(/refusé/.test(refused) && (await page.evaluate(() => !window.zrFramesPut)),
+        'a wrong password is refused in the form, the program not started: ' + refused);
+  await logIn(page, user, password);
+  await page.waitForFunction(() => window.zrFramesPut > 0, {timeout: 20000});
+  const stored = await page.evaluate(() => JSON.stringify(Object.keys(localStorage)) +
+      document.cookie + location.href);
+  check(!stored.includes(password), 'the password is in no local storage, cookie or URL');
+  let ended = await play(page);
+  check(ended && ended.code === 0, 'the session on the class folder ends with status 0 ' + JSON.stringify(ended));
+  const first = expected[0];
+  check(onServer(first) && onServer(first).equals(want),
+        `${first} on the server equals the native program's byte for byte`);
+  const copies = await storedCopies(page);
+  const copy = Object.keys(copies).find(k => /^\/classe\/serveur-[0-9a-f]{8}\//.test(k) &&
+                                             k.endsWith('/' + first));
+  check(copy && Buffer.from(copies[copy]).equals(want), `a copy of ${first} in the browser's storage`);
+  check(page.noise.length === 0, 'no console output' + (page.noise.length ? ': ' + page.noise.join(' | ') : ''));
+  await page.browserContext().close();
+
+  // Several pupils at once, each in a browser of their own, on the same pupil name.
+  const count = Number(atOnce);
+  const started = Date.now();
+  const many = await Promise.all(Array.from({length: count}, () => openPage(browser)));
+  for (const p of many) await logIn(p, user, password);
+  for (const p of many) await p.waitForFunction(() => window.zrFramesPut > 0, {timeout: 30000});
+  const ends = await Promise.all(many.map(p => play(p)));
+  const names = resultsOnServer();
+  check(ends.every(e => e && e.code === 0), `${count} pages at once all end with status 0`);
+  check(names.length === count + 1 && names.every(n => onServer(n).equals(want)),
+        `${count} pages at once: ${names.length} distinct names on the server, every file whole ` +
+        `(${((Date.now() - started) / 1000).toFixed(1)} s)`);
+  for (const p of many) await p.browserContext().close();
+
+  // The server stopped in the middle of a session and started again before its end.
+  const before = new Set(resultsOnServer());
+  const lone = await openPage(browser);
+  await logIn(lone, user, password);
+  await lone.waitForFunction(() => window.zrFramesPut > 0, {timeout: 20000});
+  const quit = steps.findIndex(st => st[0] === 'key' && st[1] === 'q');
+  let shown = 0, wasShown = false, restarted = false;
+  ended = await play(lone, async (i) => {
+    if (i === 0) server('stop');
+    if (i === quit + 2 && !restarted) {
+      server('start');
+      restarted = true;
+    }
+    const red = await lone.evaluate(p => {
+      const c = document.createElement('canvas');
+      c.width = 640;
+      c.height = 480;
+      const ctx = c.getContext('2d');
+      ctx.drawImage(document.getElementById('screen'), 0, 0);
+      const d = ctx.getImageData(p.x, p.y, 1, 1).data;
+      return d[0] > 150 && d[1] < 50 && d[2] < 50;
+    }, KEPT_BAND);
+    if (red && !wasShown) shown++;
+    wasShown = red;
+  });
+  if (!restarted) server('start');
+  const arrived = resultsOnServer().filter(n => !before.has(n));
+  check(ended && ended.code === 0, 'the session with the server stopped ends with status 0');
+  check(shown === 1, `the box of the silent server shown once (${shown})`);
+  if (arrived.length === 1 && !onServer(arrived[0]).equals(want))
+    console.log('got ' + JSON.stringify(onServer(arrived[0]).toString('latin1')) + '\nwant ' + JSON.stringify(want.toString('latin1')));
+  check(arrived.length === 1 && onServer(arrived[0]).equals(want),
+        'the results file reached the server once it was back: ' + arrived.join(' '));
+  check(lone.noise.length === 0, 'no console output' + (lone.noise.length ? ': ' + lone.noise.join(' | ') : ''));
+  await lone.browserContext().close();
+
+  // RELEVO's page on the class folder: its export lists the pupils of the collection.
+  {
+    const context = await browser.createBrowserContext();
+    const relevo = await context.newPage();
+    await relevo.goto(pages + 'relevo.html?csv=1&classe=' + encodeURIComponent(classUrl));
+    await relevo.waitForSelector('#classe-form');
+    await logIn(relevo, user, password);
+    await relevo.waitForFunction(() => window.zrEnded !== undefined, {timeout: 20000}).catch(() => {});
+    const csv = await relevo.evaluate(async () => {
+      const link = [...document.querySelectorAll('a.download')].find(l => l.download === 'classe.csv');
+      return link ? await (await fetch(link.href)).text() : null;
+    });
+    const rows = csv === null ? 0 : csv.split('\n').filter(l => l.includes(stem)).length;
+    check(rows === resultsOnServer().length,
+          `RELEVO's page exports the class folder's ${resultsOnServer().length} files (${rows} rows)`);
+    await context.close();
+  }
+  await browser.close();
+  console.log(`class folder: ${passed} passed, ${failed} failed`);
+  process.exit(failed === 0 ? 0 : 1);
+})().catch(e => {
+  console.log('FAIL ' + e.message);
+  process.exit(1);
+});

@@ -1,0 +1,81 @@
+# A class folder for the browser test: Debian's apache2 with mod_dav_fs as tests/dav starts it, on
+# a port of its own, with Basic authentication and the CORS headers a page of another origin
+# needs (the preflight OPTIONS answered 204 without credentials). Sourced by browser_test.sh:
+#   class_server_config ROOT PORT PAGE_ORIGIN USER PASSWORD; class_server_start ROOT; class_server_stop
+class_server_modules=/usr/lib/apache2/modules
+
+class_server_available() {
+  [ -x /usr/sbin/apache2 ] && [ -x /usr/bin/htpasswd ] &&
+    for m in dav dav_fs headers rewrite auth_basic authn_file authn_core authz_user; do
+      [ -f "$class_server_modules/mod_$m.so" ] || return 1
+    done
+}
+
+class_server_config() {
+  local root=$1 port=$2 origin=$3 user=$4 password=$5 m=$class_server_modules
+  mkdir -p "$root/served/classe" "$root/locks"
+  htpasswd -bcB "$root/htpasswd" "$user" "$password" 2>/dev/null
+  cat >"$root/httpd.conf" <<CONF
+ServerRoot "$root"
+ServerName 127.0.0.1
+Listen 127.0.0.1:$port
+PidFile $root/httpd.pid
+ErrorLog $root/error.log
+LoadModule mpm_event_module $m/mod_mpm_event.so
+LoadModule authz_core_module $m/mod_authz_core.so
+LoadModule authz_user_module $m/mod_authz_user.so
+LoadModule authn_core_module $m/mod_authn_core.so
+LoadModule authn_file_module $m/mod_authn_file.so
+LoadModule auth_basic_module $m/mod_auth_basic.so
+LoadModule headers_module $m/mod_headers.so
+LoadModule rewrite_module $m/mod_rewrite.so
+LoadModule dav_module $m/mod_dav.so
+LoadModule dav_fs_module $m/mod_dav_fs.so
+DAVLockDB $root/locks/db
+StartServers 1
+ThreadsPerChild 40
+MaxRequestWorkers 80
+ServerLimit 2
+DocumentRoot "$root/served"
+Header always set Access-Control-Allow-Origin "$origin"
+Header always set Access-Control-Allow-Methods "GET, HEAD, PUT, DELETE, PROPFIND, LOCK, UNLOCK, OPTIONS"
+Header always set Access-Control-Allow-Headers "Authorization, Depth, If, If-Match, If-None-Match, Content-Type, Lock-Token, Timeout"
+Header always set Access-Control-Expose-Headers "ETag, Lock-Token"
+Header always set Access-Control-Max-Age "600"
+Header always merge Vary "Origin"
+RewriteEngine On
+RewriteCond %{REQUEST_METHOD} =OPTIONS
+RewriteRule ^ - [R=204,L]
+<Directory "$root/served">
+  Dav On
+  AuthType Basic
+  AuthName "classe"
+  AuthUserFile "$root/htpasswd"
+  <RequireAny>
+    Require method OPTIONS
+    Require valid-user
+  </RequireAny>
+</Directory>
+CONF
+}
+
+class_server_start() {
+  local root=$1 port
+  port=$(sed -n 's/^Listen 127.0.0.1:\([0-9]*\)$/\1/p' "$root/httpd.conf")
+  /usr/sbin/apache2 -f "$root/httpd.conf" -DFOREGROUND >>"$root/apache.log" 2>&1 &
+  echo $! >"$root/apache.pid"
+  for _ in $(seq 100); do
+    (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null && return 0
+    sleep 0.05
+  done
+  return 1
+}
+
+class_server_stop() {
+  local root=$1 pid
+  [ -f "$root/apache.pid" ] || return 0
+  pid=$(cat "$root/apache.pid")
+  kill "$pid" 2>/dev/null
+  while kill -0 "$pid" 2>/dev/null; do sleep 0.05; done
+  rm -f "$root/apache.pid"
+}
