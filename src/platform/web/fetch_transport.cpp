@@ -20,6 +20,7 @@ EM_ASYNC_JS(int, zr_fetch,
              int bodyLength, int timeoutMs),
             {
               var answer = {etag : "", lock : "", body : new Uint8Array(0)};
+              Module.zrServerBusy = (Module.zrServerBusy || 0) + 1;
               Module.zrAnswer = answer;
               var timer = 0;
               try {
@@ -50,9 +51,11 @@ EM_ASYNC_JS(int, zr_fetch,
                 answer.lock = r.headers.get("Lock-Token") || "";
                 answer.body = new Uint8Array(await r.arrayBuffer());
                 clearTimeout(timer);
+                Module.zrServerBusy--;
                 return r.status;
               } catch (e) {
                 clearTimeout(timer);
+                Module.zrServerBusy--;
                 return 0;
               }
             });
@@ -73,6 +76,12 @@ EM_JS(void, zr_answer_copy, (int part, char* out, int size), {
 });
 
 EM_JS(void, zr_answer_drop, (), { Module.zrAnswer = null; });
+
+// Module.zrServerBusy counts the requests under way and the pauses between them: a script that
+// drives the page waits for none before it moves the page's clock on.
+EM_JS(void, zr_server_busy, (int change), {
+  Module.zrServerBusy = (Module.zrServerBusy || 0) + change;
+});
 
 // clang-format on
 
@@ -100,7 +109,9 @@ HttpResponse FetchTransport::Send(const HttpRequest& request) {
 }
 
 void FetchTransport::Pause(std::chrono::milliseconds span) {
+  zr_server_busy(1);
   emscripten_sleep(static_cast<unsigned>(span.count()));
+  zr_server_busy(-1);
 }
 
 }  // namespace zr
