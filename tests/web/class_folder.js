@@ -243,6 +243,29 @@ async function storedCopies(page) {
           `RELEVO's page exports the class folder's ${resultsOnServer().length} files (${rows} rows)`);
     await context.close();
   }
+  // The teacher's page: the pupils' link built from the collection's URL, and the collection's
+  // files listed once the credentials are given.
+  {
+    const context = await browser.createBrowserContext();
+    const teacher = await context.newPage();
+    await teacher.goto(pages + 'enseignant.html');
+    await teacher.type('#link-form input[name=url]', classUrl.replace(/\/$/, ''));
+    await teacher.select('#link-form select[name=serie]', 'F');
+    await teacher.click('#link-form button');
+    const link = await teacher.$eval('#pupils-link', a => a.href).catch(() => null);
+    check(link === pages + 'planovia.html?classe=' + encodeURIComponent(classUrl) + '&serie=F',
+          'the teacher\'s page builds the pupils\' link: ' + link);
+    await teacher.goto(pages + 'enseignant.html?classe=' + encodeURIComponent(classUrl));
+    await teacher.type('#classe-form input[name=user]', user);
+    await teacher.type('#classe-form input[name=password]', password);
+    await teacher.click('#classe-form button');
+    await teacher.waitForFunction(() => window.zrClassResults !== undefined, {timeout: 10000})
+        .catch(() => {});
+    const listed = await teacher.evaluate(() => window.zrClassResults);
+    check(JSON.stringify(listed) === JSON.stringify(resultsOnServer()),
+          'the teacher\'s page lists the class folder\'s files: ' + JSON.stringify(listed));
+    await context.close();
+  }
   await browser.close();
   console.log(`class folder: ${passed} passed, ${failed} failed`);
   process.exit(failed === 0 ? 0 : 1);
