@@ -19,7 +19,9 @@ packages=(
   # The browser pages and their test: the compiler to WebAssembly, the browser that runs them.
   emscripten chromium
   # Results stores on a WebDAV server: the native client, and the server its test starts.
-  libcurl4-openssl-dev apache2
+  libcurl4-openssl-dev apache2 apache2-utils
+  # The browser test of a class folder behind a proxy that adds the CORS headers.
+  nginx-light
 )
 missing=()
 for p in "${packages[@]}"; do

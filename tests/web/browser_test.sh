@@ -32,7 +32,8 @@ python3 -m http.server --bind 127.0.0.1 --directory build/web "$port" >/dev/null
 server=$!
 . tests/web/class_server.sh
 dav_root=$(mktemp -d)
-trap 'kill "$server" 2>/dev/null; class_server_stop "$dav_root"; rm -rf "$dav_root"' EXIT
+proxy_root=$(mktemp -d)
+trap 'kill "$server" 2>/dev/null; class_proxy_stop "$proxy_root"; class_server_stop "$dav_root"; rm -rf "$dav_root" "$proxy_root"' EXIT
 for _ in $(seq 50); do
   python3 -c "import urllib.request; urllib.request.urlopen('http://127.0.0.1:$port/planovia.html')" \
     2>/dev/null && break
@@ -64,6 +65,26 @@ if class_server_available; then
   fi
   line=$(sed -n -E 's/^class folder: ([0-9]+ passed, [0-9]+ failed)$/\1/p' build/web-class-test.log 2>/dev/null)
   echo "web class folder: ${line:-0 passed, 1 failed}"
+  # The same server behind nginx, which answers the preflight and sends the CORS headers.
+  if command -v nginx >/dev/null && [ -f /usr/sbin/apache2 ]; then
+    proxy_port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+    rm -f "$dav_root"/served/classe/*
+    if class_proxy_start "$proxy_root" "$proxy_port" "http://127.0.0.1:$port" "$dav_port"; then
+      NODE_PATH="$modules/node_modules" timeout 120 node tests/web/class_folder.js \
+        "http://127.0.0.1:$port/" "http://127.0.0.1:$proxy_port/classe/" "$dav_root" \
+        "$scenario/planovia_web_session.script" "$scenario/expected" "$(command -v chromium)" \
+        eleve "3B-essai" 0 | tee build/web-proxy-test.log
+      grep -E '^class folder: [0-9]+ passed, 0 failed$' build/web-proxy-test.log >/dev/null ||
+        status=1
+    else
+      echo "FAIL nginx did not start"
+      status=1
+    fi
+    line=$(sed -n -E 's/^class folder: ([0-9]+ passed, [0-9]+ failed)$/\1/p' build/web-proxy-test.log 2>/dev/null)
+    echo "web class folder behind nginx: ${line:-0 passed, 1 failed}"
+  else
+    echo "web class folder behind nginx: skipped, nginx is not installed"
+  fi
 else
   echo "web class folder: skipped, apache2 with its DAV, headers, rewrite and auth modules is not installed"
 fi

@@ -4,6 +4,7 @@
 // the native program's byte for byte (a copy in the browser's storage too); several pages at once
 // get distinct names and whole files; a server stopped in the middle of a session and started
 // again: its box shown once, the file arrives; RELEVO's page lists the class's files.
+// PAGES_AT_ONCE 0 plays the first session alone.
 // Usage: node class_folder.js PAGES_URL CLASS_URL SERVER_ROOT SCRIPT EXPECTED_DIR CHROMIUM USER
 //        PASSWORD PAGES_AT_ONCE
 'use strict';
@@ -70,7 +71,7 @@ async function logIn(page, name, secret) {
 // Plays the script on `page`; `during(i)` after each step. The page's own clock moves with it.
 async function play(page, during) {
   const box = await (await page.$('#screen')).boundingBox();
-  let now = 0;
+  let now = 0, shift = 0;
   // The page's clock moves on only while the program sends nothing to the server: what it
   // waits for comes in no time, as the native headless runner has it.
   const passTo = async t => {
@@ -91,7 +92,7 @@ async function play(page, during) {
   for (let i = 0; i < steps.length; i++) {
     const [verb, a, b] = steps[i];
     await idle();
-    if (verb === 'at') await passTo(Number(a));
+    if (verb === 'at') await passTo(Number(a) + shift);
     else if (verb === 'wait') await passTo(now + Number(a));
     else if (verb === 'key') await page.keyboard.press(NAMED[a] || a);
     else if (verb === 'move')
@@ -101,7 +102,8 @@ async function play(page, during) {
     else if (verb === 'release') await page.mouse.up({button: a});
     else if (verb === 'shot') await passTo(now + 40);
     await passTo(now + 1);
-    if (during) await during(i, passTo);
+    // A wait of `during` moves the rest of the script as late.
+    if (during) await during(i, ms => { shift += ms; return passTo(now + ms); });
   }
   for (let i = 0; i < 300 && !(await page.evaluate(() => window.zrEnded !== undefined)); i++)
     await passTo(now + 100);
@@ -173,58 +175,69 @@ async function storedCopies(page) {
   check(page.noise.length === 0, 'no console output' + (page.noise.length ? ': ' + page.noise.join(' | ') : ''));
   await page.browserContext().close();
 
+  // PAGES_AT_ONCE 0: the first session alone (the same server behind a proxy).
+  if (Number(atOnce) > 0) {
   // Several pupils at once, each in a browser of their own, on the same pupil name.
-  const count = Number(atOnce);
-  const started = Date.now();
-  const many = await Promise.all(Array.from({length: count}, () => openPage(browser)));
-  for (const p of many) await logIn(p, user, password);
-  for (const p of many) await p.waitForFunction(() => window.zrFramesPut > 0, {timeout: 30000});
-  const ends = await Promise.all(many.map(p => play(p)));
-  const names = resultsOnServer();
-  check(ends.every(e => e && e.code === 0), `${count} pages at once all end with status 0`);
-  check(names.length === count + 1 && names.every(n => onServer(n).equals(want)),
-        `${count} pages at once: ${names.length} distinct names on the server, every file whole ` +
-        `(${((Date.now() - started) / 1000).toFixed(1)} s)`);
-  for (const p of many) await p.browserContext().close();
+    const count = Number(atOnce);
+    const started = Date.now();
+    const many = await Promise.all(Array.from({length: count}, () => openPage(browser)));
+    for (const p of many) await logIn(p, user, password);
+    for (const p of many) await p.waitForFunction(() => window.zrFramesPut > 0, {timeout: 30000});
+    const ends = await Promise.all(many.map(p => play(p)));
+    const names = resultsOnServer();
+    check(ends.every(e => e && e.code === 0), `${count} pages at once all end with status 0`);
+    check(names.length === count + 1 && names.every(n => onServer(n).equals(want)),
+          `${count} pages at once: ${names.length} distinct names on the server, every file whole ` +
+          `(${((Date.now() - started) / 1000).toFixed(1)} s)`);
+    for (const p of many) await p.browserContext().close();
 
-  // The server stopped in the middle of a session and started again before its end.
-  const before = new Set(resultsOnServer());
-  const lone = await openPage(browser);
-  await logIn(lone, user, password);
-  await lone.waitForFunction(() => window.zrFramesPut > 0, {timeout: 20000});
-  const quit = steps.findIndex(st => st[0] === 'key' && st[1] === 'q');
-  let shown = 0, wasShown = false, restarted = false;
-  ended = await play(lone, async (i) => {
-    if (i === 0) server('stop');
-    if (i === quit + 2 && !restarted) {
-      server('start');
-      restarted = true;
-    }
-    const red = await lone.evaluate(p => {
-      const c = document.createElement('canvas');
-      c.width = 640;
-      c.height = 480;
-      const ctx = c.getContext('2d');
-      ctx.drawImage(document.getElementById('screen'), 0, 0);
-      const d = ctx.getImageData(p.x, p.y, 1, 1).data;
-      return d[0] > 150 && d[1] < 50 && d[2] < 50;
-    }, KEPT_BAND);
-    if (red && !wasShown) shown++;
-    wasShown = red;
-  });
-  if (!restarted) server('start');
-  const arrived = resultsOnServer().filter(n => !before.has(n));
-  check(ended && ended.code === 0, 'the session with the server stopped ends with status 0');
-  check(shown === 1, `the box of the silent server shown once (${shown})`);
-  // The box took the pupil's time: the file is the program's own last write, kept in the browser.
-  const loneCopies = await storedCopies(lone);
-  const kept = Object.keys(loneCopies).filter(k => /^\/classe\/serveur-[0-9a-f]{8}\/.*\.NOT$/.test(k));
-  const last = kept.length === 1 ? Buffer.from(loneCopies[kept[0]]) : null;
-  check(arrived.length === 1 && last && onServer(arrived[0]).equals(last) &&
-        /^2026 .* DUPONT\|.*\r\n$/s.test(last.toString('latin1')),
-        'the results file reached the server whole once it was back: ' + arrived.join(' '));
-  check(lone.noise.length === 0, 'no console output' + (lone.noise.length ? ': ' + lone.noise.join(' | ') : ''));
-  await lone.browserContext().close();
+    // The server stopped in the middle of a session and started again before its end.
+    const before = new Set(resultsOnServer());
+    const lone = await openPage(browser);
+    await logIn(lone, user, password);
+    await lone.waitForFunction(() => window.zrFramesPut > 0, {timeout: 20000});
+    const quit = steps.findIndex(st => st[0] === 'key' && st[1] === 'q');
+    let shown = 0, wasShown = false, restarted = false;
+    let arrivedWhileWorking = false;
+    ended = await play(lone, async (i, wait) => {
+      if (i === 0) server('stop');
+      if (i === quit - 1 && !restarted) {
+        // Back while the pupil thinks: the kept file is sent in the background, before the
+        // program writes again.
+        server('start');
+        restarted = true;
+        for (let t = 0; t < 50 && !arrivedWhileWorking; t++) {
+          await wait(200);
+          arrivedWhileWorking = resultsOnServer().some(n => !before.has(n));
+        }
+      }
+      const red = await lone.evaluate(p => {
+        const c = document.createElement('canvas');
+        c.width = 640;
+        c.height = 480;
+        const ctx = c.getContext('2d');
+        ctx.drawImage(document.getElementById('screen'), 0, 0);
+        const d = ctx.getImageData(p.x, p.y, 1, 1).data;
+        return d[0] > 150 && d[1] < 50 && d[2] < 50;
+      }, KEPT_BAND);
+      if (red && !wasShown) shown++;
+      wasShown = red;
+    });
+    if (!restarted) server('start');
+    const arrived = resultsOnServer().filter(n => !before.has(n));
+    check(ended && ended.code === 0, 'the session with the server stopped ends with status 0 ' + JSON.stringify(ended));
+    check(shown === 1, `the box of the silent server shown once (${shown})`);
+    check(arrivedWhileWorking, 'the kept file reached the server while the pupil worked, once it was back');
+    // The box took the pupil's time: the file is the program's own last write, kept in the browser.
+    const loneCopies = await storedCopies(lone);
+    const kept = Object.keys(loneCopies).filter(k => /^\/classe\/serveur-[0-9a-f]{8}\/.*\.NOT$/.test(k));
+    const last = kept.length === 1 ? Buffer.from(loneCopies[kept[0]]) : null;
+    check(arrived.length === 1 && last && onServer(arrived[0]).equals(last) &&
+          /^2026 .* DUPONT\|.*\r\n$/s.test(last.toString('latin1')),
+          'the results file reached the server whole once it was back: ' + arrived.join(' '));
+    check(lone.noise.length === 0, 'no console output' + (lone.noise.length ? ': ' + lone.noise.join(' | ') : ''));
+    await lone.browserContext().close();
+  }
 
   // RELEVO's page on the class folder: its export lists the pupils of the collection.
   {

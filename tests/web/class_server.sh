@@ -79,3 +79,58 @@ class_server_stop() {
   while kill -0 "$pid" 2>/dev/null; do sleep 0.05; done
   rm -f "$root/apache.pid"
 }
+
+# nginx in front of the class folder, adding the CORS headers itself (the README's set-up for a
+# DAV server that sends none): ROOT of its files, PORT, PAGE_ORIGIN, the DAV server's PORT.
+class_proxy_start() {
+  local root=$1 port=$2 origin=$3 upstream=$4
+  mkdir -p "$root/tmp"
+  cat >"$root/nginx.conf" <<CONF
+daemon off;
+pid $root/nginx.pid;
+error_log $root/error.log;
+events {}
+http {
+  access_log off;
+  client_body_temp_path $root/tmp;
+  server {
+    listen 127.0.0.1:$port;
+    location /classe/ {
+      if (\$request_method = OPTIONS) {
+        add_header Access-Control-Allow-Origin "$origin" always;
+        add_header Access-Control-Allow-Methods "GET, HEAD, PUT, DELETE, PROPFIND, LOCK, UNLOCK, OPTIONS" always;
+        add_header Access-Control-Allow-Headers "Authorization, Depth, If, If-Match, If-None-Match, Content-Type, Lock-Token, Timeout" always;
+        add_header Access-Control-Max-Age 600 always;
+        return 204;
+      }
+      add_header Access-Control-Allow-Origin "$origin" always;
+      add_header Access-Control-Expose-Headers "ETag, Lock-Token" always;
+      # The server behind sends its own for this test: only nginx's reach the page.
+      proxy_hide_header Access-Control-Allow-Origin;
+      proxy_hide_header Access-Control-Allow-Methods;
+      proxy_hide_header Access-Control-Allow-Headers;
+      proxy_hide_header Access-Control-Expose-Headers;
+      proxy_hide_header Access-Control-Max-Age;
+      proxy_pass http://127.0.0.1:$upstream;
+      proxy_request_buffering off;
+    }
+  }
+}
+CONF
+  nginx -c "$root/nginx.conf" -p "$root" >>"$root/nginx.log" 2>&1 &
+  echo $! >"$root/nginx.pid.run"
+  for _ in $(seq 100); do
+    (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null && return 0
+    sleep 0.05
+  done
+  return 1
+}
+
+class_proxy_stop() {
+  local root=$1 pid
+  [ -f "$root/nginx.pid.run" ] || return 0
+  pid=$(cat "$root/nginx.pid.run")
+  kill "$pid" 2>/dev/null
+  while kill -0 "$pid" 2>/dev/null; do sleep 0.05; done
+  rm -f "$root/nginx.pid.run"
+}
