@@ -220,7 +220,11 @@ async function storedCopies(page) {
         const d = ctx.getImageData(p.x, p.y, 1, 1).data;
         return d[0] > 150 && d[1] < 50 && d[2] < 50;
       }, KEPT_BAND);
-      if (red && !wasShown) shown++;
+      if (red && !wasShown) {
+      shown++;
+      if (process.env.WEB_FAILED_SHOTS)
+        await (await lone.$('#screen')).screenshot({path: path.join(process.env.WEB_FAILED_SHOTS, 'kept-box.png')});
+    }
       wasShown = red;
     });
     if (!restarted) server('start');
