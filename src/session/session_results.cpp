@@ -59,8 +59,8 @@ MessageLines StillInBrowserLines() {
   l[2] = Cp("tous vos résultats.");
   l[4] = Cp("Ils restent gardés dans ce navigateur");
   l[5] = Cp("et lui seront envoyés quand cette page");
-  l[6] = Cp("sera ouverte de nouveau.");
-  l[7] = Cp("Prévenez votre professeur.");
+  l[6] = Cp("sera rouverte sur ce poste.");
+  l[8] = Cp("Prévenez votre professeur.");
   return l;
 }
 
