@@ -3,7 +3,8 @@
 // is refused in the page's form and the right one taken; the results file on the server equals
 // the native program's byte for byte (a copy in the browser's storage too); several pages at once
 // get distinct names and whole files; a server stopped in the middle of a session and started
-// again: its box shown once, the file arrives; RELEVO's page lists the class's files.
+// again: its box shown once, the file arrives; a tab closed with a file kept: sent at the next
+// visit; RELEVO's page and the teacher's page list the class's files.
 // PAGES_AT_ONCE 0 plays the first session alone.
 // Usage: node class_folder.js PAGES_URL CLASS_URL SERVER_ROOT SCRIPT EXPECTED_DIR CHROMIUM USER
 //        PASSWORD PAGES_AT_ONCE
@@ -69,7 +70,8 @@ async function logIn(page, name, secret) {
 }
 
 // Plays the script on `page`; `during(i)` after each step. The page's own clock moves with it.
-async function play(page, during) {
+// With `stopAt`, the steps from that one on are left unplayed and the end is not waited for.
+async function play(page, during, stopAt) {
   const box = await (await page.$('#screen')).boundingBox();
   let now = 0, shift = 0;
   // The page's clock moves on only while the program sends nothing to the server: what it
@@ -89,7 +91,7 @@ async function play(page, during) {
   };
   const idle = () => page.waitForFunction(() => !window.Module || !Module.zrServerBusy,
                                           {polling: 2, timeout: 60000});
-  for (let i = 0; i < steps.length; i++) {
+  for (let i = 0; i < (stopAt === undefined ? steps.length : stopAt); i++) {
     const [verb, a, b] = steps[i];
     await idle();
     if (verb === 'at') await passTo(Number(a) + shift);
@@ -105,6 +107,7 @@ async function play(page, during) {
     // A wait of `during` moves the rest of the script as late.
     if (during) await during(i, ms => { shift += ms; return passTo(now + ms); });
   }
+  if (stopAt !== undefined) return null;
   for (let i = 0; i < 300 && !(await page.evaluate(() => window.zrEnded !== undefined)); i++)
     await passTo(now + 100);
   return page.evaluate(() => window.zrEnded);
@@ -241,6 +244,28 @@ async function storedCopies(page) {
           'the results file reached the server whole once it was back: ' + arrived.join(' '));
     check(lone.noise.length === 0, 'no console output' + (lone.noise.length ? ': ' + lone.noise.join(' | ') : ''));
     await lone.browserContext().close();
+
+    // The tab closed while the server was away: what it kept goes at the next visit.
+    const earlier = new Set(resultsOnServer());
+    const first = await openPage(browser);
+    await logIn(first, user, password);
+    await first.waitForFunction(() => window.zrFramesPut > 0, {timeout: 20000});
+    await play(first, async i => { if (i === 0) server('stop'); }, quit);
+    await new Promise(r => setTimeout(r, 500));  // the storage written (it syncs within 100 ms)
+    const keptBefore = await storedCopies(first);
+    const context = first.browserContext();
+    await first.close();
+    server('start');
+    const next = await context.newPage();
+    await next.goto(pages + 'planovia.html?serie=F&scale=1&classe=' + encodeURIComponent(classUrl));
+    await next.waitForSelector('#classe-form');
+    await logIn(next, user, password);
+    await next.waitForFunction(() => window.zrFramesPut > 0, {timeout: 20000});
+    const sent = resultsOnServer().filter(n => !earlier.has(n));
+    const keptName = Object.keys(keptBefore).find(k => /^\/classe\/serveur-[0-9a-f]{8}\/.*\.NOT$/.test(k));
+    check(sent.length === 1 && keptName && onServer(sent[0]).equals(Buffer.from(keptBefore[keptName])),
+          'a file kept when the tab was closed is sent at the next visit: ' + sent.join(' '));
+    await context.close();
   }
 
   // RELEVO's page on the class folder: its export lists the pupils of the collection.
