@@ -176,7 +176,26 @@ void Graphics::FillRect(const ClipRect& clip, int64_t x1, int64_t y1, int64_t x2
 
 void Graphics::PutPixel(int x, int y, int colour) {
   Plot(CurrentClip(), AbsX(x), AbsY(y), ColourIndex(colour), WriteMode::Copy);
-  Touch();
+  TouchRows(AbsY(y), AbsY(y));
+}
+
+void Graphics::TouchRows(int64_t first, int64_t last) {
+  ++changeCount_;
+  first = std::max<int64_t>(first, 0);
+  last = std::min<int64_t>(last, kScreenHeight - 1);
+  if (first > last) return;
+  if (touched_.top >= touched_.bottom) {
+    touched_ = {static_cast<int>(first), static_cast<int>(last) + 1};
+    return;
+  }
+  touched_.top = std::min(touched_.top, static_cast<int>(first));
+  touched_.bottom = std::max(touched_.bottom, static_cast<int>(last) + 1);
+}
+
+Graphics::RowSpan Graphics::TakeTouchedRows() {
+  const RowSpan rows = touched_;
+  touched_ = {};
+  return rows;
 }
 
 int Graphics::GetPixel(int x, int y) const {
@@ -253,19 +272,19 @@ void Graphics::PutImage(int x, int y, std::span<const uint8_t> buffer, WriteMode
 void Graphics::SetPalette(int entry, int colourRegister) {
   if (entry < 0 || entry > 15 || colourRegister < 0 || colourRegister > 63) return;
   entries_[static_cast<std::size_t>(entry)] = static_cast<uint8_t>(colourRegister);
-  Touch();
+  TouchColours();
 }
 
 void Graphics::SetRGBPalette(int colourRegister, int r, int g, int b) {
   if (colourRegister < 0 || colourRegister > 63) return;
   registers_[static_cast<std::size_t>(colourRegister)] = Rgb6{Level6(r), Level6(g), Level6(b)};
-  Touch();
+  TouchColours();
 }
 
 void Graphics::SetAllColourRegisters(const std::array<Rgb6, 64>& registers) {
   for (std::size_t i = 0; i < registers.size(); ++i)
     registers_[i] = Rgb6{Level6(registers[i].r), Level6(registers[i].g), Level6(registers[i].b)};
-  Touch();
+  TouchColours();
 }
 
 int Graphics::GetPaletteEntry(int entry) const {

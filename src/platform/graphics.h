@@ -104,6 +104,8 @@
 //   Pixels()             640×480 bytes, row major, values 0..15.
 //   ShownColours()       0xRRGGBB of each index, 6-bit components scaled to 8 bits.
 //   ChangeCount()        grows with every drawing or palette call: present when it has changed.
+//   TakeTouchedRows()    the rows drawing calls may have changed since the last call (palette
+//                        calls change none): a frame need compare only those.
 #pragma once
 #include <array>
 #include <cstddef>
@@ -269,6 +271,10 @@ class Graphics {
   const uint8_t* Pixels() const { return pixels_.data(); }
   std::array<uint32_t, 16> ShownColours() const;
   uint64_t ChangeCount() const { return changeCount_; }
+  struct RowSpan {
+    int top = 0, bottom = 0;  // [top, bottom); empty when top >= bottom
+  };
+  RowSpan TakeTouchedRows();
 
  private:
   // Absolute clip rectangle in screen coordinates, both ends included.
@@ -303,7 +309,11 @@ class Graphics {
   void DrawTextSmall(int64_t x, int64_t y, std::string_view text);
   int64_t AbsX(int x) const { return int64_t{view_.x1} + x; }
   int64_t AbsY(int y) const { return int64_t{view_.y1} + y; }
-  void Touch() { ++changeCount_; }
+  // A drawing call that may have changed any row; one that changed rows [first, last] alone (an
+  // absolute range, clamped to the screen); a change of colours alone.
+  void Touch() { TouchRows(0, kScreenHeight - 1); }
+  void TouchRows(int64_t first, int64_t last);
+  void TouchColours() { ++changeCount_; }
 
   std::vector<uint8_t> pixels_;            // 640×480 indices, row major
   bool graphicsMode_ = false;              // between InitGraph and CloseGraph
@@ -319,6 +329,7 @@ class Graphics {
   std::array<uint8_t, 16> entries_{};  // palette entry → colour register
   std::array<Rgb6, 64> registers_{};   // colour registers
   uint64_t changeCount_ = 0;           // grows with every drawing or palette call
+  RowSpan touched_{0, kScreenHeight};  // rows changed since TakeTouchedRows
 };
 
 // The parts of a PainterState, for PainterSave::Keep.

@@ -162,7 +162,8 @@ void Graphics::DrawLine(int64_t x1, int64_t y1, int64_t x2, int64_t y2, uint16_t
 void Graphics::Line(int x1, int y1, int x2, int y2) {
   DrawLine(AbsX(x1), AbsY(y1), AbsX(x2), AbsY(y2), line_.pattern, 0,
            std::numeric_limits<int64_t>::max());
-  Touch();
+  // A line's pixels lie between the rows of its ends.
+  TouchRows(std::min(AbsY(y1), AbsY(y2)), std::max(AbsY(y1), AbsY(y2)));
 }
 
 void Graphics::MoveTo(int x, int y) {
@@ -178,9 +179,9 @@ void Graphics::MoveRel(int dx, int dy) {
 void Graphics::LineTo(int x, int y) {
   DrawLine(view_.x1 + cpX_, view_.y1 + cpY_, AbsX(x), AbsY(y), line_.pattern, 0,
            std::numeric_limits<int64_t>::max());
+  TouchRows(std::min(view_.y1 + cpY_, AbsY(y)), std::max(view_.y1 + cpY_, AbsY(y)));
   cpX_ = x;
   cpY_ = y;
-  Touch();
 }
 
 void Graphics::LineRel(int dx, int dy) {

@@ -102,9 +102,10 @@ void Platform::RestIfIdle(PollKind kind, uint64_t wakeMs) {
   // until the clock it reads next can change (or its own deadline). Any other loop gets a few
   // quiet polls first, counted from input, a reading or a sleep: some loops look at the input
   // several times a pass before they read the clock or sleep, and some need a few looks to take
-  // in what came.
+  // in what came. A delay that a key ends keeps its own time (its end is among the wakes) and
+  // looks at nothing but this poll: it rests at its first quiet one.
   uint64_t until = std::min(wakeMs, ClockNeededAtMs());
-  if (!clockRead_ && ++pollsSinceTime_ < kPollsBeforeTime) {
+  if (!clockRead_ && delayEndMs_ == Backend::kNoWake && ++pollsSinceTime_ < kPollsBeforeTime) {
     lastPollMs_ = now;
     return;
   }
@@ -293,20 +294,27 @@ void Platform::PresentIfDue(bool force) {
       presented_.changedBottom = std::max(presented_.changedBottom, pointerBottom_);
     }
   } else if (presentedBefore) {
-    // The rows that differ from the frame presented are found once here and copied alone (a
-    // blinking cursor changes one row); the pointer is drawn again over them.
+    // The rows that differ from the frame presented are found once here and copied alone: among
+    // those drawn on since (a blinking cursor's line touches one row) and those the pointer
+    // covered, which get the screen back; the pointer is drawn again over them.
     const uint8_t* src = graphics.Pixels();
+    const Graphics::RowSpan touched = graphics.TakeTouchedRows();
     int first = kScreenHeight, last = -1;
-    for (int y = 0; y < kScreenHeight; ++y) {
-      const std::size_t at = static_cast<std::size_t>(y) * kScreenWidth;
-      if (std::equal(src + at, src + at + kScreenWidth,
-                     presented_.pixels.begin() + static_cast<std::ptrdiff_t>(at)))
-        continue;
-      std::copy(src + at, src + at + kScreenWidth,
-                presented_.pixels.begin() + static_cast<std::ptrdiff_t>(at));
-      first = std::min(first, y);
-      last = y;
-    }
+    auto copyChanged = [&](int from, int to) {
+      for (int y = from; y < to; ++y) {
+        const std::size_t at = static_cast<std::size_t>(y) * kScreenWidth;
+        if (std::equal(src + at, src + at + kScreenWidth,
+                       presented_.pixels.begin() + static_cast<std::ptrdiff_t>(at)))
+          continue;
+        std::copy(src + at, src + at + kScreenWidth,
+                  presented_.pixels.begin() + static_cast<std::ptrdiff_t>(at));
+        first = std::min(first, y);
+        last = std::max(last, y);
+      }
+    };
+    copyChanged(touched.top, touched.bottom);
+    copyChanged(pointerTop_, std::min(pointerBottom_, touched.top));
+    copyChanged(std::max(pointerTop_, touched.bottom), pointerBottom_);
     const std::array<uint32_t, 16> colours = graphics.ShownColours();
     const bool recoloured = colours != presented_.colours;
     presented_.colours = colours;
@@ -318,6 +326,7 @@ void Platform::PresentIfDue(bool force) {
     presented_.changedTop = recoloured ? 0 : std::min(first, last + 1);
     presented_.changedBottom = recoloured ? kScreenHeight : last + 1;
   } else {
+    graphics.TakeTouchedRows();
     CopyScreen(presented_);
     DrawPointer(presented_, pointerTop_, pointerBottom_);
     presented_.changedTop = 0;

@@ -60,8 +60,8 @@ TEST(Present, ChangedScreensGoOutAtTheFrameRateAndTheHeldBackOneIsWokenFor) {
 
 // A pointer moving over a still screen, then drawings: each frame is the whole composed screen,
 // and the rows it says changed hold every difference from the frame before (the pointer's old
-// and new cells, the rows drawn on), at the edges, hidden and shown again; a palette change
-// changes every row.
+// and new cells, the rows drawn on, lines in a viewport), at the edges, hidden and shown again; a
+// palette change changes every row.
 TEST(Present, EachFrameSaysTheRowsThatChangedSinceTheOneBefore) {
   RecordingBackend b;
   Platform p(b);
@@ -104,6 +104,16 @@ TEST(Present, EachFrameSaysTheRowsThatChangedSinceTheOneBefore) {
          g.Line(0, 30, 639, 32);
        },
        30, 216},
+      {"lines in a viewport, from its ends and from the current position",
+       [&] {
+         g.SetViewPort(0, 300, 639, 479, Clip::On);
+         g.Line(0, 10, 100, 12);
+         g.MoveTo(0, 50);
+         g.LineTo(20, 40);
+         g.SetViewPort(0, 0, 639, 479, Clip::On);
+       },
+       310, 351},
+      {"a line clipped by the screen's edge", [&] { g.Line(0, 470, 30, 490); }, 470, 480},
       {"a palette change", [&] { g.SetPalette(3, 20); }, 0, kScreenHeight},
       {"shown again below a drawing",
        [&] {

@@ -220,9 +220,11 @@ TEST(RestPolicy, ADelayAKeyEndsRestsUntilTheKeyOrItsEnd) {
   p.Service(PollKind::Input);  // the start's clock reading: a rest to the end of its hundredth
   ASSERT_EQ(b.nowMs, 1011u);
   b.rests = 0;
+  const uint64_t polls = p.PollCount();
   EXPECT_FALSE(p.DelayUnlessKey(300));
   EXPECT_EQ(b.nowMs, 1311u);
   EXPECT_EQ(b.rests, 2) << "one rest, cut once to look at the stop signals";
+  EXPECT_EQ(p.PollCount() - polls, 2u) << "each rest at the first quiet poll: no polls before it";
   b.keyAtMs = 1400;
   EXPECT_TRUE(p.DelayUnlessKey(300));
   EXPECT_EQ(b.nowMs, 1400u);
