@@ -2,6 +2,7 @@
 # Builds the fuzz targets of the readers (preset "fuzz") and runs them at once over the
 # processors, each for its own bounded time, seeded from the test fixtures and the shipped content.
 # Usage: fuzz/run.sh [seconds per target] [target ...]
+#        fuzz/run.sh build   (builds every target, runs none)
 # Without seconds (or with "table"), each target runs for its time in the table below; with seconds
 # (or FUZZ_SECONDS), every target runs that long: a longer run is e.g. fuzz/run.sh 600 fuzz_script.
 # Without targets, every fuzz_NAME built from fuzz/NAME_fuzz.cpp runs. JOBS fuzzers run at once
@@ -10,6 +11,8 @@
 # one after the other before): on few processors each is cut in proportion, to 10 s at least.
 # A crash leaves its input under build/fuzz/artifacts/ and makes the script fail.
 set -eu
+build_only=""
+[ "${1:-}" = build ] && build_only=yes && shift
 seconds="${1:-${FUZZ_SECONDS:-table}}"
 [ $# -gt 0 ] && shift
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -60,6 +63,7 @@ cd "$root"
 cmake --preset fuzz >/dev/null
 # shellcheck disable=SC2086
 cmake --build "$build" -j "$jobs" --target $targets
+[ -n "$build_only" ] && exit 0
 
 # Seeds of each target: folders, and files copied into its corpus.
 seeds() {

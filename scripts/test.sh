@@ -3,8 +3,9 @@
 # the fuzz targets for a bounded time, smoke tests of the real window under Xvfb (one records a
 # PLANOVIA session and replays it headless), and the formatting check. Every stage runs whatever
 # became of the ones before; the closing line counts them all, and the exit status is non-zero when
-# anything failed. JOBS (default: the processors) bounds the builds, ctest and the fuzzers; the
-# window tests run beside the fuzzers, each on its own display and in its own folder.
+# anything failed. JOBS (default: the processors) bounds each build, ctest and the fuzzers; the
+# sanitizer and fuzz builds run beside the release build and its tests, niced; the window tests
+# run beside the fuzzers, each on its own display and in its own folder.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 jobs="${JOBS:-$(nproc)}"
@@ -115,6 +116,18 @@ fi
 JOBS=2 bash tests/web/browser_test.sh >"$logs/web" 2>&1 &
 web_pid=$!
 
+# The sanitizer build and the fuzz targets' build start with the release build, below it (niced):
+# they take what it leaves of the processors (its configuration, links and last files, then its
+# tests' waits), so that they are done, or nearly, when the release tests end.
+(cmake --preset asan >/dev/null && nice -n 5 cmake --build build/asan -j "$jobs") \
+  >"$logs/asan-build" 2>&1 &
+asan_build_pid=$!
+fuzz_build_pid=""
+if [ -f fuzz/run.sh ]; then
+  nice -n 5 bash fuzz/run.sh build >"$logs/fuzz-build" 2>&1 &
+  fuzz_build_pid=$!
+fi
+
 echo "== release build"
 if cmake --preset release >/dev/null && cmake --build build/release -j "$jobs"; then
   took "release build"
@@ -123,11 +136,14 @@ fi
 count_ctest "release build" "$logs/release"
 took "release tests"
 
-echo "== sanitizer build"
-if cmake --preset asan >/dev/null && cmake --build build/asan -j "$jobs"; then
-  took "sanitizer build"
+echo "== sanitizer build (begun with the release build)"
+if wait "$asan_build_pid"; then
+  tail -n 1 "$logs/asan-build"
+  took "sanitizer build, after the release tests"
   ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build/asan -j "$jobs" --output-on-failure |
     tee "$logs/asan"
+else
+  tail -n 40 "$logs/asan-build"
 fi
 count_ctest "sanitizer build" "$logs/asan"
 took "sanitizer tests"
@@ -153,7 +169,9 @@ if [ -n "$slow_disk_beside" ]; then
 fi
 
 if [ -f fuzz/run.sh ]; then
-  echo "== fuzz targets"
+  echo "== fuzz targets (built beside the release build)"
+  # A failed early build is built again, and shown, by the run itself.
+  wait "$fuzz_build_pid" || true
   # Below the window tests, whose timing they must not disturb.
   if nice -n 5 bash fuzz/run.sh ${FUZZ_SECONDS:+"$FUZZ_SECONDS"}; then pass; else fail "fuzz targets"; fi
   took "fuzz targets"
