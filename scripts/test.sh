@@ -137,16 +137,31 @@ count_ctest "release build" "$logs/release"
 took "release tests"
 
 echo "== sanitizer build (begun with the release build)"
+asan_built=""
 if wait "$asan_build_pid"; then
+  asan_built=yes
   tail -n 1 "$logs/asan-build"
-  took "sanitizer build, after the release tests"
-  ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build/asan -j "$jobs" --output-on-failure |
-    tee "$logs/asan"
 else
   tail -n 40 "$logs/asan-build"
 fi
-count_ctest "sanitizer build" "$logs/asan"
-took "sanitizer tests"
+took "sanitizer build, after the release tests"
+# With eight processors or more the sanitizer tests run beside the fuzzers, on a quarter of the
+# processors: the fuzzers, the longest first, fill the rest for the time of the longest one, with
+# the times of their table worked out for all the processors (FUZZ_BUDGET). With fewer, the
+# sanitizer tests come first, on all of them.
+asan_beside=""
+[ "$jobs" -ge 8 ] && [ -f fuzz/run.sh ] && asan_beside=yes
+asan_jobs=$jobs
+[ -n "$asan_beside" ] && asan_jobs=$(((jobs + 3) / 4))
+sanitizer_tests() {
+  ASAN_OPTIONS=detect_leaks=1 nice -n "$1" ctest --test-dir build/asan -j "$asan_jobs" \
+    --output-on-failure
+}
+asan_pid=""
+if [ -n "$asan_built" ] && [ -z "$asan_beside" ]; then
+  sanitizer_tests 0 | tee "$logs/asan"
+  took "sanitizer tests"
+fi
 
 # The window tests, one after the other, beside the fuzzers; their output is shown when they end.
 # The slow-disk test measures a second: beside the fuzzers (niced) only where processors are
@@ -168,14 +183,34 @@ if [ -n "$slow_disk_beside" ]; then
   slow_disk_pid=$!
 fi
 
+if [ -n "$asan_built" ] && [ -n "$asan_beside" ]; then
+  # Below the window tests, as the fuzzers are.
+  sanitizer_tests 5 >"$logs/asan" 2>&1 &
+  asan_pid=$!
+fi
+
 if [ -f fuzz/run.sh ]; then
   echo "== fuzz targets (built beside the release build)"
   # A failed early build is built again, and shown, by the run itself.
   wait "$fuzz_build_pid" || true
   # Below the window tests, whose timing they must not disturb.
-  if nice -n 5 bash fuzz/run.sh ${FUZZ_SECONDS:+"$FUZZ_SECONDS"}; then pass; else fail "fuzz targets"; fi
+  fuzz_jobs=$jobs
+  [ -n "$asan_beside" ] && fuzz_jobs=$((jobs - asan_jobs))
+  if JOBS="$fuzz_jobs" FUZZ_BUDGET="${FUZZ_BUDGET:-$((60 * jobs > 320 ? 60 * jobs : 320))}" \
+    nice -n 5 bash fuzz/run.sh ${FUZZ_SECONDS:+"$FUZZ_SECONDS"}; then
+    pass
+  else
+    fail "fuzz targets"
+  fi
   took "fuzz targets"
 fi
+if [ -n "$asan_pid" ]; then
+  wait "$asan_pid"
+  echo "== sanitizer tests (beside the fuzzers, $asan_jobs at once)"
+  cat "$logs/asan"
+  took "sanitizer tests, after the fuzzers"
+fi
+count_ctest "sanitizer build" "$logs/asan"
 
 echo "== formatting"
 if check_format; then pass; else fail "formatting"; fi
