@@ -33,7 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
 
   const std::string listed = ListedName(name);
   fuzz::Require(listed.size() <= 8, "a listed name holds in eight cells");
-  fuzz::Require(name.substr(0, listed.size()) == listed, "a listed name is the name's start");
+  // Shown in the screen's code page: the start of the name without its extension, converted.
+  const std::string shown = StoredTextAsCp850(name.substr(0, size > 4 ? size - 4 : 0));
+  fuzz::Require(shown.substr(0, listed.size()) == listed, "a listed name is the name's start");
   fuzz::Require(size > 4 || listed.empty(), "a name without more than its extension shows nothing");
 
   const std::string utf8 = NameAsUtf8(name);
