@@ -5,27 +5,7 @@
 set -euo pipefail
 build="$(cd "${1:-build/windows}" && pwd)"
 root="$(cd "$(dirname "$0")/../.." && pwd)"
-source "$root/tests/smoke/xvfb_window.sh"
-# A prefix of its own, as fresh as a new one: wine's window settings start from nothing.
-clean="${XDG_CACHE_HOME:-$HOME/.cache}/zerurozod/wine-prefix"
-export WINEPREFIX="$work/prefix"
-[ -d "$clean" ] && cp -a "$clean" "$WINEPREFIX"
-trap 'wineserver -k 2>/dev/null || true; cleanup' EXIT
-
-cp "$root"/data/F*.PLV "$root"/data/planovia.usi "$root"/data/Planovia.APR "$root"/data/planovia.pcx "$work/"
-cd "$work"
-"$root/scripts/wine-run.sh" "$build/bin/planovia.exe" --scale 1 F 2>"$work/stderr" &
-pid=$!
-find_window "PLANOVIA"
-xdotool windowfocus --sync "$window" || true
-sleep 10
-xdotool type --delay 60 dupont
-xdotool key Return
-sleep 1
-xdotool key Return   # the dialog's OK
-sleep 1.5
-xdotool key Return   # the level window
-sleep 2
+source "$root/tests/windows/wine_session_start.sh"
 xdotool key F12
 sleep 1
 shot=$(ls captures/planovia-*.png 2>/dev/null | head -n 1 || true)
