@@ -11,6 +11,9 @@ cd "$(dirname "$0")/.."
 jobs="${JOBS:-$(nproc)}"
 export JOBS="$jobs"
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/zerurozod-ccache}"
+# ccache's default 5 GB fills with a few trees' builds (release, sanitizer, fuzz targets, Windows);
+# past it ccache evicts, and the next fresh clone compiles again what was thrown out.
+export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-12G}"
 # Paths under the clone are hashed relative to it (the debug info holds none, see CMakeLists.txt):
 # a fresh clone in another folder hits the cache of the one before.
 export CCACHE_BASEDIR="$PWD"
