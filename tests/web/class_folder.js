@@ -79,14 +79,19 @@ async function play(page, during, stopAt) {
   const passTo = async t => {
     while (now < t) {
       const next = Math.min(t, now + 10);
-      const busy = await page.evaluate(v => {
-        if (window.Module && Module.zrServerBusy) return true;
+      // A step is over once the program waits again (or sends, or has ended): on a busy
+      // machine the page may need longer than the clock's step to get there.
+      const busy = await page.evaluate(v => new Promise(resolve => {
+        if (window.Module && Module.zrServerBusy) return resolve(true);
         window.zrVirtualMs = v;
         if (Module.zrWake) Module.zrWake();
-        return false;
-      }, next);
+        const over = () => window.zrEnded !== undefined || !window.Module || Module.zrWake ||
+                           Module.zrServerBusy;
+        const look = () => over() ? resolve(false) : setTimeout(look, 1);
+        look();
+      }), next);
       if (!busy) now = next;
-      await new Promise(r => setTimeout(r, 2));
+      else await new Promise(r => setTimeout(r, 2));
     }
   };
   const idle = () => page.waitForFunction(() => !window.Module || !Module.zrServerBusy,
@@ -192,6 +197,8 @@ async function storedCopies(page) {
     check(names.length === count + 1 && names.every(n => onServer(n).equals(want)),
           `${count} pages at once: ${names.length} distinct names on the server, every file whole ` +
           `(${((Date.now() - started) / 1000).toFixed(1)} s)`);
+    for (const n of names.filter(n => !onServer(n).equals(want)))
+      console.log(`     ${n}: ${JSON.stringify(onServer(n).toString('latin1'))}\n     want ${JSON.stringify(want.toString('latin1'))}`);
     for (const p of many) await p.browserContext().close();
 
     // The server stopped in the middle of a session and started again before its end.
