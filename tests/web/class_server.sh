@@ -59,11 +59,13 @@ RewriteRule ^ - [R=204,L]
 CONF
 }
 
-class_server_start() {
-  local root=$1 port
-  port=$(sed -n 's/^Listen 127.0.0.1:\([0-9]*\)$/\1/p' "$root/httpd.conf")
-  /usr/sbin/apache2 -f "$root/httpd.conf" -DFOREGROUND >>"$root/apache.log" 2>&1 &
-  echo $! >"$root/apache.pid"
+# Runs COMMAND... in the background, its output added to LOG and its pid in PIDFILE, and waits up
+# to 5 s for PORT to take connections: serve_on PIDFILE LOG PORT COMMAND...
+serve_on() {
+  local pidfile=$1 log=$2 port=$3
+  shift 3
+  "$@" >>"$log" 2>&1 &
+  echo $! >"$pidfile"
   for _ in $(seq 100); do
     (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null && return 0
     sleep 0.05
@@ -71,14 +73,24 @@ class_server_start() {
   return 1
 }
 
-class_server_stop() {
-  local root=$1 pid
-  [ -f "$root/apache.pid" ] || return 0
-  pid=$(cat "$root/apache.pid")
+# Stops the server whose pid is in PIDFILE, waiting for it to end: stop_served PIDFILE.
+stop_served() {
+  local pid
+  [ -f "$1" ] || return 0
+  pid=$(cat "$1")
   kill "$pid" 2>/dev/null
   while kill -0 "$pid" 2>/dev/null; do sleep 0.05; done
-  rm -f "$root/apache.pid"
+  rm -f "$1"
 }
+
+class_server_start() {
+  local root=$1 port
+  port=$(sed -n 's/^Listen 127.0.0.1:\([0-9]*\)$/\1/p' "$root/httpd.conf")
+  serve_on "$root/apache.pid" "$root/apache.log" "$port" \
+    /usr/sbin/apache2 -f "$root/httpd.conf" -DFOREGROUND
+}
+
+class_server_stop() { stop_served "$1/apache.pid"; }
 
 # nginx in front of the class folder, adding the CORS headers itself (the README's set-up for a
 # DAV server that sends none): ROOT of its files, PORT, PAGE_ORIGIN, the DAV server's PORT.
@@ -117,20 +129,7 @@ http {
   }
 }
 CONF
-  nginx -c "$root/nginx.conf" -p "$root" >>"$root/nginx.log" 2>&1 &
-  echo $! >"$root/nginx.pid.run"
-  for _ in $(seq 100); do
-    (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null && return 0
-    sleep 0.05
-  done
-  return 1
+  serve_on "$root/nginx.pid.run" "$root/nginx.log" "$port" nginx -c "$root/nginx.conf" -p "$root"
 }
 
-class_proxy_stop() {
-  local root=$1 pid
-  [ -f "$root/nginx.pid.run" ] || return 0
-  pid=$(cat "$root/nginx.pid.run")
-  kill "$pid" 2>/dev/null
-  while kill -0 "$pid" 2>/dev/null; do sleep 0.05; done
-  rm -f "$root/nginx.pid.run"
-}
+class_proxy_stop() { stop_served "$1/nginx.pid.run"; }
