@@ -24,6 +24,8 @@ class TerminalConsole final : public ConsoleDevice {
   int ReadByte(int timeoutMs);
   // A stop signal came while the console waited: the terminal put back, the program ended.
   void StopIfSignalled();
+  // The text without its escape sequences, for output that goes to a file or a pipe.
+  static std::string WithoutEscapes(const std::string& text);
 
   bool raw_ = false;      // the terminal is in single-key mode
   bool escapes_ = true;   // the output is a terminal: cursor moves and colours are sent

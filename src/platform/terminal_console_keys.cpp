@@ -1,5 +1,6 @@
 // What the terminal console does the same on every system: the keys read from its bytes (an
-// escape sequence for a movement key, UTF-8 for a character of code page 850) and the stop.
+// escape sequence for a movement key, UTF-8 for a character of code page 850), the output without
+// escape sequences, and the stop.
 #include <string>
 
 #include "platform/cp850.h"
@@ -7,6 +8,19 @@
 #include "platform/terminal_console.h"
 
 namespace zr {
+
+std::string TerminalConsole::WithoutEscapes(const std::string& text) {
+  std::string plain;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\x1b' && i + 1 < text.size() && text[i + 1] == '[') {
+      i += 2;
+      while (i < text.size() && !(text[i] >= '@' && text[i] <= '~')) ++i;
+      continue;
+    }
+    plain += text[i];
+  }
+  return plain;
+}
 
 void TerminalConsole::StopIfSignalled() {
   // Text mode comes before any session: nothing to save, the terminal or console to give back.

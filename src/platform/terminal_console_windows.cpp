@@ -115,20 +115,6 @@ void Prepare(bool& utf8, bool& escapes) {
   utf8 = form.utf8;
   escapes = form.escapes;
 }
-
-// Drops the escape sequences, for output that goes to a file or a pipe.
-std::string WithoutEscapes(const std::string& text) {
-  std::string plain;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\x1b' && i + 1 < text.size() && text[i + 1] == '[') {
-      i += 2;
-      while (i < text.size() && !(text[i] >= '@' && text[i] <= '~')) ++i;
-      continue;
-    }
-    plain += text[i];
-  }
-  return plain;
-}
 }  // namespace
 
 TerminalConsole::TerminalConsole() {

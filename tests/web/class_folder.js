@@ -13,6 +13,7 @@ const fs = require('fs');
 const path = require('path');
 const {execFileSync} = require('child_process');
 const puppeteer = require('puppeteer-core');
+const {storedFiles} = require('./page_storage');
 
 const [pages, classUrl, serverRoot, scriptPath, expectedDir, chromium, user, password, atOnce] =
     process.argv.slice(2);
@@ -126,22 +127,6 @@ function resultsOnServer() {
   return fs.readdirSync(served).filter(n => n.startsWith(stem) && n.endsWith('.NOT')).sort();
 }
 
-async function storedCopies(page) {
-  return page.evaluate(() => new Promise(resolve => {
-    const open = indexedDB.open('/classe');
-    open.onsuccess = () => {
-      const files = {};
-      const cursor = open.result.transaction('FILE_DATA').objectStore('FILE_DATA').openCursor();
-      cursor.onsuccess = e => {
-        const c = e.target.result;
-        if (!c) return resolve(files);
-        if (c.value.contents) files[c.key] = Array.from(c.value.contents);
-        c.continue();
-      };
-    };
-  }));
-}
-
 (async () => {
   const browser = await puppeteer.launch({executablePath: chromium, headless: true,
     args: ['--no-sandbox', '--disable-gpu', '--window-size=800,600']});
@@ -176,7 +161,7 @@ async function storedCopies(page) {
   const first = expected[0];
   check(onServer(first) && onServer(first).equals(want),
         `${first} on the server equals the native program's byte for byte`);
-  const copies = await storedCopies(page);
+  const copies = await storedFiles(page);
   const copy = Object.keys(copies).find(k => /^\/classe\/serveur-[0-9a-f]{8}\//.test(k) &&
                                              k.endsWith('/' + first));
   check(copy && Buffer.from(copies[copy]).equals(want), `a copy of ${first} in the browser's storage`);
@@ -243,7 +228,7 @@ async function storedCopies(page) {
     check(shown === 1, `the box of the silent server shown once (${shown})`);
     check(arrivedWhileWorking, 'the kept file reached the server while the pupil worked, once it was back');
     // The box took the pupil's time: the file is the program's own last write, kept in the browser.
-    const loneCopies = await storedCopies(lone);
+    const loneCopies = await storedFiles(lone);
     const kept = Object.keys(loneCopies).filter(k => /^\/classe\/serveur-[0-9a-f]{8}\/.*\.NOT$/.test(k));
     const last = kept.length === 1 ? Buffer.from(loneCopies[kept[0]]) : null;
     check(arrived.length === 1 && last && onServer(arrived[0]).equals(last) &&
@@ -259,7 +244,7 @@ async function storedCopies(page) {
     await first.waitForFunction(() => window.zrFramesPut > 0, {timeout: 20000});
     await play(first, async i => { if (i === 0) server('stop'); }, quit);
     await new Promise(r => setTimeout(r, 500));  // the storage written (it syncs within 100 ms)
-    const keptBefore = await storedCopies(first);
+    const keptBefore = await storedFiles(first);
     const context = first.browserContext();
     await first.close();
     server('start');

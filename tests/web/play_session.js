@@ -9,6 +9,7 @@
 const fs = require('fs');
 const path = require('path');
 const puppeteer = require('puppeteer-core');
+const {storedFiles} = require('./page_storage');
 
 const [url, scriptPath, shotsDir, expectedDir, chromium, relevoUrl] = process.argv.slice(2);
 let passed = 0, failed = 0;
@@ -133,21 +134,7 @@ function parse(text) {
   const ended = await page.evaluate(() => window.zrEnded);
   if (process.env.WEB_FAILED_SHOTS) await page.screenshot({path: path.join(process.env.WEB_FAILED_SHOTS, 'end.png')});
   check(ended && ended.code === 0, 'the program ends with status 0' + (ended ? ' ' + JSON.stringify(ended) : ''));
-  // Read back from IndexedDB itself, as a reload would find it.
-  const stored = await page.evaluate(() => new Promise((resolve, reject) => {
-    const open = indexedDB.open('/classe');
-    open.onerror = () => reject(open.error);
-    open.onsuccess = () => {
-      const files = {};
-      const cursor = open.result.transaction('FILE_DATA').objectStore('FILE_DATA').openCursor();
-      cursor.onsuccess = e => {
-        const c = e.target.result;
-        if (!c) return resolve(files);
-        if (c.value.contents) files[c.key] = Array.from(c.value.contents);
-        c.continue();
-      };
-    };
-  }));
+  const stored = await storedFiles(page);
   for (const name of fs.readdirSync(expectedDir)) {
     const want = fs.readFileSync(path.join(expectedDir, name));
     const got = stored['/classe/' + name];
